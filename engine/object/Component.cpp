@@ -1,0 +1,26 @@
+#include "engine/object/Component.h"
+
+#include "engine/object/SceneObject.h"
+#include "engine/object/World.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return m_owner->transform(); }
+
+bool Component::isActiveAndEnabled() const {
+    return IsAlive() && m_enabled && m_owner && m_owner->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (m_enabled == enabled || !IsAlive()) return;
+    m_enabled = enabled;
+    if (enabled) {
+        if (m_owner->activeInHierarchy()) World::Get().Activate(*this);
+    } else {
+        World::Get().Deactivate(*this);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/object/Object.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+struct Table {
+    std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stays null
+    std::vector<uint32_t> free;
+    std::size_t live = 0;
+};
+Table& table() {
+    static Table t;
+    return t;
+}
+}  // namespace
+
+ObjectId ObjectDB::Register(Object* obj) {
+    Table& t = table();
+    uint32_t slot;
+    if (!t.free.empty()) {
+        slot = t.free.back();
+        t.free.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(t.slots.size());
+        t.slots.push_back({});
+    }
+    t.slots[slot].object = obj;
+    ++t.live;
+    return {slot, t.slots[slot].generation};
+}
+
+void ObjectDB::Invalidate(ObjectId id) {
+    Table& t = table();
+    if (id.slot == 0 || id.slot >= t.slots.size()) return;
+    Slot& s = t.slots[id.slot];
+    if (s.generation != id.generation || !s.object) return;
+    s.object = nullptr;
+    ++s.generation;
+    t.free.push_back(id.slot);
+    --t.live;
+}
+
+Object* ObjectDB::Resolve(ObjectId id) {
+    const Table& t = table();
+    if (id.slot == 0 || id.slot >= t.slots.size()) return nullptr;
+    const Slot& s = t.slots[id.slot];
+    return s.generation == id.generation ? s.object : nullptr;
+}
+
+std::size_t ObjectDB::LiveCount() { return table().live; }
+
+Object::Object() : m_id(ObjectDB::Register(this)) {}
+Object::~Object() { ObjectDB::Invalidate(m_id); }
+
+bool Object::IsAlive() const { return !m_destroyed; }
+
+void Object::MarkDestroyed() {
+    m_destroyed = true;
+    ObjectDB::Invalidate(m_id);
+}
+
+}  // namespace engine

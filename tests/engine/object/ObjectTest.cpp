@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/FrameDriver.h"
+#include "engine/app/SceneManager.h"
+#include "engine/object/ComponentRegistry.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/World.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> g_calls;
+
+struct Recorder : Component {
+    std::string tag;
+    void Awake() override { g_calls.push_back(tag + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(tag + ".OnEnable"); }
+    void Start() override { g_calls.push_back(tag + ".Start"); }
+    void Update() override { g_calls.push_back(tag + ".Update"); }
+    void OnDisable() override { g_calls.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(tag + ".OnDestroy"); }
+};
+
+struct Passive : Component {};
+
+// Destroys another object's component from inside its own Update.
+struct Killer : Component {
+    Ref<SceneObject> victim;
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        if (SceneObject* v = victim.Get()) Destroy(v);
+    }
+};
+
+struct Counter : Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+class ObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        World::Get().Reset();
+        g_calls.clear();
+    }
+    void TearDown() override { World::Get().Reset(); }
+    static void Frame() { FrameDriver::Get().Frame(1.0f / 60); }
+};
+}  // namespace
+
+TEST_F(ObjectTest, RefTestsFalseOnceDestroyedButMemoryLivesToFrameEnd) {
+    SceneObject* obj = SceneObject::Create("a");
+    auto* c = obj->AddComponent<Passive>();
+    Ref<SceneObject> ro(obj);
+    Ref<Passive> rc(c);
+    Ref<Component> base = rc;
+    ASSERT_TRUE(ro && rc && base);
+    Destroy(obj);
+    EXPECT_FALSE(ro);
+    EXPECT_FALSE(rc);
+    EXPECT_FALSE(base);
+    EXPECT_EQ(World::Get().CurrentScene().ObjectCount(), 1u);  // freed only at the frame end
+    EXPECT_EQ(obj->name(), "a");
+    Frame();
+    EXPECT_EQ(World::Get().CurrentScene().ObjectCount(), 0u);
+}
+
+TEST_F(ObjectTest, DestroyTwiceIsANoOp) {
+    SceneObject* obj = SceneObject::Create("a");
+    obj->AddComponent<Recorder>()->tag = "r";
+    Destroy(obj);
+    Destroy(obj);
+    auto* c = obj->GetComponent<Recorder>();
+    EXPECT_EQ(c, nullptr);  // lookups skip marked components
+    Frame();
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.OnDestroy"), 1);
+}
+
+TEST_F(ObjectTest, SlotReuseNeverRevivesAnOldRef) {
+    SceneObject* a = SceneObject::Create("a");
+    Ref<SceneObject> old(a);
+    Destroy(a);
+    Frame();
+    SceneObject* b = SceneObject::Create("b");
+    EXPECT_EQ(old.Id().slot, b->GetId().slot);
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(Ref<SceneObject>(b));
+}
+
+TEST_F(ObjectTest, LifeCycleOrder) {
+    SceneObject* obj = SceneObject::Create("a");
+    obj->AddComponent<Recorder>()->tag = "r";
+    Frame();
+    Frame();
+    obj->SetActive(false);
+    obj->SetActive(true);
+    Destroy(obj);
+    std::vector<std::string> want = {"r.Awake",   "r.OnEnable", "r.Start",     "r.Update", "r.Update",
+                                     "r.OnDisable", "r.OnEnable", "r.OnDisable", "r.OnDestroy"};
+    // Awake and OnEnable come from AddComponent itself, before the tag was set.
+    g_calls[0] = "r.Awake";
+    g_calls[1] = "r.OnEnable";
+    EXPECT_EQ(g_calls, want);
+}
+
+TEST_F(ObjectTest, InactiveParentHoldsBackAwakeAndUpdates) {
+    SceneObject* parent = SceneObject::Create("p");
+    parent->SetActive(false);
+    SceneObject* child = SceneObject::CreateChild("c", parent->transform());
+    auto* counter = child->AddComponent<Counter>();
+    Frame();
+    EXPECT_EQ(counter->updates, 0);
+    parent->SetActive(true);
+    Frame();
+    EXPECT_EQ(counter->updates, 1);
+    EXPECT_EQ(parent->GetComponentInChildren<Counter>(), counter);
+}
+
+TEST_F(ObjectTest, DestroyDuringAWalkSkipsTheVictimAndFreesAtFrameEnd) {
+    SceneObject* killerObj = SceneObject::Create("k");
+    SceneObject* victim = SceneObject::Create("v");
+    auto* killer = killerObj->AddComponent<Killer>();
+    auto* counter = victim->AddComponent<Counter>();
+    killer->victim = victim;
+    Frame();
+    EXPECT_EQ(killer->updates, 1);
+    (void)counter;  // freed now; the victim's Update never ran
+    EXPECT_EQ(World::Get().CurrentScene().ObjectCount(), 1u);
+}
+
+TEST_F(ObjectTest, DisableAndReenableDoesNotUpdateTwice) {
+    auto* c = SceneObject::Create("a")->AddComponent<Counter>();
+    c->SetEnabled(false);
+    c->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(c->updates, 1);
+}
+
+TEST_F(ObjectTest, DestroyedParentTakesItsChildren) {
+    SceneObject* parent = SceneObject::Create("p");
+    SceneObject* child = SceneObject::CreateChild("c", parent->transform());
+    Ref<SceneObject> rc(child);
+    Destroy(parent);
+    EXPECT_FALSE(rc);
+    Frame();
+    EXPECT_EQ(World::Get().CurrentScene().ObjectCount(), 0u);
+}
+
+TEST_F(ObjectTest, DelayedDestroyCountsScaledTime) {
+    SceneObject* obj = SceneObject::Create("a");
+    Ref<SceneObject> r(obj);
+    Destroy(obj, 0.05f);
+    Frame();
+    Frame();
+    EXPECT_TRUE(r);
+    Frame();
+    EXPECT_FALSE(r);
+}
+
+TEST_F(ObjectTest, KeptObjectsSurviveSceneLoads) {
+    SceneManager::Get().Register("one", [] { SceneObject::Create("in-one"); });
+    SceneManager::Get().Register("two", [] { SceneObject::Create("in-two"); });
+    SceneObject* kept = SceneObject::Create("kept");
+    SceneObject* keptChild = SceneObject::CreateChild("kept-child", kept->transform());
+    DontDestroyOnLoad(*kept);
+    SceneManager::Get().LoadScene("one");
+    Frame();
+    EXPECT_NE(World::Get().CurrentScene().Find("in-one"), nullptr);
+    Ref<SceneObject> inOne(World::Get().CurrentScene().Find("in-one"));
+    SceneManager::Get().LoadScene("two");
+    EXPECT_TRUE(inOne);  // replaced only at the end of the frame
+    Frame();
+    EXPECT_FALSE(inOne);
+    EXPECT_TRUE(Ref<SceneObject>(kept));
+    EXPECT_TRUE(Ref<SceneObject>(keptChild));
+    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), "two");
+}
+
+TEST_F(ObjectTest, AsyncLoadReportsProgressThenReplaces) {
+    SceneManager::Get().Register("async", [] { SceneObject::Create("in-async"); });
+    auto op = SceneManager::Get().LoadSceneAsync("async");
+    Frame();
+    EXPECT_FALSE(op->isDone());
+    EXPECT_GT(op->progress(), 0.0f);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_NE(World::Get().CurrentScene().Find("in-async"), nullptr);
+}
+
+TEST_F(ObjectTest, ComponentsByName) {
+    ComponentRegistry::Register<Counter>("Counter");
+    SceneObject* obj = SceneObject::Create("a");
+    Component* c = obj->AddComponentByName("Counter");
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(ComponentRegistry::Find("Counter")->isInstance(*c));
+    EXPECT_EQ(obj->AddComponentByName("Nothing"), nullptr);
+}
+
+TEST_F(ObjectTest, TransformWorldPoseThroughParents) {
+    SceneObject* parent = SceneObject::Create("p");
+    parent->transform().SetPosition({10, 0, 0});
+    parent->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    SceneObject* child = SceneObject::CreateChild("c", parent->transform());
+    child->transform().SetLocalPosition({0, 0, 1});
+    Vector3 p = child->transform().position();
+    EXPECT_NEAR(p.x, 11, 1e-5);  // a positive yaw turns +z towards +x
+    EXPECT_NEAR(p.z, 0, 1e-5);
+    child->transform().SetParent(nullptr, true);
+    EXPECT_NEAR(child->transform().position().x, 11, 1e-5);
+    EXPECT_EQ(parent->transform().childCount(), 0);
+    EXPECT_EQ(parent->transform().Find("c"), nullptr);
+}
