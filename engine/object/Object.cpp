@@ -13,9 +13,10 @@ struct Table {
     std::vector<uint32_t> free;
     std::size_t live = 0;
 };
+// Never destroyed: objects may still be invalidated while static destructors run at exit.
 Table& table() {
-    static Table t;
-    return t;
+    static Table* t = new Table;
+    return *t;
 }
 }  // namespace
 

@@ -63,10 +63,12 @@ void SceneObject::RefreshActivation() {
     for (size_t i = 0; i < m_components.size(); ++i) {
         Component& c = *m_components[i];
         if (!c.IsAlive()) continue;
-        if (active)
+        if (active) {
             w.Activate(c);
-        else
+        } else {
+            w.NotifyStop(c);
             w.Deactivate(c);
+        }
     }
     for (size_t i = 0; i < m_transform.m_children.size(); ++i)
         m_transform.m_children[i]->gameObject().RefreshActivation();

@@ -101,7 +101,12 @@ void World::Destroy(SceneObject* obj, float delaySeconds) {
     m_delayed.push_back({Ref<SceneObject>(obj), delaySeconds});
 }
 
+void World::NotifyStop(Component& c) {
+    for (size_t i = 0; i < m_stopListeners.size(); ++i) m_stopListeners[i](c);
+}
+
 void World::DestroyComponent(Component& c) {
+    NotifyStop(c);
     Deactivate(c);
     if (c.m_awoken) c.OnDestroy();
     c.MarkDestroyed();

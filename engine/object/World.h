@@ -2,6 +2,7 @@
 // The running world: the current scene, the kept-across-loads scene, the Update and LateUpdate
 // walks, and destruction. Destroy marks at once (handles test false, walks skip the target) and
 // memory is freed only by FlushDestroyed at the end of the frame.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,12 @@ public:
     void Destroy(SceneObject* obj, float delaySeconds);
     size_t PendingDestroyCount() const { return m_pendingObjects.size() + m_pendingComponents.size(); }
 
+    // Called when a component stops for good or its object leaves the active hierarchy (not when
+    // the component alone is disabled): services that run work on a component's behalf (tasks)
+    // end it here, while the component's memory is still valid.
+    using StopListener = std::function<void(Component&)>;
+    void AddStopListener(StopListener listener) { m_stopListeners.push_back(std::move(listener)); }
+
     // Frees every scene (tests use this for a clean world).
     void Reset();
 
@@ -73,6 +80,8 @@ private:
         float seconds;
     };
     std::vector<Delayed> m_delayed;
+    std::vector<StopListener> m_stopListeners;
+    void NotifyStop(Component& c);
 };
 
 // Shorthands for World::Get().Destroy.

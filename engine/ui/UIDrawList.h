@@ -1,6 +1,12 @@
 #pragma once
 // What the canvas hands the renderer each frame: triangles in screen pixels (origin top-left,
 // y down), grouped by texture and clip rectangle, in drawing order (back to front).
+//
+// Frame agreement: the renderer calls UISystem::Get().BuildDrawList() once per frame from its own
+// FramePhase::Render hook, after drawing the 3D scene. That call lays out every canvas and fills
+// the list; the reference stays valid until the next call. A headless (null) renderer makes the
+// same call, so layout also runs without a window. Triangles may wind either way: draw them
+// without face culling, blended with straight (non-premultiplied) alpha.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,6 +25,11 @@ struct UIVertex {
 
 struct UIRect {
     float x = 0, y = 0, width = 0, height = 0;
+
+    float xMax() const { return x + width; }
+    float yMax() const { return y + height; }
+    // Edges included.
+    bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 };
 
 struct UIDrawBatch {

@@ -1,0 +1,63 @@
+#include "app/GameOptions.h"
+
+#include <charconv>
+
+namespace game {
+
+const char* GameOptions::Usage() {
+    return "usage: game [options]\n"
+           "  --headless          run without a window (no display, no audio device needed)\n"
+           "  --frames N          run N frames, then exit (headless frames are 1/60 s each)\n"
+           "  --scene NAME        start in scene NAME instead of the start scene\n"
+           "  --autoplay          let the automatic player drive the game\n"
+           "  --data-dir DIR      private storage folder (progress record, settings)\n"
+           "  --assets-dir DIR    folder holding the bundles \"res\" and \"_config\"\n"
+           "  --screenshot FILE   write a PNG of the last frame (needs a GL context, e.g. under Xvfb)\n"
+           "  --help              show this text\n";
+}
+
+std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    GameOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            long n = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (ec != std::errc() || p != v.data() + v.size() || n < 0) {
+                error = "--frames needs a whole number of frames, got " + v;
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--assets-dir") {
+            if (!value(o.assetsDir)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// Command-line options of the game executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct GameOptions {
+    bool headless = false;
+    bool autoplay = false;
+    bool help = false;
+    long frames = -1;  // -1: until quit
+    std::string scene;
+    std::string dataDir;
+    std::string assetsDir;
+    std::string screenshot;
+
+    // Nothing (and an error message in error) when the arguments do not parse.
+    static std::optional<GameOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "core/GameCom.h"
+
+#include "core/GameMain.h"
+#include "core/SystemTemplate.h"
+
+namespace game {
+
+void GameCom::OnEnable() {
+    if (SystemTemplate* list = GameMain::GetIns().GetSystem(m_type)) list->Add(this);
+}
+
+void GameCom::OnDisable() {
+    if (SystemTemplate* list = GameMain::GetIns().GetSystem(m_type)) list->Remove(this);
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "core/ResLoader.h"
+
+#include "PrefabData.pb.h"
+#include "engine/assets/AssetBundles.h"
+
+namespace game {
+namespace {
+long g_reads = 0;
+
+std::string BundleOf(const std::string& pack) {
+    return pack == ResLoader::ConfigPack ? engine::AssetBundles::kConfigBundle : engine::AssetBundles::kResBundle;
+}
+
+std::shared_ptr<const engine::Image> LoadPicture(const std::string& resname) {
+    std::optional<std::string> bytes = ResLoader::LoadBytes(ResLoader::IconPack, resname + ".png");
+    if (!bytes) return nullptr;
+    return engine::Image::DecodePng(*bytes, resname + ".png");
+}
+}  // namespace
+
+long ResLoader::ReadCount() { return g_reads; }
+
+std::string ResLoader::BundlePath(const std::string& pack) { return engine::AssetBundles::BundlePath(BundleOf(pack)); }
+
+std::optional<std::string> ResLoader::LoadBytes(const std::string& pack, const std::string& resname) {
+    ++g_reads;
+    return engine::AssetBundles::Read(BundleOf(pack), resname);
+}
+
+std::shared_ptr<const rec::PrefabData> ResLoader::GetObject(const std::string& pack, const std::string&,
+                                                            const std::string& resname) {
+    std::optional<std::string> bytes = LoadBytes(pack == ConfigPack ? ActorPack : pack, resname + ".prefab");
+    if (!bytes) return nullptr;
+    return std::shared_ptr<const rec::PrefabData>(engine::DecodeRecord<rec::PrefabData>(*bytes, resname + ".prefab"));
+}
+
+std::shared_ptr<const engine::Image> ResLoader::GetTexture2D(const std::string&, const std::string&, const std::string& resname) {
+    return LoadPicture(resname);
+}
+
+std::shared_ptr<const engine::Image> ResLoader::GetSprite(const std::string&, const std::string& iconname) {
+    return LoadPicture(iconname);
+}
+
+void ResLoader::LoadAssetBD(const std::string& pack) { engine::AssetBundles::Get(BundleOf(pack)); }
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "core/SystemTemplate.h"
+
+#include <algorithm>
+
+#include "core/GameEntity.h"
+#include "core/IGameCom.h"
+#include "engine/object/Component.h"
+
+namespace game {
+
+IGameCom* SystemTemplate::Resolve(engine::ObjectId id) {
+    return dynamic_cast<IGameCom*>(engine::ObjectDB::Resolve(id));
+}
+
+void SystemTemplate::Add(IGameCom* com) {
+    if (auto* c = dynamic_cast<engine::Component*>(com)) m_list.push_back(c->GetId());
+}
+
+void SystemTemplate::Remove(IGameCom* com) {
+    auto* c = dynamic_cast<engine::Component*>(com);
+    if (!c) return;
+    auto it = std::find(m_list.begin(), m_list.end(), c->GetId());
+    if (it != m_list.end()) m_list.erase(it);
+}
+
+template <class Fn>
+void SystemTemplate::Walk(Fn&& fn) {
+    for (size_t i = 0; i < m_list.size();) {
+        IGameCom* com = Resolve(m_list[i]);
+        if (!com || !com->GetGameEntity()) {
+            m_list.erase(m_list.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        fn(*com);
+        ++i;
+    }
+}
+
+void SystemTemplate::StepUpdate(float dt) {
+    if (StopFrame) {
+        m_stopFrame = true;
+        StopFrame = false;
+        return;
+    }
+    m_stopFrame = false;
+    Walk([dt](IGameCom& c) { c.FixUpdate(dt); });
+}
+
+void SystemTemplate::FrameUpdate(float dt) {
+    if (m_stopFrame) return;
+    Walk([dt](IGameCom& c) { c.FrameUpdate(dt); });
+}
+
+}  // namespace game

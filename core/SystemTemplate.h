@@ -1,0 +1,43 @@
+#pragma once
+// The update list of one component kind. Walked by index with the length read anew, so members
+// may join or leave during a walk; entries whose component or entity is gone are dropped in place.
+#include <vector>
+
+#include "core/GameComType.h"
+#include "engine/object/Ref.h"
+
+namespace game {
+
+class IGameCom;
+
+class SystemTemplate {
+public:
+    explicit SystemTemplate(GameComType type) : m_type(type) {}
+
+    GameComType GetGameComType() const { return m_type; }
+    void Add(IGameCom* com);
+    // Removes the first occurrence.
+    void Remove(IGameCom* com);
+
+    // One logic step: every member gets FixUpdate, unless StopFrame asks to skip this step.
+    void StepUpdate(float dt);
+    // Skipped while the last logic step was skipped.
+    void FrameUpdate(float dt);
+
+    // Members may be dead; callers skip them with Resolve.
+    const std::vector<engine::ObjectId>& GetComList() const { return m_list; }
+    static IGameCom* Resolve(engine::ObjectId id);
+    size_t Count() const { return m_list.size(); }
+
+    // Set to skip exactly one logic step (this one if the list has not run yet, else the next).
+    bool StopFrame = false;
+
+private:
+    template <class Fn>
+    void Walk(Fn&& fn);
+    GameComType m_type;
+    std::vector<engine::ObjectId> m_list;
+    bool m_stopFrame = false;
+};
+
+}  // namespace game

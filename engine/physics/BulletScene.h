@@ -1,0 +1,134 @@
+#pragma once
+// Internal: the Bullet world behind PhysicsWorld and the records that tie Bullet objects to
+// collider and body components. A body is one btRigidBody whose compound shape holds its solid
+// colliders; static solids and every trigger are collision objects of their own (triggers of a
+// body follow it). Records are built lazily, before a step or a query, so a collider and its body
+// may be added in either order. Bullet objects carry the record slot in their user index and the
+// record kind in their second user index.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+class Collider;
+
+struct ColliderRecord {
+    Ref<Collider> ref;
+    uint64_t serial = 0;  // new on every registration: a re-enabled collider is a new pair partner
+    bool built = false;
+    bool trigger = false;
+    int layer = 0;
+    int body = -1;   // slot of the body it moves with, -1 when static
+    int child = -1;  // index in the body's compound for a solid of a body
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // static solids and triggers
+    Vector3 scale;  // absolute lossy scale the shape was built with
+    // Pose relative to the body for colliders of a body; world pose for static ones.
+    Vector3 localPosition;
+    Quaternion localRotation;
+};
+
+struct BodyRecord {
+    Ref<Rigidbody> ref;
+    BodyType type = BodyType::Dynamic;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<int> solids;    // collider slots in compound child order
+    std::vector<int> triggers;  // collider slots of triggers that follow the body
+    bool compoundChanged = false;
+    Vector3 lastPosition;  // Transform pose after the last sync, to notice moves made by hand
+    Quaternion lastRotation;
+};
+
+class BulletScene {
+public:
+    enum ObjectKind { kColliderObject = 1, kBodyObject = 2 };
+
+    BulletScene();
+    ~BulletScene();
+    BulletScene(const BulletScene&) = delete;
+    BulletScene& operator=(const BulletScene&) = delete;
+
+    // --- Registration, from the components' enable and disable hooks ---
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    // Shape, trigger flag or material changed: rebuilt before the next step or query.
+    void Changed(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+
+    // --- Step phases ---
+    void PrepareStep(float dt);
+    void Simulate(float dt);
+    void FinishStep();
+    // Builds pending records and refreshes bounds moved by the last step.
+    void PrepareQuery();
+
+    // --- Lookups ---
+    btDiscreteDynamicsWorld& world() { return *m_world; }
+    btCollisionDispatcher& dispatcher() { return *m_dispatcher; }
+    // Slot of the collider behind a Bullet object (childIndex picks a compound child); -1 if none.
+    int ColliderAt(const btCollisionObject* object, int childIndex) const;
+    const ColliderRecord* ColliderAtSlot(int slot) const;
+    const BodyRecord* BodyAtSlot(int slot) const;
+    // The record of a registered collider, or null.
+    const ColliderRecord* RecordOf(const Collider& collider) const;
+    BodyRecord* RecordOf(const Rigidbody& body);
+    // Still registered under the same serial: alive, enabled and never re-enabled since.
+    bool IsCurrent(int slot, uint64_t serial) const;
+    BodyType KindOf(const ColliderRecord& record) const;
+    Rigidbody* BodyOf(const Collider& collider) const;
+    Vector3 VelocityOf(const ColliderRecord& record) const;
+
+    Vector3 gravity() const { return m_gravity; }
+    void SetGravity(Vector3 gravity);
+    size_t colliderCount() const { return m_colliderCount; }
+    size_t bodyCount() const { return m_bodyCount; }
+    void Clear();
+
+private:
+    class PairFilter;
+    int FindBodySlot(const Collider& collider) const;
+    void Build(int slot);
+    void Unbuild(int slot);
+    void BuildPending();
+    void RebuildCompound(BodyRecord& body);
+    void Reinsert(BodyRecord& body);
+    void SyncBodies(float dt);
+    void SyncColliders();
+    void RefreshProxy(ColliderRecord& record);
+    void LocalPose(const ColliderRecord& record, const Collider& collider, Vector3& position,
+                   Quaternion& rotation) const;
+    btTransform FollowerPose(const ColliderRecord& record) const;
+    void DestroyBody(BodyRecord& body);
+    template <class T>
+    static int Allocate(std::vector<std::unique_ptr<T>>& records, std::vector<int>& free);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> m_config;
+    std::unique_ptr<btCollisionDispatcher> m_dispatcher;
+    std::unique_ptr<btDbvtBroadphase> m_broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> m_solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> m_world;
+    std::unique_ptr<PairFilter> m_filter;
+    std::vector<std::unique_ptr<ColliderRecord>> m_colliders;  // by slot; null when free
+    std::vector<std::unique_ptr<BodyRecord>> m_bodies;
+    std::vector<int> m_freeColliders;
+    std::vector<int> m_freeBodies;
+    std::vector<int> m_pending;  // collider slots waiting to be built
+    size_t m_colliderCount = 0;
+    size_t m_bodyCount = 0;
+    uint64_t m_nextSerial = 1;
+    uint32_t m_matrixVersion = 0;
+    bool m_boundsStale = false;
+    Vector3 m_gravity{0, -9.81f, 0};
+};
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+bool g_failBeforeRename = false;
+
+std::string Reason() { return std::strerror(errno); }
+
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Makes the rename itself survive a power cut. Best effort: the new content is in place already.
+void SyncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+void SetFailBeforeRenameForTest(bool fail) { g_failBeforeRename = fail; }
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
+    if (path.empty()) {
+        LogError("write failed: empty file name");
+        return false;
+    }
+    // mkstemp opens the temporary exclusively with owner-only permissions.
+    std::string temp = path + ".tmpXXXXXX";
+    std::vector<char> name(temp.begin(), temp.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        LogError("write failed: " + path + ": cannot create a temporary file: " + Reason());
+        return false;
+    }
+    temp = name.data();
+    std::string error;
+    if (!WriteAll(fd, bytes))
+        error = "write: " + Reason();
+    else if (::fsync(fd) != 0)
+        error = "fsync: " + Reason();
+    if (::close(fd) != 0 && error.empty()) error = "close: " + Reason();
+    if (error.empty() && g_failBeforeRename) {
+        g_failBeforeRename = false;
+        error = "simulated failure before the rename";
+    }
+    if (error.empty() && std::rename(temp.c_str(), path.c_str()) != 0) error = "rename: " + Reason();
+    if (!error.empty()) {
+        ::unlink(temp.c_str());
+        LogError("write failed: " + path + ": " + error + "; the old file is kept");
+        return false;
+    }
+    SyncFolder(FolderOf(path));
+    return true;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        if (errno != ENOENT) LogError("read failed: " + path + ": " + Reason());
+        return std::nullopt;
+    }
+    std::string out;
+    char buffer[16384];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
+    bool failed = std::ferror(f) != 0;
+    if (failed) LogError("read failed: " + path + ": " + Reason());
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    return out;
+}
+
+bool FileExists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool RemoveFile(const std::string& path) {
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    LogError("remove failed: " + path + ": " + Reason());
+    return false;
+}
+
+bool MoveAside(const std::string& path) {
+    std::string bad = path + ".bad";
+    if (std::rename(path.c_str(), bad.c_str()) != 0) {
+        LogError("could not move " + path + " aside to " + bad + ": " + Reason());
+        return false;
+    }
+    LogWarning("moved unreadable file " + path + " aside to " + bad);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// Owners of GL objects for the OpenGL backend (internal to engine/render). Each wrapper deletes
+// what it made; caches drop the GPU copy once the mesh or picture it mirrors is gone.
+#include <GL/glew.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/assets/Image.h"
+#include "engine/render/Mesh.h"
+
+namespace engine::gl {
+
+class Program {
+public:
+    Program() = default;
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    // False (logged with the compiler's message) when a stage does not compile or link.
+    bool Build(const char* name, const char* vertexSource, const char* fragmentSource);
+    void Use() const { glUseProgram(m_id); }
+    GLint Uniform(const char* name) const { return glGetUniformLocation(m_id, name); }
+
+private:
+    GLuint m_id = 0;
+};
+
+// Vertex array with a vertex and an index buffer.
+struct Geometry {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+    Geometry() = default;
+    ~Geometry();
+    Geometry(const Geometry&) = delete;
+    Geometry& operator=(const Geometry&) = delete;
+    void Create();
+};
+
+// Sets the attribute layout of MeshVertex on the bound vertex array: position 0, normal 1, uv 2, colour 3.
+void MeshVertexLayout();
+
+class MeshCache {
+public:
+    // The uploaded copy of the mesh (uploaded now if new).
+    const Geometry& Get(const std::shared_ptr<const Mesh>& mesh);
+    // Deletes copies of meshes nobody holds any more.
+    void Prune();
+
+private:
+    struct Entry {
+        std::weak_ptr<const Mesh> source;
+        std::unique_ptr<Geometry> geometry;
+    };
+    std::unordered_map<const Mesh*, Entry> m_entries;
+};
+
+class TextureCache {
+public:
+    // The texture of the picture (uploaded now if new); null pictures give a white texture.
+    GLuint Get(const std::shared_ptr<const Image>& image);
+    void Prune();
+    ~TextureCache();
+
+private:
+    struct Entry {
+        std::weak_ptr<const Image> source;
+        GLuint texture = 0;
+    };
+    GLuint Upload(const Image& image);
+    std::unordered_map<const Image*, Entry> m_entries;
+    GLuint m_white = 0;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,73 @@
+#pragma once
+// GLSL sources of the OpenGL backend (internal to engine/render).
+namespace engine::gl {
+
+// Meshes and effects. Mesh texture coordinates have v = 0 at the bottom of the picture while the
+// texture holds the top row at t = 0, hence the flip.
+inline constexpr const char* kWorldVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+    vNormal = uNormalMatrix * aNormal;
+    vUv = vec2(aUv.x, 1.0 - aUv.y);
+    vColor = aColor;
+}
+)";
+
+inline constexpr const char* kWorldFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform int uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+    vec4 albedo = texture(uTexture, vUv) * uColor * vColor;
+    vec3 light = vec3(1.0);
+    if (uLit != 0) {
+        float lambert = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+        light = uAmbient + uLightColor * lambert;
+    }
+    fragColor = vec4(albedo.rgb * light, albedo.a);
+}
+)";
+
+// The canvas: positions in screen pixels with y down; texture coordinates already in row order.
+inline constexpr const char* kCanvasVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+inline constexpr const char* kCanvasFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+}  // namespace engine::gl

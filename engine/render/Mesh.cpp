@@ -1,0 +1,85 @@
+#include "engine/render/Mesh.h"
+
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "engine/log/Log.h"
+#include "engine/render/MeshPrimitives.h"
+
+namespace engine {
+
+namespace {
+
+// Area-weighted face normals for the vertices that came without one.
+void FillMissingNormals(std::vector<MeshVertex>& vertices, const std::vector<uint32_t>& indices) {
+    std::vector<bool> missing(vertices.size());
+    bool any = false;
+    for (size_t i = 0; i < vertices.size(); ++i) any |= missing[i] = vertices[i].normal.sqrMagnitude() == 0;
+    if (!any) return;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const Vector3& a = vertices[indices[t]].position;
+        Vector3 n = Vector3::Cross(vertices[indices[t + 1]].position - a, vertices[indices[t + 2]].position - a);
+        for (int k = 0; k < 3; ++k)
+            if (missing[indices[t + k]]) vertices[indices[t + k]].normal += n;
+    }
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        if (!missing[i]) continue;
+        Vector3 n = vertices[i].normal.normalized();
+        vertices[i].normal = n.sqrMagnitude() > 0 ? n : Vector3::up();
+    }
+}
+
+const char* PrimitiveName(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Box: return "Box";
+        case PrimitiveType::Sphere: return "Sphere";
+        case PrimitiveType::Capsule: return "Capsule";
+        case PrimitiveType::Cylinder: return "Cylinder";
+        case PrimitiveType::Quad: return "Quad";
+    }
+    return "Box";
+}
+
+}  // namespace
+
+std::shared_ptr<const Mesh> Mesh::Create(std::string name, std::vector<MeshVertex> vertices,
+                                         std::vector<uint32_t> indices) {
+    if (indices.size() % 3 != 0) {
+        LogError("mesh '" + name + "': index count " + std::to_string(indices.size()) + " is not a multiple of 3");
+        return nullptr;
+    }
+    for (uint32_t i : indices) {
+        if (i >= vertices.size()) {
+            LogError("mesh '" + name + "': index " + std::to_string(i) + " is past its " +
+                     std::to_string(vertices.size()) + " vertices");
+            return nullptr;
+        }
+    }
+    FillMissingNormals(vertices, indices);
+    return std::shared_ptr<const Mesh>(new Mesh(std::move(name), std::move(vertices), std::move(indices)));
+}
+
+std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type, Vector3 size) {
+    static std::mutex mutex;
+    static std::map<std::tuple<int, float, float, float>, std::shared_ptr<const Mesh>> cache;
+    std::lock_guard lock(mutex);
+    auto key = std::make_tuple(static_cast<int>(type), size.x, size.y, size.z);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+
+    primitives::Geometry g = primitives::Build(type);
+    if (size != Vector3::one()) {
+        // Normals scale by the inverse of the size, so non-uniform sizes still light correctly.
+        for (MeshVertex& v : g.vertices) {
+            v.position = Vector3::Scale(v.position, size);
+            Vector3 inv{size.x != 0 ? 1 / size.x : 0, size.y != 0 ? 1 / size.y : 0, size.z != 0 ? 1 / size.z : 0};
+            Vector3 n = Vector3::Scale(v.normal, inv).normalized();
+            v.normal = n.sqrMagnitude() > 0 ? n : v.normal;
+        }
+    }
+    auto mesh = std::shared_ptr<const Mesh>(new Mesh(PrimitiveName(type), std::move(g.vertices), std::move(g.indices)));
+    cache.emplace(key, mesh);
+    return mesh;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Triangle geometry shared by renderers: vertices with normal, uv and colour, three indices per
+// triangle. Front faces wind clockwise seen from the front (left-handed world). A mesh does not
+// change once made, so the backends may cache its GPU copy by pointer.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+struct MeshVertex {
+    Vector3 position;
+    Vector3 normal;
+    Vector2 uv;  // (0, 0) is the bottom left of a picture
+    Color color;
+};
+
+// Unit primitives, centred on the origin: box 1 x 1 x 1; sphere of diameter 1; capsule and
+// cylinder of radius 0.5 and height 2 along y; quad 1 x 1 in the xy plane facing -z.
+enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Quad };
+
+class Mesh {
+public:
+    // Null (with a log line naming the mesh) when the index count is not a multiple of three or
+    // an index is out of range. Vertices given a zero normal get the normal of their faces.
+    static std::shared_ptr<const Mesh> Create(std::string name, std::vector<MeshVertex> vertices,
+                                              std::vector<uint32_t> indices);
+    // Generated on first use and shared; a size other than (1, 1, 1) is a scaled copy, also shared.
+    static std::shared_ptr<const Mesh> Primitive(PrimitiveType type, Vector3 size = Vector3::one());
+
+    const std::string& name() const { return m_name; }
+    const std::vector<MeshVertex>& vertices() const { return m_vertices; }
+    const std::vector<uint32_t>& indices() const { return m_indices; }
+    int triangleCount() const { return static_cast<int>(m_indices.size() / 3); }
+
+private:
+    Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
+        : m_name(std::move(name)), m_vertices(std::move(vertices)), m_indices(std::move(indices)) {}
+    std::string m_name;
+    std::vector<MeshVertex> m_vertices;
+    std::vector<uint32_t> m_indices;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// Builders of the unit primitives (internal to engine/render).
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+
+namespace engine::primitives {
+
+inline constexpr int kSegments = 24;  // around the y axis
+inline constexpr int kRings = 16;     // pole to pole on a sphere (even, so a capsule splits at the equator)
+
+struct Geometry {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+Geometry Build(PrimitiveType type);
+
+}  // namespace engine::primitives

@@ -1,0 +1,55 @@
+#pragma once
+// Everything a backend needs to draw one frame, gathered from the scene by the render system:
+// the camera, the light, the meshes, the effects and the canvas. Backends read it and keep none of
+// it past the frame (except caches keyed by mesh and picture).
+#include <memory>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/EffectGeometry.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderMath.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace engine {
+
+struct MeshDraw {
+    std::shared_ptr<const Mesh> mesh;
+    std::shared_ptr<const Material> material;  // never null
+    RenderMatrix model;                         // local to world
+    bool transparent = false;                   // drawn after the opaque ones, blended
+};
+
+struct RenderFrame {
+    int width = 0, height = 0;  // the frame's pixels (the logical screen)
+    Color clearColor;
+
+    // The world pass runs only with a camera. The view matrix turns the left-handed world into
+    // the backend's eye space (x right, y up, looking down -z); the projection is OpenGL's clip
+    // space. Both column-major.
+    bool hasCamera = false;
+    RenderMatrix view{};
+    RenderMatrix projection{};
+    Vector3 cameraPosition;
+
+    Vector3 lightDirection{0, -1, 0};  // the way the light travels
+    Color lightColor = Color::black();  // colour times intensity; black without a light
+    Color ambient;
+
+    std::vector<MeshDraw> meshes;         // opaque in scene order, then transparent far to near
+    std::vector<EffectGeometry> effects;  // particles and trails, world space
+    const UIDrawList* canvas = nullptr;   // drawn over the world; may be null
+};
+
+struct RenderStats {
+    long frames = 0;  // frames drawn since the renderer started
+    int meshDraws = 0;
+    int meshTriangles = 0;
+    int effectTriangles = 0;
+    int canvasBatches = 0;
+    int canvasTriangles = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// A drawing backend. The render system owns exactly one, picked by name at start-up (see
+// RenderSystem); callers never name a graphics API. Backends that draw need a current GL context
+// made by the window module before Start.
+#include <string>
+
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual const char* name() const = 0;
+
+    // Prepares to draw frames of width x height pixels; false (logged) when it cannot.
+    virtual bool Start(int width, int height) = 0;
+    // Draws one frame: the world pass (when the frame has a camera), then the canvas.
+    virtual void Draw(const RenderFrame& frame) = 0;
+    // The size of what the frame is shown on (the window's drawable); the frame is scaled to fit.
+    virtual void SetOutputSize(int width, int height) {
+        (void)width;
+        (void)height;
+    }
+    // Writes the last drawn frame as a PNG; false (logged) when there is none or writing failed.
+    virtual bool Screenshot(const std::string& path) = 0;
+};
+
+}  // namespace engine

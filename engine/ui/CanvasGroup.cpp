@@ -1,0 +1,36 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/math/Mathf.h"
+#include "engine/object/SceneObject.h"
+
+namespace engine {
+namespace {
+template <class F>
+void ForEachGroup(const SceneObject& obj, F f) {
+    for (const Transform* t = &obj.transform(); t; t = t->parent())
+        for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>())
+            if (g->enabled()) f(*g);
+}
+}  // namespace
+
+void CanvasGroup::SetAlpha(float alpha) { m_alpha = Mathf::Clamp01(alpha); }
+
+float CanvasGroup::AlphaFor(const SceneObject& obj) {
+    float a = 1;
+    ForEachGroup(obj, [&](const CanvasGroup& g) { a *= g.m_alpha; });
+    return a;
+}
+
+bool CanvasGroup::InteractableFor(const SceneObject& obj) {
+    bool on = true;
+    ForEachGroup(obj, [&](const CanvasGroup& g) { on = on && g.m_interactable; });
+    return on;
+}
+
+bool CanvasGroup::BlocksRaycastsFor(const SceneObject& obj) {
+    bool on = true;
+    ForEachGroup(obj, [&](const CanvasGroup& g) { on = on && g.m_blocksRaycasts; });
+    return on;
+}
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "EnvScope.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Storage.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder per test, used as the storage root.
+class StorageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "storage-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        Storage::SetRoot(dir);
+    }
+    void TearDown() override {
+        SetFailBeforeRenameForTest(false);
+        Storage::SetRoot("");
+        fs::remove_all(dir);
+    }
+    std::vector<std::string> Listing() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string dir;
+};
+
+}  // namespace
+
+TEST_F(StorageTest, AtomicWriteReplacesContentAndLeavesNoTemporary) {
+    std::string path = Storage::PathOf("/PrefileData");
+    ASSERT_TRUE(WriteFileAtomic(path, "first"));
+    ASSERT_TRUE(WriteFileAtomic(path, std::string("se\0cond", 7)));
+    EXPECT_EQ(ReadFile(path), std::string("se\0cond", 7));
+    EXPECT_TRUE(FileExists(path));
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"PrefileData"}));
+}
+
+TEST_F(StorageTest, FailedWriteKeepsTheOldFileAndLogsItsName) {
+    std::string path = Storage::PathOf("/PrefileData");
+    ASSERT_TRUE(WriteFileAtomic(path, "old"));
+    LogCapture log;
+    SetFailBeforeRenameForTest(true);
+    EXPECT_FALSE(WriteFileAtomic(path, "new"));
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"PrefileData"}));
+    EXPECT_EQ(log.Count("write failed: " + path), 1);
+    EXPECT_TRUE(WriteFileAtomic(path, "new"));  // the hook fails one write only
+    EXPECT_EQ(ReadFile(path), "new");
+
+    // A folder that does not exist: nothing is written, the failure is logged.
+    EXPECT_FALSE(WriteFileAtomic(dir + "/missing/File", "x"));
+    EXPECT_EQ(log.Count("write failed: " + dir + "/missing/File"), 1);
+}
+
+TEST_F(StorageTest, MoveAsideRenamesAndReplacesAnOlderBadFile) {
+    std::string path = Storage::PathOf("/GameData");
+    ASSERT_TRUE(WriteFileAtomic(path + ".bad", "older"));
+    ASSERT_TRUE(WriteFileAtomic(path, "corrupt"));
+    LogCapture log;
+    EXPECT_TRUE(MoveAside(path));
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_EQ(ReadFile(path + ".bad"), "corrupt");
+    EXPECT_TRUE(log.Contains(path + ".bad"));
+    EXPECT_FALSE(MoveAside(path));  // nothing left to move
+}
+
+TEST_F(StorageTest, ReadAndRemoveOfMissingFilesAreQuiet) {
+    LogCapture log;
+    std::string path = Storage::PathOf("/Nothing");
+    EXPECT_EQ(ReadFile(path), std::nullopt);
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_TRUE(RemoveFile(path));
+    EXPECT_TRUE(log.Lines().empty());
+    ASSERT_TRUE(WriteFileAtomic(path, "x"));
+    EXPECT_TRUE(RemoveFile(path));
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_EQ(ReadFile(dir), std::nullopt);  // a folder is not a file
+    EXPECT_FALSE(FileExists(dir));
+}
+
+TEST_F(StorageTest, PathOfJoinsNamesAndRefusesEscapes) {
+    EXPECT_EQ(Storage::PathOf("/PrefileData"), dir + "/PrefileData");
+    EXPECT_EQ(Storage::PathOf("AcountData"), dir + "/AcountData");
+    const std::string refused[] = {"", "/", "..", "/..", "/../etc/passwd", "/a/../../x", "sub/",
+                                   std::string("/Prefile\0Data", 13), "/./"};
+    for (const std::string& name : refused) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        EXPECT_EQ(Storage::PathOf(name), "");
+        EXPECT_TRUE(log.Contains("refused file name"));
+    }
+}
+
+TEST_F(StorageTest, FolderIsMadeOnDemandAndDefaultsFollowXdg) {
+    std::string nested = dir + "/a/b/";
+    Storage::SetRoot(nested);
+    EXPECT_EQ(Storage::Root(), dir + "/a/b");
+    EXPECT_FALSE(fs::exists(nested));
+    std::string path = Storage::PathOf("/PrefileData");
+    EXPECT_TRUE(fs::is_directory(nested));
+    EXPECT_TRUE(WriteFileAtomic(path, "x"));
+
+    EnvScope env;
+    env.Set("HOME", "/home/player");
+    env.Set("XDG_DATA_HOME", "/data/xdg");
+    Storage::SetRoot("");
+    EXPECT_EQ(Storage::Root(), "/data/xdg/shooter");
+    env.Set("XDG_DATA_HOME", "relative/ignored");
+    Storage::SetRoot("");
+    EXPECT_EQ(Storage::Root(), "/home/player/.local/share/shooter");
+}
