@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: no scene named %s\n", first.c_str());
         return 2;
     }
+    game::GameMain::GetIns();  // the root drives every frame, from the first one on
     engine::SceneManager::Get().LoadScene(first);
     int rc = RunHeadless(*options);
     if (game::GameMain::Exists())

@@ -1,8 +1,10 @@
 #include "engine/anim/AnimatorController.h"
 
+#include <map>
 #include <string>
 
 #include "AnimatorControllerData.pb.h"
+#include "engine/assets/AssetBundles.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -145,6 +147,19 @@ private:
 std::shared_ptr<const AnimatorController> AnimatorController::FromRecord(const rec::AnimatorControllerData& data) {
     auto c = std::make_shared<AnimatorController>();
     AnimatorControllerBuilder(data, *c).Build();
+    return c;
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& name) {
+    // Failures are remembered as null too, so a missing controller is looked for only once.
+    static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    std::string asset = name + ".controller";
+    std::unique_ptr<rec::AnimatorControllerData> data =
+        AssetBundles::LoadRecord<rec::AnimatorControllerData>(AssetBundles::kResBundle, asset);
+    if (!data) LogWarning("animator controller '" + asset + "' could not be loaded");
+    std::shared_ptr<const AnimatorController> c = data ? FromRecord(*data) : nullptr;
+    cache.emplace(name, c);
     return c;
 }
 

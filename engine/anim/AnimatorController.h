@@ -50,6 +50,9 @@ public:
     };
 
     static std::shared_ptr<const AnimatorController> FromRecord(const rec::AnimatorControllerData& data);
+    // The asset "<name>.controller" of the "res" bundle, built once and shared; null (logged once)
+    // when it is missing or does not decode.
+    static std::shared_ptr<const AnimatorController> Load(const std::string& name);
 
     const std::string& name() const { return m_name; }
     const std::vector<Parameter>& parameters() const { return m_parameters; }

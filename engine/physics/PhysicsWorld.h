@@ -67,6 +67,7 @@ public:
     // empty already).
     void Reset();
 
+    // The Bullet side, for the physics components themselves.
     BulletScene& scene() { return *m_scene; }
 
 private:
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<BulletScene> m_scene;
     std::unique_ptr<ContactTracker> m_contacts;
     uint64_t m_steps = 0;
+    bool m_stepping = false;
 };
 
 }  // namespace engine

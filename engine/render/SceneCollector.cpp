@@ -93,3 +93,9 @@ RenderStats SceneCollector::Count(const RenderFrame& frame) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+bool SceneCollector::ReadCamera(RenderFrame&) { return false; }
+
+}  // namespace engine

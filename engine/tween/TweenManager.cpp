@@ -82,6 +82,10 @@ void TweenManager::Complete(Node& node) {
 }
 
 void TweenManager::Advance(Node& node, float seconds) {
+    if (!node.target.Alive()) {
+        Kill(node, true);
+        return;
+    }
     if (!node.playing || seconds <= 0) return;
     node.busy = true;
     tween_detail::Goto(node, node.elapsed + seconds, true);

@@ -222,6 +222,10 @@ bool MarkKilled(Node& n) {
 
 void Goto(Node& n, float t, bool fire) {
     if (n.killed) return;
+    if (!n.target.Alive()) {
+        Die(n);
+        return;
+    }
     if (n.isSequence)
         Lock(n);
     else if (n.duration <= 0 && n.Endless())

@@ -88,6 +88,7 @@ public:
 
 private:
     friend class UISystem;
+    friend class LayoutUtility;
     struct ParentFrame {
         Vector2 size;
         Vector2 pivot{0.5f, 0.5f};

@@ -70,26 +70,26 @@ TEST_F(GameMainTest, PauseCounterOfTwoLoweredToOneStaysPaused) {
 }
 
 // Queues its own entity for removal in its first step and checks it is still whole afterwards.
+// Counts live outside the component, which is freed at the frame end.
+int g_removerSteps = 0;
+int g_removerFrames = 0;
 class SelfRemover : public GameCom {
 public:
     SelfRemover() : GameCom(GameComType::ActorSkill) {}
     void FixUpdate(float) override {
-        ++steps;
-        if (steps == 1) GameMain::GetIns().RemoveEntity(GetGameEntity());
+        if (++g_removerSteps == 1) GameMain::GetIns().RemoveEntity(GetGameEntity());
     }
-    void FrameUpdate(float) override { ++frames; }
-    int steps = 0;
-    int frames = 0;
+    void FrameUpdate(float) override { ++g_removerFrames; }
 };
 
 TEST_F(GameMainTest, EntityRemovedDuringAStepLivesToTheFrameEnd) {
     GameEntity* e = GameEntity::CreatEmptyGameEntity("e");
-    auto* c = e->gameObject().AddComponent<SelfRemover>();
-    c->SetGameEntity(e);
+    e->gameObject().AddComponent<SelfRemover>()->SetGameEntity(e);
     engine::Ref<GameEntity> ref(e);
+    g_removerSteps = g_removerFrames = 0;
     Frame(3.0f / 30 + 0.001f);  // three steps in one frame
-    EXPECT_EQ(c->steps, 3);  // fully active for the rest of the frame
-    EXPECT_EQ(c->frames, 1);
+    EXPECT_EQ(g_removerSteps, 3);  // fully active for the rest of the frame
+    EXPECT_EQ(g_removerFrames, 1);
     EXPECT_FALSE(ref);
 }
 

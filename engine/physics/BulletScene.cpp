@@ -1,0 +1,560 @@
+#include "engine/physics/BulletScene.h"
+
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace engine {
+namespace {
+
+// Touching colliders combine their surface values by average.
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getFriction() + b->getFriction()) * btScalar(0.5);
+}
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
+}
+
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+std::unique_ptr<btCollisionShape> MakeShape(const Collider& c, Vector3 scale) {
+    if (c.shape() == Collider::Shape::Box) {
+        const auto& box = static_cast<const BoxCollider&>(c);
+        Vector3 h = Vector3::Scale(box.size(), scale) * 0.5f;
+        const float minHalf = Collider::kMinExtent * 0.5f;
+        h = {std::max(h.x, minHalf), std::max(h.y, minHalf), std::max(h.z, minHalf)};
+        return std::make_unique<btBoxShape>(ToBt(h));
+    }
+    const auto& sphere = static_cast<const SphereCollider&>(c);
+    float s = std::max(scale.x, std::max(scale.y, scale.z));
+    return std::make_unique<btSphereShape>(std::max(sphere.radius() * s, Collider::kMinExtent));
+}
+
+void EraseValue(std::vector<int>& list, int value) { std::erase(list, value); }
+
+}  // namespace
+
+// Decides which pairs Bullet tracks at all: never parts of one body, never two static things,
+// never two solids without a dynamic body among them, and only layers the matrix lets collide.
+class BulletScene::PairFilter : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(const BulletScene& scene) : m_scene(scene) {}
+
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        Traits a = Describe(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        Traits b = Describe(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        if (!a.known || !b.known) return false;
+        if (a.body >= 0 && a.body == b.body) return false;
+        if (a.kind == BodyType::Static && b.kind == BodyType::Static) return false;
+        if (!a.trigger && !b.trigger && a.kind != BodyType::Dynamic && b.kind != BodyType::Dynamic) return false;
+        return (a.layers & b.collides) != 0;
+    }
+
+private:
+    struct Traits {
+        bool known = false;
+        int body = -1;
+        bool trigger = false;
+        BodyType kind = BodyType::Static;
+        uint32_t layers = 0;
+        uint32_t collides = 0;
+    };
+    Traits Describe(const btCollisionObject* obj) const {
+        Traits t;
+        int slot = obj->getUserIndex();
+        if (obj->getUserIndex2() == kColliderObject) {
+            const ColliderRecord* r = m_scene.ColliderAtSlot(slot);
+            if (!r) return t;
+            t = {true, r->body, r->trigger, m_scene.KindOf(*r), Layers::MaskOf(r->layer), Layers::CollisionMask(r->layer)};
+        } else if (obj->getUserIndex2() == kBodyObject) {
+            const BodyRecord* b = m_scene.BodyAtSlot(slot);
+            if (!b) return t;
+            t = {true, slot, false, b->type, 0, 0};
+            for (int s : b->solids) {
+                const ColliderRecord* r = m_scene.ColliderAtSlot(s);
+                if (!r) continue;
+                t.layers |= Layers::MaskOf(r->layer);
+                t.collides |= Layers::CollisionMask(r->layer);
+            }
+        }
+        return t;
+    }
+    const BulletScene& m_scene;
+};
+
+BulletScene::BulletScene() {
+    gCalculateCombinedFrictionCallback = &AverageFriction;
+    gCalculateCombinedRestitutionCallback = &AverageRestitution;
+    m_config = std::make_unique<btDefaultCollisionConfiguration>();
+    m_dispatcher = std::make_unique<btCollisionDispatcher>(m_config.get());
+    m_broadphase = std::make_unique<btDbvtBroadphase>();
+    m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
+                                                        m_config.get());
+    m_world->setGravity(ToBt(m_gravity));
+    m_filter = std::make_unique<PairFilter>(*this);
+    m_world->getPairCache()->setOverlapFilterCallback(m_filter.get());
+    m_matrixVersion = Layers::MatrixVersion();
+}
+
+BulletScene::~BulletScene() { Clear(); }
+
+template <class T>
+int BulletScene::Allocate(std::vector<std::unique_ptr<T>>& records, std::vector<int>& free) {
+    if (!free.empty()) {
+        int slot = free.back();
+        free.pop_back();
+        return slot;
+    }
+    records.emplace_back();
+    return static_cast<int>(records.size()) - 1;
+}
+
+// --- Lookups ---
+
+const ColliderRecord* BulletScene::ColliderAtSlot(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(m_colliders.size()) ? m_colliders[slot].get() : nullptr;
+}
+
+const BodyRecord* BulletScene::BodyAtSlot(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(m_bodies.size()) ? m_bodies[slot].get() : nullptr;
+}
+
+const ColliderRecord* BulletScene::RecordOf(const Collider& collider) const {
+    const ColliderRecord* r = ColliderAtSlot(collider.m_slot);
+    return r && r->ref.Id() == collider.GetId() ? r : nullptr;
+}
+
+BodyRecord* BulletScene::RecordOf(const Rigidbody& body) {
+    BodyRecord* b = const_cast<BodyRecord*>(BodyAtSlot(body.m_slot));
+    return b && b->ref.Id() == body.GetId() ? b : nullptr;
+}
+
+int BulletScene::ColliderAt(const btCollisionObject* object, int childIndex) const {
+    int slot = object->getUserIndex();
+    if (object->getUserIndex2() == kColliderObject) return ColliderAtSlot(slot) ? slot : -1;
+    if (object->getUserIndex2() != kBodyObject) return -1;
+    const BodyRecord* b = BodyAtSlot(slot);
+    if (!b || childIndex < 0 || childIndex >= static_cast<int>(b->solids.size())) return -1;
+    return b->solids[childIndex];
+}
+
+bool BulletScene::IsCurrent(int slot, uint64_t serial) const {
+    const ColliderRecord* r = ColliderAtSlot(slot);
+    return r && r->serial == serial && r->ref;
+}
+
+BodyType BulletScene::KindOf(const ColliderRecord& record) const {
+    const BodyRecord* b = BodyAtSlot(record.body);
+    return b ? b->type : BodyType::Static;
+}
+
+Rigidbody* BulletScene::BodyOf(const Collider& collider) const {
+    const ColliderRecord* r = RecordOf(collider);
+    if (!r) return nullptr;
+    const BodyRecord* b = BodyAtSlot(r->built ? r->body : FindBodySlot(collider));
+    return b ? b->ref.Get() : nullptr;
+}
+
+Vector3 BulletScene::VelocityOf(const ColliderRecord& record) const {
+    const BodyRecord* b = BodyAtSlot(record.body);
+    return b ? FromBt(b->body->getLinearVelocity()) : Vector3{};
+}
+
+int BulletScene::FindBodySlot(const Collider& collider) const {
+    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+        if (Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>()) {
+            const BodyRecord* b = BodyAtSlot(rb->m_slot);
+            if (b && b->ref.Id() == rb->GetId()) return rb->m_slot;
+        }
+    }
+    return -1;
+}
+
+// --- Registration ---
+
+void BulletScene::Add(Collider& collider) {
+    if (RecordOf(collider)) return;
+    int slot = Allocate(m_colliders, m_freeColliders);
+    auto r = std::make_unique<ColliderRecord>();
+    r->ref = Ref<Collider>(collider);
+    r->serial = m_nextSerial++;
+    m_colliders[slot] = std::move(r);
+    collider.m_slot = slot;
+    m_pending.push_back(slot);
+    ++m_colliderCount;
+}
+
+void BulletScene::Remove(Collider& collider) {
+    if (RecordOf(collider)) {
+        int slot = collider.m_slot;
+        Unbuild(slot);
+        m_colliders[slot].reset();
+        m_freeColliders.push_back(slot);
+        --m_colliderCount;
+    }
+    collider.m_slot = -1;
+}
+
+void BulletScene::Changed(Collider& collider) {
+    if (!RecordOf(collider)) return;
+    Unbuild(collider.m_slot);
+    m_pending.push_back(collider.m_slot);
+}
+
+void BulletScene::Add(Rigidbody& rb) {
+    if (RecordOf(rb)) return;
+    int slot = Allocate(m_bodies, m_freeBodies);
+    auto b = std::make_unique<BodyRecord>();
+    b->ref = Ref<Rigidbody>(rb);
+    b->compound = std::make_unique<btCompoundShape>(true, 0);
+    Transform& t = rb.transform();
+    b->lastPosition = t.position();
+    b->lastRotation = t.rotation();
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, b->compound.get(), btVector3(0, 0, 0));
+    info.m_startWorldTransform = ToBt(b->lastPosition, b->lastRotation);
+    b->body = std::make_unique<btRigidBody>(info);
+    b->body->setUserIndex(slot);
+    b->body->setUserIndex2(kBodyObject);
+    m_bodies[slot] = std::move(b);
+    rb.m_slot = slot;
+    ++m_bodyCount;
+    BodyRecord& rec = *m_bodies[slot];
+    Reinsert(rec);
+    rec.body->setLinearVelocity(ToBt(rb.m_velocity));
+    // Colliders below the new body now move with it.
+    for (Collider* c : rb.gameObject().GetComponentsInChildren<Collider>()) {
+        if (!RecordOf(*c)) continue;
+        Unbuild(c->m_slot);
+        m_pending.push_back(c->m_slot);
+    }
+}
+
+void BulletScene::Remove(Rigidbody& rb) {
+    if (BodyRecord* b = RecordOf(rb)) {
+        int slot = rb.m_slot;
+        rb.m_velocity = FromBt(b->body->getLinearVelocity());
+        DestroyBody(*b);
+        m_bodies[slot].reset();
+        m_freeBodies.push_back(slot);
+        --m_bodyCount;
+    }
+    rb.m_slot = -1;
+}
+
+void BulletScene::DestroyBody(BodyRecord& b) {
+    if (b.body->isInWorld()) m_world->removeRigidBody(b.body.get());
+    // Its colliders wait to be rebuilt as static ones (or on another body above).
+    for (const std::vector<int>* list : {&b.solids, &b.triggers}) {
+        for (int s : *list) {
+            ColliderRecord& r = *m_colliders[s];
+            if (r.object) m_world->removeCollisionObject(r.object.get());
+            r.object.reset();
+            r.shape.reset();
+            r.built = false;
+            r.body = -1;
+            r.child = -1;
+            m_pending.push_back(s);
+        }
+    }
+    b.solids.clear();
+    b.triggers.clear();
+    b.body.reset();
+    b.compound.reset();
+}
+
+void BulletScene::Clear() {
+    for (auto& b : m_bodies)
+        if (b) DestroyBody(*b);
+    for (size_t i = 0; i < m_colliders.size(); ++i)
+        if (m_colliders[i]) Unbuild(static_cast<int>(i));
+    m_bodies.clear();
+    m_colliders.clear();
+    m_freeBodies.clear();
+    m_freeColliders.clear();
+    m_pending.clear();
+    m_colliderCount = 0;
+    m_bodyCount = 0;
+    m_boundsStale = false;
+}
+
+// --- Building ---
+
+void BulletScene::Build(int slot) {
+    ColliderRecord& r = *m_colliders[slot];
+    Collider* c = r.ref.Get();
+    if (r.built || !c) return;
+    r.trigger = c->isTrigger();
+    r.layer = c->gameObject().layer();
+    r.scale = Abs(c->transform().lossyScale());
+    r.shape = MakeShape(*c, r.scale);
+    r.body = FindBodySlot(*c);
+    LocalPose(r, *c, r.localPosition, r.localRotation);
+    r.built = true;
+    if (!r.trigger && r.body >= 0) {
+        BodyRecord& b = *m_bodies[r.body];
+        b.solids.push_back(slot);
+        b.compoundChanged = true;
+        return;
+    }
+    auto obj = std::make_unique<btCollisionObject>();
+    obj->setCollisionShape(r.shape.get());
+    obj->setUserIndex(slot);
+    obj->setUserIndex2(kColliderObject);
+    int flags = r.body >= 0 ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (r.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    obj->setCollisionFlags(flags);
+    obj->setFriction(c->material().friction);
+    obj->setRestitution(c->material().bounciness);
+    r.object = std::move(obj);
+    if (r.body >= 0) {
+        m_bodies[r.body]->triggers.push_back(slot);
+        r.object->setWorldTransform(FollowerPose(r));
+        r.object->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        r.object->setWorldTransform(ToBt(r.localPosition, r.localRotation));
+    }
+    m_world->addCollisionObject(r.object.get());
+}
+
+void BulletScene::Unbuild(int slot) {
+    ColliderRecord& r = *m_colliders[slot];
+    if (!r.built) return;
+    if (r.object) {
+        m_world->removeCollisionObject(r.object.get());
+        r.object.reset();
+        if (BodyRecord* b = const_cast<BodyRecord*>(BodyAtSlot(r.body))) EraseValue(b->triggers, slot);
+    } else if (BodyRecord* b = const_cast<BodyRecord*>(BodyAtSlot(r.body))) {
+        EraseValue(b->solids, slot);
+        // At once, so the compound never lists a shape that is about to be freed.
+        RebuildCompound(*b);
+    }
+    r.shape.reset();
+    r.built = false;
+    r.body = -1;
+    r.child = -1;
+}
+
+void BulletScene::BuildPending() {
+    if (!m_pending.empty()) {
+        std::vector<int> pending;
+        pending.swap(m_pending);
+        for (int slot : pending)
+            if (ColliderAtSlot(slot)) Build(slot);
+    }
+    for (auto& b : m_bodies)
+        if (b && b->compoundChanged) RebuildCompound(*b);
+}
+
+void BulletScene::RebuildCompound(BodyRecord& b) {
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.solids.size()));
+    for (size_t i = 0; i < b.solids.size(); ++i) {
+        ColliderRecord& r = *m_colliders[b.solids[i]];
+        compound->addChildShape(ToBt(r.localPosition, r.localRotation), r.shape.get());
+        r.child = static_cast<int>(i);
+    }
+    // Out of the world first: that drops Bullet's cached pair data for the old shape.
+    if (b.body->isInWorld()) m_world->removeRigidBody(b.body.get());
+    std::unique_ptr<btCompoundShape> old = std::move(b.compound);
+    b.compound = std::move(compound);
+    b.body->setCollisionShape(b.compound.get());
+    b.compoundChanged = false;
+    Reinsert(b);
+}
+
+void BulletScene::Reinsert(BodyRecord& b) {
+    Rigidbody* rb = b.ref.Get();
+    if (b.body->isInWorld()) m_world->removeRigidBody(b.body.get());
+    if (rb) {
+        b.type = rb->m_type;
+        rb->m_settingsChanged = false;
+    }
+    btScalar mass = 0;
+    btVector3 inertia(0, 0, 0);
+    if (b.type == BodyType::Dynamic) {
+        mass = rb ? rb->m_mass : 1;
+        if (!b.solids.empty()) b.compound->calculateLocalInertia(mass, inertia);
+    }
+    // setMassProps marks a massless body static, so the kind flags are set after it.
+    b.body->setMassProps(mass, inertia);
+    b.body->updateInertiaTensor();
+    int flags = b.body->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    if (b.type == BodyType::Static) flags |= btCollisionObject::CF_STATIC_OBJECT;
+    if (b.type == BodyType::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    b.body->setCollisionFlags(flags);
+    bool freeze = rb && rb->m_freezeRotation;
+    b.body->setAngularFactor(freeze ? 0 : 1);
+    if (freeze) b.body->setAngularVelocity(btVector3(0, 0, 0));
+    PhysicMaterial material;
+    if (!b.solids.empty())
+        if (Collider* first = m_colliders[b.solids.front()]->ref.Get()) material = first->material();
+    b.body->setFriction(material.friction);
+    b.body->setRestitution(material.bounciness);
+    b.body->setDamping(0, 0.05f);
+    b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    bool gravity = rb && rb->m_useGravity && b.type == BodyType::Dynamic;
+    b.body->setGravity(gravity ? ToBt(m_gravity) : btVector3(0, 0, 0));
+    m_world->addRigidBody(b.body.get());
+    if (b.type != BodyType::Static) b.body->forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void BulletScene::LocalPose(const ColliderRecord& r, const Collider& c, Vector3& position, Quaternion& rotation) const {
+    const BodyRecord* b = BodyAtSlot(r.body);
+    const Rigidbody* rb = b ? b->ref.Get() : nullptr;
+    if (!rb) {
+        position = c.WorldCenter();
+        rotation = c.WorldRotation();
+        return;
+    }
+    if (&rb->gameObject() == &c.gameObject()) {
+        position = Vector3::Scale(c.center(), c.transform().lossyScale());
+        rotation = Quaternion::identity();
+        return;
+    }
+    const Transform& t = rb->transform();
+    Quaternion inverse = t.rotation().Inverse();
+    position = inverse * (c.WorldCenter() - t.position());
+    rotation = (inverse * c.WorldRotation()).normalized();
+}
+
+btTransform BulletScene::FollowerPose(const ColliderRecord& r) const {
+    return m_bodies[r.body]->body->getWorldTransform() * ToBt(r.localPosition, r.localRotation);
+}
+
+void BulletScene::RefreshProxy(ColliderRecord& r) {
+    if (r.object)
+        m_world->refreshBroadphaseProxy(r.object.get());
+    else if (const BodyRecord* b = BodyAtSlot(r.body))
+        m_world->refreshBroadphaseProxy(b->body.get());
+}
+
+// --- Step phases ---
+
+void BulletScene::PrepareStep(float dt) {
+    BuildPending();
+    if (m_matrixVersion != Layers::MatrixVersion()) {
+        m_matrixVersion = Layers::MatrixVersion();
+        for (auto& r : m_colliders)
+            if (r && r->built) RefreshProxy(*r);
+    }
+    SyncBodies(dt);
+    SyncColliders();
+    m_boundsStale = false;
+}
+
+void BulletScene::SyncBodies(float dt) {
+    for (auto& rec : m_bodies) {
+        if (!rec) continue;
+        BodyRecord& b = *rec;
+        Rigidbody* rb = b.ref.Get();
+        if (!rb) continue;
+        if (rb->m_settingsChanged) Reinsert(b);
+        const Transform& t = rb->transform();
+        Vector3 p = t.position();
+        Quaternion q = t.rotation();
+        bool moved = p != b.lastPosition || q != b.lastRotation;
+        bool target = rb->m_hasTargetPosition || rb->m_hasTargetRotation;
+        if (rb->m_hasTargetPosition) p = rb->m_targetPosition;
+        if (rb->m_hasTargetRotation) q = rb->m_targetRotation.normalized();
+        btTransform pose = ToBt(p, q);
+        if (b.type == BodyType::Kinematic) {
+            // Bullet derives the kinematic velocity from the previous pose to this one.
+            b.body->setWorldTransform(pose);
+        } else if (moved || target) {
+            b.body->setWorldTransform(pose);
+            b.body->setInterpolationWorldTransform(pose);
+        }
+        if (b.type == BodyType::Dynamic && rb->m_drag > 0)
+            b.body->setLinearVelocity(b.body->getLinearVelocity() * btScalar(1.0f / (1.0f + rb->m_drag * dt)));
+    }
+}
+
+void BulletScene::SyncColliders() {
+    for (size_t i = 0; i < m_colliders.size(); ++i) {
+        ColliderRecord* r = m_colliders[i].get();
+        if (!r || !r->built) continue;
+        Collider* c = r->ref.Get();
+        if (!c) continue;
+        int slot = static_cast<int>(i);
+        if (Abs(c->transform().lossyScale()) != r->scale) {
+            Unbuild(slot);
+            Build(slot);
+            continue;
+        }
+        int layer = c->gameObject().layer();
+        if (layer != r->layer) {
+            r->layer = layer;
+            RefreshProxy(*r);
+        }
+        Vector3 p;
+        Quaternion q;
+        LocalPose(*r, *c, p, q);
+        bool changed = p != r->localPosition || q != r->localRotation;
+        r->localPosition = p;
+        r->localRotation = q;
+        if (r->object) {
+            if (r->body >= 0)
+                r->object->setWorldTransform(FollowerPose(*r));
+            else if (changed)
+                r->object->setWorldTransform(ToBt(p, q));
+        } else if (changed) {
+            m_bodies[r->body]->compound->updateChildTransform(r->child, ToBt(p, q), true);
+        }
+    }
+    for (auto& b : m_bodies)
+        if (b && b->compoundChanged) RebuildCompound(*b);
+}
+
+void BulletScene::Simulate(float dt) { m_world->stepSimulation(dt, 0, dt); }
+
+void BulletScene::FinishStep() {
+    for (auto& rec : m_bodies) {
+        if (!rec) continue;
+        BodyRecord& b = *rec;
+        Rigidbody* rb = b.ref.Get();
+        if (!rb) continue;
+        Transform& t = rb->transform();
+        if (b.type == BodyType::Dynamic) {
+            const btTransform& w = b.body->getWorldTransform();
+            t.SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
+            for (int s : b.triggers) m_colliders[s]->object->setWorldTransform(FollowerPose(*m_colliders[s]));
+        } else {
+            if (rb->m_hasTargetPosition) t.SetPosition(rb->m_targetPosition);
+            if (rb->m_hasTargetRotation) t.SetRotation(rb->m_targetRotation.normalized());
+        }
+        rb->m_hasTargetPosition = false;
+        rb->m_hasTargetRotation = false;
+        b.lastPosition = t.position();
+        b.lastRotation = t.rotation();
+    }
+    m_boundsStale = true;
+}
+
+void BulletScene::PrepareQuery() {
+    BuildPending();
+    if (m_boundsStale) {
+        m_world->updateAabbs();
+        m_boundsStale = false;
+    }
+}
+
+void BulletScene::SetGravity(Vector3 gravity) {
+    m_gravity = gravity;
+    m_world->setGravity(ToBt(gravity));
+    for (auto& b : m_bodies) {
+        if (!b) continue;
+        Rigidbody* rb = b->ref.Get();
+        bool use = rb && rb->m_useGravity && b->type == BodyType::Dynamic;
+        b->body->setGravity(use ? ToBt(gravity) : btVector3(0, 0, 0));
+    }
+}
+
+}  // namespace engine

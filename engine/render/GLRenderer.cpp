@@ -1,0 +1,300 @@
+#include "engine/render/GLRenderer.h"
+
+#include <GL/glew.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/render/GLResources.h"
+#include "engine/render/GLShaders.h"
+
+namespace engine {
+
+namespace {
+
+float Determinant3(const RenderMatrix& m) {
+    return m[0] * (m[5] * m[10] - m[9] * m[6]) - m[4] * (m[1] * m[10] - m[9] * m[2]) +
+           m[8] * (m[1] * m[6] - m[5] * m[2]);
+}
+
+// Colour blends over what is there; alpha accumulates so the frame stays opaque.
+void BlendOn() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+struct GLRenderer::State {
+    int width = 0, height = 0;
+    int outputWidth = 0, outputHeight = 0;
+    GLuint framebuffer = 0, colorTexture = 0, depthBuffer = 0;
+    gl::Program world, canvas;
+    gl::MeshCache meshes;
+    gl::TextureCache textures;
+    gl::Geometry effectStream, canvasStream;
+    bool drawn = false;
+
+    ~State() {
+        if (depthBuffer) glDeleteRenderbuffers(1, &depthBuffer);
+        if (colorTexture) glDeleteTextures(1, &colorTexture);
+        if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    }
+
+    bool CreateFramebuffer();
+    void WorldPass(const RenderFrame& frame);
+    void DrawMeshes(const RenderFrame& frame);
+    void DrawEffects(const RenderFrame& frame);
+    void CanvasPass(const UIDrawList& list);
+    void Present();
+};
+
+GLRenderer::GLRenderer() = default;
+GLRenderer::~GLRenderer() = default;
+
+bool GLRenderer::Start(int width, int height) {
+    glewExperimental = GL_TRUE;
+    GLenum err = glewInit();
+    // GLEW answers "no GLX display" on EGL contexts even though it loaded every entry point.
+    if (err != GLEW_OK && err != GLEW_ERROR_NO_GLX_DISPLAY) {
+        LogError(std::string("OpenGL entry points could not be loaded: ") +
+                 reinterpret_cast<const char*>(glewGetErrorString(err)));
+        return false;
+    }
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    if (major * 10 + minor < 33) {
+        LogError("OpenGL 3.3 is needed; the context offers " + std::to_string(major) + "." + std::to_string(minor));
+        return false;
+    }
+    auto s = std::make_unique<State>();
+    s->width = width;
+    s->height = height;
+    s->outputWidth = width;
+    s->outputHeight = height;
+    if (!s->world.Build("world", gl::kWorldVertex, gl::kWorldFragment) ||
+        !s->canvas.Build("canvas", gl::kCanvasVertex, gl::kCanvasFragment) || !s->CreateFramebuffer())
+        return false;
+    s->effectStream.Create();
+    s->canvasStream.Create();
+    m_state = std::move(s);
+    Log(std::string("renderer: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
+        std::to_string(width) + " x " + std::to_string(height));
+    return true;
+}
+
+bool GLRenderer::State::CreateFramebuffer() {
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glGenTextures(1, &colorTexture);
+    glBindTexture(GL_TEXTURE_2D, colorTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
+    glGenRenderbuffers(1, &depthBuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
+    bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ok) LogError("the OpenGL frame buffer of " + std::to_string(width) + " x " + std::to_string(height) + " is incomplete");
+    return ok;
+}
+
+void GLRenderer::SetOutputSize(int width, int height) {
+    if (!m_state) return;
+    m_state->outputWidth = std::max(width, 1);
+    m_state->outputHeight = std::max(height, 1);
+}
+
+void GLRenderer::Draw(const RenderFrame& frame) {
+    if (!m_state) return;
+    State& s = *m_state;
+    s.meshes.Prune();
+    s.textures.Prune();
+    glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
+    glViewport(0, 0, s.width, s.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (frame.hasCamera) s.WorldPass(frame);
+    if (frame.canvas) s.CanvasPass(*frame.canvas);
+    s.Present();
+    s.drawn = true;
+}
+
+void GLRenderer::State::WorldPass(const RenderFrame& frame) {
+    world.Use();
+    RenderMatrix viewProjection = rmath::Multiply(frame.projection, frame.view);
+    glUniformMatrix4fv(world.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
+    glUniform3f(world.Uniform("uLightDirection"), frame.lightDirection.x, frame.lightDirection.y, frame.lightDirection.z);
+    glUniform3f(world.Uniform("uLightColor"), frame.lightColor.r, frame.lightColor.g, frame.lightColor.b);
+    glUniform3f(world.Uniform("uAmbient"), frame.ambient.r, frame.ambient.g, frame.ambient.b);
+    glUniform1i(world.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    DrawMeshes(frame);
+    DrawEffects(frame);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+void GLRenderer::State::DrawMeshes(const RenderFrame& frame) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    bool blending = false;
+    for (const MeshDraw& d : frame.meshes) {
+        if (d.transparent && !blending) {
+            BlendOn();
+            glDepthMask(GL_FALSE);
+            blending = true;
+        }
+        // The view turns the left-handed world into right-handed eye space, which mirrors the
+        // picture's winding: world front faces (clockwise) stay clockwise on screen. A mirroring
+        // model matrix turns them once more.
+        glFrontFace(Determinant3(d.model) < 0 ? GL_CCW : GL_CW);
+        RenderMatrix3 normal = rmath::NormalMatrix(d.model);
+        glUniformMatrix4fv(world.Uniform("uModel"), 1, GL_FALSE, d.model.data());
+        glUniformMatrix3fv(world.Uniform("uNormalMatrix"), 1, GL_FALSE, normal.data());
+        Color c = d.material->color();
+        glUniform4f(world.Uniform("uColor"), c.r, c.g, c.b, c.a);
+        glUniform1i(world.Uniform("uLit"), d.material->shader() != "unlit");
+        glBindTexture(GL_TEXTURE_2D, textures.Get(d.material->mainTexture()));
+        const gl::Geometry& g = meshes.Get(d.mesh);
+        glBindVertexArray(g.vao);
+        glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glBindVertexArray(0);
+    glFrontFace(GL_CW);
+}
+
+void GLRenderer::State::DrawEffects(const RenderFrame& frame) {
+    if (frame.effects.empty()) return;
+    glDisable(GL_CULL_FACE);
+    BlendOn();
+    glDepthMask(GL_FALSE);
+    RenderMatrix identity = rmath::Identity();
+    RenderMatrix3 identity3{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    glUniformMatrix4fv(world.Uniform("uModel"), 1, GL_FALSE, identity.data());
+    glUniformMatrix3fv(world.Uniform("uNormalMatrix"), 1, GL_FALSE, identity3.data());
+    glUniform4f(world.Uniform("uColor"), 1, 1, 1, 1);
+    glUniform1i(world.Uniform("uLit"), 0);
+    glBindVertexArray(effectStream.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, effectStream.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, effectStream.ibo);
+    gl::MeshVertexLayout();
+    for (const EffectGeometry& e : frame.effects) {
+        if (e.indices.empty()) continue;
+        glBindTexture(GL_TEXTURE_2D, textures.Get(e.texture));
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(e.vertices.size() * sizeof(MeshVertex)), e.vertices.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(e.indices.size() * sizeof(uint32_t)),
+                     e.indices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(e.indices.size()), GL_UNSIGNED_INT, nullptr);
+    }
+    glBindVertexArray(0);
+}
+
+void GLRenderer::State::CanvasPass(const UIDrawList& list) {
+    if (list.batches.empty()) return;
+    float screenW = list.screenWidth > 0 ? list.screenWidth : static_cast<float>(width);
+    float screenH = list.screenHeight > 0 ? list.screenHeight : static_cast<float>(height);
+    float sx = width / screenW, sy = height / screenH;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    BlendOn();
+    canvas.Use();
+    glUniform2f(canvas.Uniform("uScreen"), screenW, screenH);
+    glUniform1i(canvas.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(canvasStream.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, canvasStream.vbo);
+    const auto stride = static_cast<GLsizei>(sizeof(UIVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, color)));
+    for (const UIDrawBatch& b : list.batches) {
+        if (b.triangles.size() < 3) continue;
+        if (b.clip) {
+            if (b.clipRect.width <= 0 || b.clipRect.height <= 0) continue;  // clipped away entirely
+            glEnable(GL_SCISSOR_TEST);
+            // Scissor boxes count from the bottom-left; clip rectangles from the top-left.
+            glScissor(static_cast<GLint>(b.clipRect.x * sx),
+                      static_cast<GLint>(height - (b.clipRect.y + b.clipRect.height) * sy),
+                      static_cast<GLsizei>(b.clipRect.width * sx + 0.5f), static_cast<GLsizei>(b.clipRect.height * sy + 0.5f));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, textures.Get(b.image));
+        size_t count = b.triangles.size() / 3 * 3;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(UIVertex)), b.triangles.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+// Scales the frame into the output, keeping its shape (bars fill the rest).
+void GLRenderer::State::Present() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, outputWidth, outputHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    float scale = std::min(static_cast<float>(outputWidth) / width, static_cast<float>(outputHeight) / height);
+    int w = static_cast<int>(width * scale), h = static_cast<int>(height * scale);
+    int x = (outputWidth - w) / 2, y = (outputHeight - h) / 2;
+    glBlitFramebuffer(0, 0, width, height, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool GLRenderer::Screenshot(const std::string& path) {
+    if (!m_state || !m_state->drawn) {
+        LogWarning("screenshot '" + path + "' not written: no frame was drawn yet");
+        return false;
+    }
+    State& s = *m_state;
+    std::vector<uint8_t> pixels(static_cast<size_t>(s.width) * s.height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // GL rows start at the bottom; PNG rows at the top.
+    const size_t row = static_cast<size_t>(s.width) * 4;
+    std::vector<uint8_t> flipped(pixels.size());
+    for (int y = 0; y < s.height; ++y)
+        std::memcpy(&flipped[y * row], &pixels[(s.height - 1 - y) * row], row);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(flipped.data(), s.width, s.height, 32,
+                                                              static_cast<int>(row), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        LogError("screenshot '" + path + "' not written: " + SDL_GetError());
+        return false;
+    }
+    int rc = IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    if (rc != 0) {
+        LogError("screenshot '" + path + "' not written: " + IMG_GetError());
+        return false;
+    }
+    Log("screenshot written to " + path);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "engine/object/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIScreen.h"
+
+namespace engine {
+namespace {
+UIRect Intersect(const UIRect& a, const UIRect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Overlaps(const UIRect& a, const UIRect& b) {
+    return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
+}
+
+Vector2 ToScreen(Vector2 canvasPoint, float scale) {
+    return {canvasPoint.x * scale + static_cast<float>(UIScreen::width()) * 0.5f,
+            static_cast<float>(UIScreen::height()) * 0.5f - canvasPoint.y * scale};
+}
+
+// Screen-pixel bounds of a local rectangle.
+UIRect ScreenBounds(const Affine2D& toCanvas, const UIRect& r, float scale) {
+    Vector2 c[4] = {{r.x, r.y}, {r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}};
+    Vector2 p = ToScreen(toCanvas.Apply(c[0]), scale);
+    float x0 = p.x, x1 = p.x, y0 = p.y, y1 = p.y;
+    for (int i = 1; i < 4; ++i) {
+        p = ToScreen(toCanvas.Apply(c[i]), scale);
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+template <class F>
+void ForEachLiveChild(SceneObject& obj, F f) {
+    const auto& children = obj.transform().children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        SceneObject& child = children[i]->gameObject();
+        if (child.IsAlive() && child.activeSelf()) f(child);
+    }
+}
+}  // namespace
+
+UISystem& UISystem::Get() {
+    static UISystem system;
+    return system;
+}
+
+void UISystem::AddCanvas(Canvas& canvas) {
+    Ref<Canvas> ref(&canvas);
+    if (std::find(m_canvases.begin(), m_canvases.end(), ref) == m_canvases.end()) m_canvases.push_back(ref);
+}
+
+void UISystem::RemoveCanvas(Canvas& canvas) {
+    Ref<Canvas> ref(&canvas);
+    std::erase(m_canvases, ref);
+}
+
+void UISystem::Reset() {
+    m_canvases.clear();
+    m_items.clear();
+    m_itemScale.clear();
+    m_drawList = UIDrawList{};
+    m_batchCount = 0;
+}
+
+std::vector<Canvas*> UISystem::Canvases() const {
+    std::vector<Canvas*> out;
+    for (const Ref<Canvas>& r : m_canvases)
+        if (Canvas* c = r.Get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+        return a->creationIndex() < b->creationIndex();
+    });
+    return out;
+}
+
+void UISystem::Layout() {
+    std::erase_if(m_canvases, [](const Ref<Canvas>& r) { return !r; });
+    m_items.clear();
+    m_itemScale.clear();
+    for (Canvas* canvas : Canvases()) {
+        canvas->FitScreen();
+        float scale = canvas->scaleFactor();
+        Measure(canvas->gameObject());
+        Visit(canvas->gameObject(), Frame{}, true, *canvas, scale);
+    }
+}
+
+void UISystem::Measure(SceneObject& obj) {
+    ForEachLiveChild(obj, [&](SceneObject& child) { Measure(child); });
+    const RectTransform* rt = RectTransform::Find(obj);
+    if (!rt) return;
+    const auto& parts = rt->parts();
+    if (LayoutGroup* group = parts.layout.Get(); group && group->enabled()) group->CalculateLayout();
+    if (ContentSizeFitter* fitter = parts.fitter.Get(); fitter && fitter->enabled()) fitter->Apply();
+}
+
+void UISystem::Visit(SceneObject& obj, const Frame& parent, bool canvasRoot, Canvas& canvas, float scale) {
+    const RectTransform* rt = RectTransform::Find(obj);
+    if (rt) rt->Sync();
+    Frame f = parent;
+    // The root canvas's own pose is not applied: its space is canvas space.
+    if (!canvasRoot) f.toCanvas = parent.toCanvas * Affine2D::FromLocalPose(obj.transform());
+    if (rt) {
+        const auto& parts = rt->parts();
+        if (const CanvasGroup* group = parts.group.Get(); group && group->enabled()) {
+            f.alpha *= group->alpha();
+            f.blocks = f.blocks && group->blocksRaycasts();
+        }
+        if (const RectMask2D* mask = parts.mask.Get(); mask && mask->enabled()) {
+            UIRect bounds = ScreenBounds(f.toCanvas, rt->rect(), scale);
+            f.clipRect = f.clip ? Intersect(f.clipRect, bounds) : bounds;
+            f.clip = true;
+        }
+        if (Graphic* g = parts.graphic.Get(); g && g->enabled()) {
+            m_items.push_back({g, &canvas, f.toCanvas, f.alpha, f.blocks, f.clip, f.clipRect});
+            m_itemScale.push_back(scale);
+        }
+        if (LayoutGroup* group = parts.layout.Get(); group && group->enabled()) group->SetLayout();
+    }
+    ForEachLiveChild(obj, [&](SceneObject& child) { Visit(child, f, false, canvas, scale); });
+}
+
+void UISystem::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& out) {
+    out.clear();
+    Layout();
+    for (size_t i = m_items.size(); i-- > 0;) {
+        const Item& item = m_items[i];
+        Graphic* g = item.graphic;
+        if (!item.blocks || !g->raycastTarget() || !g->IsAlive()) continue;
+        if (item.clip && !item.clipRect.Contains(screenPoint)) continue;
+        Affine2D inv;
+        if (!item.toCanvas.Invert(inv)) continue;
+        float s = m_itemScale[i];
+        Vector2 canvasPoint{(screenPoint.x - static_cast<float>(UIScreen::width()) * 0.5f) / s,
+                            (static_cast<float>(UIScreen::height()) * 0.5f - screenPoint.y) / s};
+        if (!g->rectTransform().rect().Contains(inv.Apply(canvasPoint))) continue;
+        if (!g->IsRaycastLocationValid(screenPoint)) continue;
+        out.push_back({Ref<SceneObject>(&g->gameObject()), Ref<Graphic>(g), screenPoint, item.canvas->sortingOrder(),
+                       static_cast<int>(i)});
+    }
+}
+
+const UIDrawList& UISystem::BuildDrawList() {
+    Layout();
+    m_drawList.screenWidth = static_cast<float>(UIScreen::width());
+    m_drawList.screenHeight = static_cast<float>(UIScreen::height());
+    m_batchCount = 0;
+    for (size_t i = 0; i < m_items.size(); ++i) Emit(m_items[i], m_itemScale[i]);
+    m_drawList.batches.resize(m_batchCount);
+    return m_drawList;
+}
+
+void UISystem::Emit(const Item& item, float scale) {
+    Graphic* g = item.graphic;
+    if (item.alpha <= 0 || !g->IsAlive()) return;
+    UIRect bounds = ScreenBounds(item.toCanvas, g->rectTransform().rect(), scale);
+    // Graphics may draw past their rectangle (overflowing labels), so only clipping culls.
+    if (item.clip && (!Overlaps(bounds, item.clipRect) || item.clipRect.width <= 0 || item.clipRect.height <= 0)) return;
+    const UIMesh& mesh = g->GetMesh(scale);
+    if (mesh.indices().empty()) return;
+    std::shared_ptr<const Image> image = g->texture();
+    UIDrawBatch* batch = m_batchCount > 0 ? &m_drawList.batches[m_batchCount - 1] : nullptr;
+    bool sameClip = batch && batch->clip == item.clip &&
+                    (!item.clip || (batch->clipRect.x == item.clipRect.x && batch->clipRect.y == item.clipRect.y &&
+                                    batch->clipRect.width == item.clipRect.width &&
+                                    batch->clipRect.height == item.clipRect.height));
+    if (!batch || batch->image != image || !sameClip) {
+        if (m_batchCount == m_drawList.batches.size()) m_drawList.batches.emplace_back();
+        batch = &m_drawList.batches[m_batchCount++];
+        batch->image = image;
+        batch->triangles.clear();
+        batch->clip = item.clip;
+        batch->clipRect = item.clip ? item.clipRect : UIRect{};
+    }
+    const auto& verts = mesh.vertices();
+    const auto& idx = mesh.indices();
+    for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+        if (idx[t] >= verts.size() || idx[t + 1] >= verts.size() || idx[t + 2] >= verts.size()) continue;
+        for (int k = 0; k < 3; ++k) {
+            const UIVertex& v = verts[idx[t + static_cast<size_t>(k)]];
+            Color c = v.color;
+            c.a *= item.alpha;
+            batch->triangles.push_back({ToScreen(item.toCanvas.Apply(v.position), scale), {v.uv.x, 1 - v.uv.y}, c});
+        }
+    }
+}
+
+}  // namespace engine

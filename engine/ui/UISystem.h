@@ -1,0 +1,76 @@
+#pragma once
+// Runs the canvases: each layout pass sizes every root canvas to the screen, measures and fits
+// content bottom up (layout groups, content size fitters), places children top down, and lists
+// the graphics in drawing order (canvases by sortingOrder, then each tree depth first in sibling
+// order). The list serves both the draw list and the event system's hit tests, and is rebuilt by
+// every pass, so it never outlives the call that made it.
+#include <cstdint>
+#include <vector>
+
+#include "engine/object/Ref.h"
+#include "engine/ui/Affine2D.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class SceneObject;
+
+class UISystem {
+public:
+    static UISystem& Get();
+
+    // Lays out every canvas now.
+    void Layout();
+    // Lays out, then fills the frame's draw list (see UIDrawList.h for who calls this and when).
+    const UIDrawList& BuildDrawList();
+    // Lays out, then lists the raycast targets under a screen point, front to back: the canvases
+    // from the highest sorting order down, later siblings before earlier ones and children before
+    // their parents. Skips graphics under a canvas group that does not block raycasts, graphics
+    // clipped away by a RectMask2D and points their own filter refuses.
+    void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& out);
+
+    // Root canvases that draw, back to front.
+    std::vector<Canvas*> Canvases() const;
+    // Graphics listed by the last pass (tests and tools).
+    int graphicCount() const { return static_cast<int>(m_items.size()); }
+
+    // Forgets the canvases and the last list (tests, after the world was reset).
+    void Reset();
+
+private:
+    friend class Canvas;
+    UISystem() = default;
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+
+    struct Frame {
+        Affine2D toCanvas;
+        float alpha = 1;
+        bool blocks = true;
+        bool clip = false;
+        UIRect clipRect;  // screen pixels
+    };
+    struct Item {
+        Graphic* graphic;
+        Canvas* canvas;
+        Affine2D toCanvas;
+        float alpha;
+        bool blocks;
+        bool clip;
+        UIRect clipRect;
+    };
+    void Measure(SceneObject& obj);
+    void Visit(SceneObject& obj, const Frame& parent, bool canvasRoot, Canvas& canvas, float scale);
+    void Emit(const Item& item, float scale);
+
+    std::vector<Ref<Canvas>> m_canvases;
+    std::vector<Item> m_items;
+    std::vector<float> m_itemScale;
+    UIDrawList m_drawList;
+    size_t m_batchCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/window/Runner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "engine/app/FrameDriver.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/window/Keyboard.h"
+#include "engine/window/Window.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kMaxFrameSeconds = 0.25f;
+
+// Starts the renderer; stops it (while the window's context is still current) when it goes.
+struct RendererScope {
+    bool ok;
+    RendererScope(const char* backend, const RunOptions& o) {
+        Platform::SetScreenSize(o.width, o.height);
+        ok = RenderSystem::Get().Start(backend, o.width, o.height);
+    }
+    ~RendererScope() { RenderSystem::Get().Stop(); }
+};
+
+bool Done(const RunOptions& o, int frame) { return (o.frames > 0 && frame >= o.frames) || Platform::QuitRequested(); }
+
+int Finish(const RunOptions& o, bool ok) {
+    if (!o.screenshotPath.empty() && !RenderSystem::Get().Screenshot(o.screenshotPath)) ok = false;
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int RunWindowed(const RunOptions& o) {
+    Window::Options wo;
+    wo.title = o.title;
+    wo.width = o.width;
+    wo.height = o.height;
+    std::unique_ptr<Window> window = Window::Open(wo);
+    if (!window) return 1;
+    RendererScope renderer("gl", o);
+    if (!renderer.ok) return 1;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    float dt = 1.0f / 60;
+    int frame = 0;
+    while (!Done(o, frame)) {
+        Keyboard::BeginFrame();
+        window->PumpEvents();
+        if (window->closeRequested()) break;
+        if (o.onFrame) o.onFrame(frame);
+        int dw = 0, dh = 0;
+        window->DrawableSize(dw, dh);
+        RenderSystem::Get().renderer()->SetOutputSize(dw, dh);
+        FrameDriver::Get().Frame(dt);
+        window->Present();
+        ++frame;
+        Clock::time_point now = Clock::now();
+        dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, kMaxFrameSeconds);
+        last = now;
+    }
+    return Finish(o, true);
+}
+
+int RunHeadless(const RunOptions& o) {
+    std::unique_ptr<Window> window;
+    if (!o.screenshotPath.empty()) {
+        Window::Options wo;
+        wo.title = o.title;
+        wo.width = o.width;
+        wo.height = o.height;
+        wo.hidden = true;
+        window = Window::Open(wo);
+        if (!window) LogError("headless screenshot needs a display (run under Xvfb); drawing nothing");
+    }
+    RendererScope renderer(window ? "gl" : "null", o);
+    float dt = o.fixedFrameSeconds > 0 ? o.fixedFrameSeconds : 1.0f / 60;
+    int frame = 0;
+    while (!Done(o, frame)) {
+        Keyboard::BeginFrame();
+        if (window) window->PumpEvents();
+        if (o.onFrame) o.onFrame(frame);
+        FrameDriver::Get().Frame(dt);
+        ++frame;
+    }
+    return Finish(o, renderer.ok && (window || o.screenshotPath.empty()));
+}
+
+}  // namespace engine

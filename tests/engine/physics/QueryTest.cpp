@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+#include "engine/log/Log.h"
+
+namespace physics_test {
+namespace {
+
+std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+    std::vector<std::string> out;
+    for (const RaycastHit& h : hits) out.push_back(h.collider->gameObject().name());
+    return out;
+}
+std::vector<std::string> Names(const std::vector<Ref<Collider>>& hits) {
+    std::vector<std::string> out;
+    for (const Ref<Collider>& h : hits) out.push_back(h->gameObject().name());
+    return out;
+}
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST_F(PhysicsTest, CastsOfLengthZeroAreOverlapsInColliderIdOrder) {
+    // Made in this order, so ids run c, a, b although the slots and positions differ.
+    Box("c", {0.9f, 0, 0});
+    Sphere("a", {-0.3f, 0, 0});
+    Box("b", {0, 0.8f, 0}, Vector3::one(), true);
+    Box("far", {5, 0, 0});
+
+    for (Vector3 dir : {Vector3::forward(), Vector3::zero()}) {
+        std::vector<RaycastHit> hits = physics().SphereCastAll({0, 0, 0}, 0.5f, dir, 0);
+        EXPECT_THAT(Names(hits), ElementsAre("c", "a", "b"));
+        for (const RaycastHit& h : hits) EXPECT_EQ(h.distance, 0.0f);
+    }
+    EXPECT_THAT(Names(physics().OverlapSphere({0, 0, 0}, 0.5f)), ElementsAre("c", "a", "b"));
+    EXPECT_THAT(Names(physics().OverlapSphere({0, 0, 0}, 0.5f, Layers::kAllLayers, false)), ElementsAre("c", "a"));
+
+    // A thin box turned 90 degrees about y reaches along x only when turned.
+    Quaternion turn = Quaternion::Euler(0, 90, 0);
+    EXPECT_THAT(Names(physics().BoxCastAll({0, -2, 0}, {0.1f, 0.1f, 3}, Vector3::forward(), turn, 0)), IsEmpty());
+    Box("floorA", {2, -2, 0});
+    Box("floorB", {0, -2, 2});
+    EXPECT_THAT(Names(physics().BoxCastAll({0, -2, 0}, {0.1f, 0.1f, 3}, Vector3::forward(), turn, 0)),
+                ElementsAre("floorA"));
+    EXPECT_THAT(Names(physics().OverlapBox({0, -2, 0}, {0.1f, 0.1f, 3}, Quaternion::identity())),
+                ElementsAre("floorB"));
+}
+
+TEST_F(PhysicsTest, SweepsListStartOverlapsFirstThenByDistance) {
+    Box("near", {0, 0, 3});
+    Box("far", {0, 0, 6});
+    Box("start", {0.5f, 0, 0});
+    Box("behind", {0, 0, -3});
+
+    std::vector<RaycastHit> hits = physics().SphereCastAll({0, 0, 0}, 0.5f, Vector3::forward(), 10);
+    ASSERT_THAT(Names(hits), ElementsAre("start", "near", "far"));
+    EXPECT_EQ(hits[0].distance, 0.0f);
+    EXPECT_NEAR(hits[1].distance, 2.0f, 0.05f);
+    EXPECT_NEAR(hits[2].distance, 5.0f, 0.05f);
+    EXPECT_NEAR(hits[1].normal.z, -1.0f, 1e-3f);
+
+    std::vector<RaycastHit> boxHits =
+        physics().BoxCastAll({0, 0, 0}, {0.25f, 0.25f, 0.25f}, Vector3::forward(), Quaternion::identity(), 4);
+    EXPECT_THAT(Names(boxHits), ElementsAre("start", "near"));
+}
+
+TEST_F(PhysicsTest, RaycastFindsClosestAndAllFilteredByMaskAndTriggers) {
+    int monster = Layers::NameToLayer("Monster");
+    Box("wall", {0, 0, 8});
+    Box("ghost", {0, 0, 2}, Vector3::one(), true);
+    Box("enemy", {0, 0, 5})->gameObject().SetLayer(monster);
+
+    std::optional<RaycastHit> hit = physics().Raycast({0, 0, 0}, {0, 0, 2}, 20);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name(), "ghost");
+    EXPECT_NEAR(hit->distance, 1.5f, 1e-3f);
+    EXPECT_NEAR(hit->point.z, 1.5f, 1e-3f);
+    EXPECT_NEAR(hit->normal.z, -1.0f, 1e-3f);
+
+    EXPECT_THAT(Names(physics().RaycastAll({0, 0, 0}, Vector3::forward(), 20)), ElementsAre("ghost", "enemy", "wall"));
+    EXPECT_THAT(Names(physics().RaycastAll({0, 0, 0}, Vector3::forward(), 20, Layers::kAllLayers, false)),
+                ElementsAre("enemy", "wall"));
+    EXPECT_THAT(Names(physics().RaycastAll({0, 0, 0}, Vector3::forward(), 20, Layers::MaskOf(monster))),
+                ElementsAre("enemy"));
+    EXPECT_THAT(Names(physics().RaycastAll({0, 0, 0}, Vector3::forward(), 4.4f)), ElementsAre("ghost"));
+    EXPECT_FALSE(physics().Raycast({0, 0, 0}, Vector3::zero(), 20));
+    EXPECT_FALSE(physics().Raycast({0, 0, 0}, Vector3::forward(), 0));
+}
+
+TEST_F(PhysicsTest, QueriesFindEachColliderOfABodyAndFollowItAfterSteps) {
+    SceneObject* root = Object("root", {0, 0, 0});
+    auto* rb = root->AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    root->AddComponent<BoxCollider>();
+    SceneObject* arm = SceneObject::CreateChild("arm", root->transform());
+    arm->transform().SetLocalPosition({1.5f, 0, 0});
+    arm->AddComponent<SphereCollider>();
+
+    EXPECT_THAT(Names(physics().OverlapSphere({0.75f, 0, 0}, 0.5f)), ElementsAre("root", "arm"));
+
+    rb->SetVelocity({0, 0, 30});
+    Step();  // one step of 1/30 s moves the body and both colliders 1 unit along z
+    EXPECT_NEAR(root->transform().position().z, 1.0f, 1e-4f);
+    EXPECT_NEAR(arm->transform().position().z, 1.0f, 1e-4f);
+    EXPECT_THAT(Names(physics().OverlapSphere({0.75f, 0, 0}, 0.3f)), IsEmpty());
+    EXPECT_THAT(Names(physics().OverlapSphere({0.75f, 0, 1}, 0.5f)), ElementsAre("root", "arm"));
+}
+
+TEST_F(PhysicsTest, ScaleAppliesToColliderSizes) {
+    BoxCollider* box = Box("box", {0, 0, 0});
+    box->transform().SetLocalScale({4, 1, 1});
+    SphereCollider* ball = Sphere("ball", {0, 0, 10}, 0.5f);
+    ball->transform().SetLocalScale({1, 3, 1});
+    Step();
+    EXPECT_THAT(Names(physics().OverlapSphere({1.9f, 0, 0}, 0.05f)), ElementsAre("box"));
+    EXPECT_THAT(Names(physics().OverlapSphere({0, 0, 11.4f}, 0.05f)), ElementsAre("ball"));
+    EXPECT_NEAR(box->WorldHalfExtents().x, 2.0f, 1e-6f);
+    EXPECT_NEAR(ball->WorldRadius(), 1.5f, 1e-6f);
+
+    // A scale changed later is picked up at the next step.
+    box->transform().SetLocalScale({1, 1, 1});
+    Step();
+    EXPECT_THAT(Names(physics().OverlapSphere({1.9f, 0, 0}, 0.05f)), IsEmpty());
+}
+
+TEST_F(PhysicsTest, ClosestPointIsOnTheSurfaceOrThePointItself) {
+    BoxCollider* box = Box("box", {10, 0, 0}, {2, 2, 2});
+    box->transform().SetRotation(Quaternion::Euler(0, 45, 0));
+    box->SetCenter({0, 1, 0});
+    SphereCollider* ball = Sphere("ball", {0, 0, 0}, 1.0f);
+    ball->transform().SetLocalScale({2, 2, 2});
+
+    struct Case {
+        const Collider* collider;
+        Vector3 query, expected;
+    };
+    const float d = std::sqrt(2.0f);
+    const Case cases[] = {
+        {ball, {0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}},  // inside: the point itself
+        {ball, {0, 5, 0}, {0, 2, 0}},              // radius scaled to 2
+        {box, {10, 1, 0}, {10, 1, 0}},             // the centre, lifted by the scaled offset
+        {box, {10, 1, 5}, {10, 1, d}},             // turned box: its corner faces +z
+        {box, {10, 9, 0}, {10, 2, 0}},             // above the top face
+    };
+    for (const Case& c : cases) {
+        Vector3 p = PhysicsWorld::ClosestPoint(*c.collider, c.query);
+        EXPECT_NEAR(p.x, c.expected.x, 1e-4f);
+        EXPECT_NEAR(p.y, c.expected.y, 1e-4f);
+        EXPECT_NEAR(p.z, c.expected.z, 1e-4f);
+    }
+}
+
+TEST_F(PhysicsTest, BadSizesAndLayerNamesAreClampedOrRefusedWithALogLine) {
+    LogCapture capture;
+    BoxCollider* box = Box("box", {0, 0, 0}, {0, -1, 2});
+    EXPECT_EQ(box->size(), Vector3(Collider::kMinExtent, Collider::kMinExtent, 2));
+    SphereCollider* ball = Sphere("ball", {0, 0, 0}, -3);
+    EXPECT_EQ(ball->radius(), Collider::kMinExtent);
+    Rigidbody* rb = Body(ball, BodyType::Dynamic);
+    rb->SetMass(0);
+    EXPECT_EQ(rb->mass(), Rigidbody::kMinMass);
+    EXPECT_EQ(capture.Count("not positive"), 4);
+    Step();  // degenerate shapes still simulate without trouble
+
+    EXPECT_EQ(Layers::NameToLayer(""), -1);
+    EXPECT_EQ(capture.Count("empty layer name"), 1);
+    Layers::SetLayerCollision(0, 40, false);
+    EXPECT_TRUE(capture.Contains("out of range"));
+}
+
+TEST_F(PhysicsTest, LayersAreNamedUpToThirtyTwo) {
+    EXPECT_EQ(Layers::NameToLayer("Default"), 0);
+    EXPECT_EQ(Layers::NameToLayer("PlayerActor"), 1);
+    EXPECT_EQ(Layers::NameToLayer("Floor"), 5);
+    EXPECT_EQ(Layers::LayerToName(2), "Monster");
+    EXPECT_EQ(Layers::GetMask({"Monster", "PlayerActor"}), 0b110u);
+    int first = Layers::NameToLayer("Extra0");
+    EXPECT_EQ(first, 6);
+    EXPECT_EQ(Layers::NameToLayer("Extra0"), first);
+    for (int i = 1; i < Layers::kCount - 6; ++i) EXPECT_EQ(Layers::NameToLayer("Extra" + std::to_string(i)), 6 + i);
+    LogCapture capture;
+    EXPECT_EQ(Layers::NameToLayer("OneTooMany"), -1);
+    EXPECT_TRUE(capture.Contains("no free layer"));
+    EXPECT_EQ(Layers::LayerToName(32), "");
+    EXPECT_EQ(Layers::GetMask({"OneTooMany"}), 0u);
+}
+
+}  // namespace
+}  // namespace physics_test

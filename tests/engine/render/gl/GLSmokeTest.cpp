@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/app/FrameDriver.h"
+#include "engine/assets/Image.h"
+#include "engine/object/World.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/window/Window.h"
+
+using namespace engine;
+
+namespace {
+
+void AddRect(UIDrawBatch& b, float x, float y, float w, float h, Color c) {
+    UIVertex tl{{x, y}, {0, 0}, c}, tr{{x + w, y}, {1, 0}, c}, bl{{x, y + h}, {0, 1}, c}, br{{x + w, y + h}, {1, 1}, c};
+    b.triangles.insert(b.triangles.end(), {tl, tr, br, br, bl, tl});
+}
+
+std::shared_ptr<Image> ReadPng(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return Image::DecodePng(ss.str(), path);
+}
+
+Color PixelAt(const Image& img, int x, int y) {
+    const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void ExpectColor(Color got, Color want, const char* where) {
+    EXPECT_NEAR(got.r, want.r, 0.02f) << where;
+    EXPECT_NEAR(got.g, want.g, 0.02f) << where;
+    EXPECT_NEAR(got.b, want.b, 0.02f) << where;
+}
+
+}  // namespace
+
+// The GL driver and D-Bus keep allocations past exit that are not ours to free; leak checking is
+// off for this program only (every other test program keeps it).
+extern "C" int __lsan_is_turned_off() { return 1; }
+
+// Draws through the OpenGL backend into a hidden window; runs only where a display exists
+// (for example under xvfb-run).
+TEST(GLSmokeTest, CanvasBatchesDrawWithScissorClipsAndScreenshotReadsTheFrame) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    World::Get().Reset();
+    Window::Options wo;
+    wo.width = 64;
+    wo.height = 48;
+    wo.hidden = true;
+    std::unique_ptr<Window> window = Window::Open(wo);
+    if (!window) GTEST_SKIP() << "no GL 3.3 context on this display";
+    ASSERT_TRUE(RenderSystem::Get().Start("gl", 64, 48));
+
+    UIDrawList list;
+    list.screenWidth = 64;
+    list.screenHeight = 48;
+    UIDrawBatch red;
+    AddRect(red, 0, 0, 32, 48, Color::red());
+    UIDrawBatch green;
+    AddRect(green, 0, 0, 64, 48, Color::green());
+    green.clip = true;
+    green.clipRect = {32, 0, 32, 24};  // top-right quarter only
+    list.batches = {red, green};
+    RenderSystem::Get().SetCanvasSource([&] { return &list; });
+    FrameDriver::Get().Frame(1.0f / 60);
+    EXPECT_EQ(RenderSystem::Get().stats().canvasBatches, 2);
+
+    std::string path = (std::filesystem::temp_directory_path() / "gl_smoke_test.png").string();
+    ASSERT_TRUE(RenderSystem::Get().Screenshot(path));
+    RenderSystem::Get().SetCanvasSource(nullptr);
+    RenderSystem::Get().Stop();
+    window.reset();
+
+    std::shared_ptr<Image> img = ReadPng(path);
+    ASSERT_TRUE(img);
+    ASSERT_EQ(img->width, 64);
+    ASSERT_EQ(img->height, 48);
+    ExpectColor(PixelAt(*img, 10, 10), Color::red(), "left half");
+    ExpectColor(PixelAt(*img, 50, 10), Color::green(), "top right, inside the clip");
+    ExpectColor(PixelAt(*img, 50, 40), RenderSettings::clearColor, "bottom right, clipped away");
+    std::filesystem::remove(path);
+}
