@@ -13,22 +13,31 @@ IGameCom* SystemTemplate::Resolve(engine::ObjectId id) {
 }
 
 void SystemTemplate::Add(IGameCom* com) {
-    if (auto* c = dynamic_cast<engine::Component*>(com)) m_list.push_back(c->GetId());
+    auto* c = dynamic_cast<engine::Component*>(com);
+    if (!c) return;
+    m_list.push_back(c->GetId());
+    m_coms.push_back(com);
 }
 
 void SystemTemplate::Remove(IGameCom* com) {
+    // By id: a stale entry may hold the address of a freed component that a new one now reuses.
     auto* c = dynamic_cast<engine::Component*>(com);
     if (!c) return;
     auto it = std::find(m_list.begin(), m_list.end(), c->GetId());
-    if (it != m_list.end()) m_list.erase(it);
+    if (it != m_list.end()) EraseAt(static_cast<size_t>(it - m_list.begin()));
+}
+
+void SystemTemplate::EraseAt(size_t i) {
+    m_list.erase(m_list.begin() + static_cast<std::ptrdiff_t>(i));
+    m_coms.erase(m_coms.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 template <class Fn>
 void SystemTemplate::Walk(Fn&& fn) {
     for (size_t i = 0; i < m_list.size();) {
-        IGameCom* com = Resolve(m_list[i]);
+        IGameCom* com = engine::ObjectDB::Resolve(m_list[i]) ? m_coms[i] : nullptr;
         if (!com || !com->GetGameEntity()) {
-            m_list.erase(m_list.begin() + static_cast<std::ptrdiff_t>(i));
+            EraseAt(i);
             continue;
         }
         fn(*com);

@@ -35,8 +35,12 @@ public:
 private:
     template <class Fn>
     void Walk(Fn&& fn);
+    void EraseAt(size_t i);
     GameComType m_type;
+    // Parallel lists: a member's pointer is used only while its id still resolves, which saves a
+    // cast per update on the hot path.
     std::vector<engine::ObjectId> m_list;
+    std::vector<IGameCom*> m_coms;
     bool m_stopFrame = false;
 };
 

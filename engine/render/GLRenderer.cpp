@@ -17,11 +17,6 @@ namespace engine {
 
 namespace {
 
-float Determinant3(const RenderMatrix& m) {
-    return m[0] * (m[5] * m[10] - m[9] * m[6]) - m[4] * (m[1] * m[10] - m[9] * m[2]) +
-           m[8] * (m[1] * m[6] - m[5] * m[2]);
-}
-
 // Colour blends over what is there; alpha accumulates so the frame stays opaque.
 void BlendOn() {
     glEnable(GL_BLEND);
@@ -135,8 +130,8 @@ void GLRenderer::Draw(const RenderFrame& frame) {
 
 void GLRenderer::State::WorldPass(const RenderFrame& frame) {
     world.Use();
-    RenderMatrix viewProjection = rmath::Multiply(frame.projection, frame.view);
-    glUniformMatrix4fv(world.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.data());
+    Matrix4x4 viewProjection = frame.projection * frame.view;
+    glUniformMatrix4fv(world.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
     glUniform3f(world.Uniform("uLightDirection"), frame.lightDirection.x, frame.lightDirection.y, frame.lightDirection.z);
     glUniform3f(world.Uniform("uLightColor"), frame.lightColor.r, frame.lightColor.g, frame.lightColor.b);
     glUniform3f(world.Uniform("uAmbient"), frame.ambient.r, frame.ambient.g, frame.ambient.b);
@@ -162,12 +157,11 @@ void GLRenderer::State::DrawMeshes(const RenderFrame& frame) {
             glDepthMask(GL_FALSE);
             blending = true;
         }
-        // The view turns the left-handed world into right-handed eye space, which mirrors the
-        // picture's winding: world front faces (clockwise) stay clockwise on screen. A mirroring
-        // model matrix turns them once more.
-        glFrontFace(Determinant3(d.model) < 0 ? GL_CCW : GL_CW);
-        RenderMatrix3 normal = rmath::NormalMatrix(d.model);
-        glUniformMatrix4fv(world.Uniform("uModel"), 1, GL_FALSE, d.model.data());
+        // World front faces wind clockwise and the camera does not mirror, so they are clockwise
+        // on screen too; a mirroring model matrix turns them over.
+        glFrontFace(rmath::Determinant3(d.model) < 0 ? GL_CCW : GL_CW);
+        NormalMatrix3 normal = rmath::NormalMatrix(d.model);
+        glUniformMatrix4fv(world.Uniform("uModel"), 1, GL_FALSE, d.model.m);
         glUniformMatrix3fv(world.Uniform("uNormalMatrix"), 1, GL_FALSE, normal.data());
         Color c = d.material->color();
         glUniform4f(world.Uniform("uColor"), c.r, c.g, c.b, c.a);
@@ -186,9 +180,9 @@ void GLRenderer::State::DrawEffects(const RenderFrame& frame) {
     glDisable(GL_CULL_FACE);
     BlendOn();
     glDepthMask(GL_FALSE);
-    RenderMatrix identity = rmath::Identity();
-    RenderMatrix3 identity3{1, 0, 0, 0, 1, 0, 0, 0, 1};
-    glUniformMatrix4fv(world.Uniform("uModel"), 1, GL_FALSE, identity.data());
+    Matrix4x4 identity = Matrix4x4::identity();
+    NormalMatrix3 identity3{1, 0, 0, 0, 1, 0, 0, 0, 1};
+    glUniformMatrix4fv(world.Uniform("uModel"), 1, GL_FALSE, identity.m);
     glUniformMatrix3fv(world.Uniform("uNormalMatrix"), 1, GL_FALSE, identity3.data());
     glUniform4f(world.Uniform("uColor"), 1, 1, 1, 1);
     glUniform1i(world.Uniform("uLit"), 0);

@@ -18,7 +18,7 @@ namespace engine {
 struct MeshDraw {
     std::shared_ptr<const Mesh> mesh;
     std::shared_ptr<const Material> material;  // never null
-    RenderMatrix model;                         // local to world
+    Matrix4x4 model;                            // local to world
     bool transparent = false;                   // drawn after the opaque ones, blended
 };
 
@@ -26,12 +26,12 @@ struct RenderFrame {
     int width = 0, height = 0;  // the frame's pixels (the logical screen)
     Color clearColor;
 
-    // The world pass runs only with a camera. The view matrix turns the left-handed world into
-    // the backend's eye space (x right, y up, looking down -z); the projection is OpenGL's clip
-    // space. Both column-major.
+    // The world pass runs only with a camera. The view takes the world to camera space (x right,
+    // y up, z forward: left-handed like the world); the projection takes that to OpenGL's clip
+    // space, so the picture comes out unmirrored and front faces stay clockwise on screen.
     bool hasCamera = false;
-    RenderMatrix view{};
-    RenderMatrix projection{};
+    Matrix4x4 view;
+    Matrix4x4 projection;
     Vector3 cameraPosition;
 
     Vector3 lightDirection{0, -1, 0};  // the way the light travels

@@ -6,44 +6,20 @@
 
 namespace engine::rmath {
 
-RenderMatrix Identity() { return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; }
-
-RenderMatrix Multiply(const RenderMatrix& a, const RenderMatrix& b) {
-    RenderMatrix r{};
-    for (int c = 0; c < 4; ++c)
-        for (int row = 0; row < 4; ++row) {
-            float s = 0;
-            for (int k = 0; k < 4; ++k) s += a[k * 4 + row] * b[c * 4 + k];
-            r[c * 4 + row] = s;
-        }
-    return r;
+Matrix4x4 LocalToWorld(const Transform& t) {
+    Matrix4x4 local = Matrix4x4::TRS(t.localPosition(), t.localRotation().normalized(), t.localScale());
+    return t.parent() ? LocalToWorld(*t.parent()) * local : local;
 }
 
-RenderMatrix TRS(Vector3 p, Quaternion q, Vector3 s) {
-    q = q.normalized();
-    float x = q.x, y = q.y, z = q.z, w = q.w;
-    // Columns are the rotated axes, each scaled.
-    Vector3 cx{1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)};
-    Vector3 cy{2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)};
-    Vector3 cz{2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)};
-    cx *= s.x;
-    cy *= s.y;
-    cz *= s.z;
-    return {cx.x, cx.y, cx.z, 0, cy.x, cy.y, cy.z, 0, cz.x, cz.y, cz.z, 0, p.x, p.y, p.z, 1};
+float Determinant3(const Matrix4x4& mat) {
+    const float* m = mat.m;
+    return m[0] * (m[5] * m[10] - m[9] * m[6]) - m[4] * (m[1] * m[10] - m[9] * m[2]) +
+           m[8] * (m[1] * m[6] - m[5] * m[2]);
 }
 
-RenderMatrix LocalToWorld(const Transform& t) {
-    RenderMatrix local = TRS(t.localPosition(), t.localRotation(), t.localScale());
-    return t.parent() ? Multiply(LocalToWorld(*t.parent()), local) : local;
-}
-
-Vector3 TransformPoint(const RenderMatrix& m, Vector3 p) {
-    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
-            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
-}
-
-RenderMatrix3 NormalMatrix(const RenderMatrix& m) {
-    // a = upper 3 x 3, row-major names for readability.
+NormalMatrix3 NormalMatrix(const Matrix4x4& mat) {
+    const float* m = mat.m;
+    // a = upper 3 x 3 with row-major names for readability.
     float a00 = m[0], a01 = m[4], a02 = m[8];
     float a10 = m[1], a11 = m[5], a12 = m[9];
     float a20 = m[2], a21 = m[6], a22 = m[10];

@@ -1,28 +1,24 @@
 #pragma once
-// 4 x 4 matrices in the layout OpenGL takes (column-major: element [column * 4 + row]) and the few
-// operations the render pass needs (internal to engine/render).
+// The few matrix operations the render pass needs beyond Matrix4x4 (internal to engine/render).
 #include <array>
 
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
+#include "engine/math/Matrix4x4.h"
 
 namespace engine {
 
 class Transform;
 
-using RenderMatrix = std::array<float, 16>;
-using RenderMatrix3 = std::array<float, 9>;  // column-major 3 x 3
+using NormalMatrix3 = std::array<float, 9>;  // column-major 3 x 3
 
 namespace rmath {
 
-RenderMatrix Identity();
-RenderMatrix Multiply(const RenderMatrix& a, const RenderMatrix& b);  // a * b
-RenderMatrix TRS(Vector3 position, Quaternion rotation, Vector3 scale);
-// Local to world of a transform, composed exactly through its parents.
-RenderMatrix LocalToWorld(const Transform& t);
-Vector3 TransformPoint(const RenderMatrix& m, Vector3 p);
-// Inverse transpose of the upper 3 x 3 (normals); identity when it is singular.
-RenderMatrix3 NormalMatrix(const RenderMatrix& m);
+// Local to world of a transform, composed exactly through its parents (a lossy scale would skew
+// children of rotated, unevenly scaled parents).
+Matrix4x4 LocalToWorld(const Transform& t);
+// Inverse transpose of the upper 3 x 3 (for normals); identity when it is singular.
+NormalMatrix3 NormalMatrix(const Matrix4x4& m);
+// Determinant of the upper 3 x 3: negative when the matrix mirrors.
+float Determinant3(const Matrix4x4& m);
 
 }  // namespace rmath
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/camera/Camera.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -19,6 +20,15 @@ std::shared_ptr<const Material> DefaultMaterial() {
 }
 
 }  // namespace
+
+bool SceneCollector::ReadCamera(RenderFrame& frame) {
+    Camera* camera = Camera::main();
+    if (!camera) return false;
+    frame.view = camera->worldToCameraMatrix();
+    frame.projection = camera->projectionMatrix();
+    frame.cameraPosition = camera->transform().position();
+    return true;
+}
 
 RenderFrame SceneCollector::Collect(int width, int height) {
     RenderFrame frame;
@@ -52,7 +62,7 @@ void SceneCollector::AddMeshes(RenderFrame& frame) {
             frame.meshes.push_back(std::move(d));
             continue;
         }
-        Vector3 centre{d.model[12], d.model[13], d.model[14]};
+        Vector3 centre{d.model.m[12], d.model.m[13], d.model.m[14]};
         blended.emplace_back((centre - frame.cameraPosition).sqrMagnitude(), std::move(d));
     }
     std::stable_sort(blended.begin(), blended.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -61,8 +71,8 @@ void SceneCollector::AddMeshes(RenderFrame& frame) {
 
 void SceneCollector::AddEffects(RenderFrame& frame) {
     // The view's first two rows are the camera's right and up in world space.
-    Vector3 right{frame.view[0], frame.view[4], frame.view[8]};
-    Vector3 up{frame.view[1], frame.view[5], frame.view[9]};
+    Vector3 right{frame.view(0, 0), frame.view(0, 1), frame.view(0, 2)};
+    Vector3 up{frame.view(1, 0), frame.view(1, 1), frame.view(1, 2)};
     for (ParticleSystem* ps : ParticleSystem::ActiveSystems()) {
         if (ps->particleCount() == 0) continue;
         EffectGeometry g;
@@ -91,11 +101,5 @@ RenderStats SceneCollector::Count(const RenderFrame& frame) {
         }
     return s;
 }
-
-}  // namespace engine
-
-namespace engine {
-
-bool SceneCollector::ReadCamera(RenderFrame&) { return false; }
 
 }  // namespace engine

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "AnimatorControllerData.pb.h"
+#include "PrefabData.pb.h"
+#include "engine/anim/AnimPrefabParts.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/AssetBundles.h"
+#include "engine/assets/PrefabInstantiator.h"
 #include "engine/app/FrameDriver.h"
 #include "engine/app/Time.h"
 #include "engine/log/Log.h"
@@ -262,4 +266,29 @@ TEST_F(AnimatorTest, BrokenRecordsDropWhatCannotWork) {
     a->Advance(1);
     EXPECT_EQ(a->GetCurrentStateInfo(0).name, "a");
     EXPECT_EQ(a->GetCurrentStateInfo(1).name, "");
+}
+
+TEST(AnimPrefabPartsTest, MissingControllerStillGivesAnAnimatorAndLogsOnce) {
+    World::Get().Reset();
+    PrefabInstantiator::Reset();
+    AssetBundles::Reset();
+    AssetBundles::SetStreamingAssetsPath("/nonexistent-assets");
+    RegisterAnimPrefabParts();
+    rec::PrefabData data;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
+        R"(root { name: "screen" animator: "ui_screen" children { name: "plain" } })", &data));
+    LogCapture log;
+    SceneObject* a = PrefabInstantiator::Instantiate(data, {}, Quaternion::identity());
+    SceneObject* b = PrefabInstantiator::Instantiate(data, {}, Quaternion::identity());
+    for (SceneObject* o : {a, b}) {
+        Animator* anim = o->GetComponent<Animator>();
+        ASSERT_TRUE(anim);
+        EXPECT_EQ(anim->controller(), nullptr);
+        EXPECT_FALSE(anim->Play("show"));
+        EXPECT_EQ(o->transform().Find("plain")->gameObject().GetComponent<Animator>(), nullptr);
+    }
+    EXPECT_EQ(log.Count("animator controller 'ui_screen.controller' could not be loaded"), 1);
+    World::Get().Reset();
+    PrefabInstantiator::Reset();
+    AssetBundles::Reset();
 }

@@ -157,6 +157,12 @@ TEST_F(PhysicsTest, ReenabledColliderReportsEnterAgain) {
     Step();
     EXPECT_THAT(Take(), ElementsAre("zone:TriggerEnter:probe"));
 
+    // Off and on again between two steps is still a new contact.
+    probe->SetEnabled(false);
+    probe->SetEnabled(true);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("zone:TriggerEnter:probe"));
+
     // The same through the object's active flag.
     probe->gameObject().SetActive(false);
     Step();
