@@ -8,6 +8,7 @@
 #include "combat/IPassiveEffect.h"
 #include "combat/TotalAttData.h"
 #include "core/GameEntity.h"
+#include "core/IGameCom.h"
 #include "engine/math/Mathf.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "combat/EnergyAttribute.h"
 #include "combat/IWeaponClip.h"
 #include "core/GameEntity.h"
+#include "core/IGameCom.h"
 #include "core/GameMain.h"
 
 namespace game {

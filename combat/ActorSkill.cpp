@@ -2,6 +2,7 @@
 
 #include "ComData.pb.h"
 #include "combat/CombatLog.h"
+#include "engine/object/SceneObject.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "combat/IAimReceiver.h"
 #include "combat/SkillState.h"
 #include "core/GameEntity.h"
+#include "core/IGameCom.h"
 #include "engine/log/Log.h"
 
 namespace game {

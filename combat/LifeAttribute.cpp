@@ -15,6 +15,7 @@
 #include "combat/IBodyImmunity.h"
 #include "combat/IPassiveEffect.h"
 #include "core/GameEntity.h"
+#include "core/IGameCom.h"
 #include "core/GameMain.h"
 #include "core/WVector3.h"
 

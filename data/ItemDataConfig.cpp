@@ -53,14 +53,21 @@ const rec::ItemData* ItemDataConfig::GetItemData(int itemid, rec::ItemData::Kind
     return d && d->kind_case() == kind ? d : nullptr;
 }
 
-std::vector<const rec::ItemData*> ItemDataConfig::GetItemDatas(ItemType itemType) const {
+std::vector<const rec::ItemData*> ItemDataConfig::GetAllItemDatas() const {
     std::vector<const rec::ItemData*> out;
+    out.reserve(static_cast<size_t>(m_table->itemdatas_size()));
     for (const rec::ItemDataEntry& e : m_table->itemdatas()) {
         auto found = m_byId.find(e.key());
         // A repeated id is left out where it repeats, so every record appears once.
-        if (found == m_byId.end() || found->second != &e.value()) continue;
-        if (static_cast<int>(e.value().itemtype()) == static_cast<int>(itemType)) out.push_back(&e.value());
+        if (found != m_byId.end() && found->second == &e.value()) out.push_back(&e.value());
     }
+    return out;
+}
+
+std::vector<const rec::ItemData*> ItemDataConfig::GetItemDatas(ItemType itemType) const {
+    std::vector<const rec::ItemData*> out;
+    for (const rec::ItemData* d : GetAllItemDatas())
+        if (static_cast<int>(d->itemtype()) == static_cast<int>(itemType)) out.push_back(d);
     return out;
 }
 

@@ -21,6 +21,8 @@ public:
     const rec::ItemData* GetItemData(int itemid, rec::ItemData::KindCase kind) const;
     // Every record of the type, in table order.
     std::vector<const rec::ItemData*> GetItemDatas(ItemType itemType) const;
+    // Every record, in table order.
+    std::vector<const rec::ItemData*> GetAllItemDatas() const;
 
     // The equipment main-attribute table (6 entries per level) and the level cap per quality.
     const google::protobuf::RepeatedField<float>& equipData() const { return m_table->equipdata(); }

@@ -7,6 +7,7 @@
 #include "combat/ActorAttribute.h"
 #include "combat/IWeaponClip.h"
 #include "core/GameEntity.h"
+#include "core/IGameCom.h"
 
 namespace game {
 

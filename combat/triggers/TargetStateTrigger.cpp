@@ -4,6 +4,7 @@
 #include "combat/IAiTarget.h"
 #include "combat/StateBase.h"
 #include "core/GameEntity.h"
+#include "core/IGameCom.h"
 
 namespace game {
 

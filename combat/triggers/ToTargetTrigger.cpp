@@ -1,6 +1,7 @@
 #include "combat/triggers/ToTargetTrigger.h"
 
 #include "combat/StateBase.h"
+#include "core/IGameCom.h"
 
 namespace game {
 

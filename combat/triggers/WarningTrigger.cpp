@@ -1,6 +1,7 @@
 #include "combat/triggers/WarningTrigger.h"
 
 #include "combat/StateBase.h"
+#include "core/IGameCom.h"
 #include "combat/triggers/ToTargetTrigger.h"
 
 namespace game {

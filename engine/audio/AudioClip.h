@@ -15,7 +15,8 @@ public:
 
 class AudioClip {
 public:
-    // Decodes mp3, ogg or wav bytes with the current backend. Null, with a log line naming the
+    // Decodes mp3, ogg or wav bytes with the current backend (so pick the backend first: a clip
+    // decoded by the null backend stays silent on a device). Null, with a log line naming the
     // clip, when the bytes are not a sound it can read.
     static std::shared_ptr<AudioClip> Load(std::string_view bytes, std::string name);
     // A clip with only a name and a length (what the null backend keeps; tests).

@@ -75,7 +75,8 @@ bool AudioSource::isPlaying() const {
     if (m_paused) return false;
     const AudioBackend& backend = AudioSystem::Get().backend();
     if (backend.IsAlive(m_voice)) return true;
-    return std::any_of(m_oneShots.begin(), m_oneShots.end(), [&](const OneShot& s) { return backend.IsAlive(s.voice); });
+    return std::any_of(m_oneShots.begin(), m_oneShots.end(),
+                       [&](const OneShot& s) { return backend.IsAlive(s.voice); });
 }
 
 void AudioSource::SetVolume(float volume) { m_volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f; }

@@ -39,7 +39,8 @@ bool WavLength(std::string_view b, float& seconds) {
 
 bool LooksLikeMp3(std::string_view b) {
     if (b.size() >= 3 && b.substr(0, 3) == "ID3") return true;
-    return b.size() >= 2 && static_cast<unsigned char>(b[0]) == 0xFF && (static_cast<unsigned char>(b[1]) & 0xE0) == 0xE0;
+    return b.size() >= 2 && static_cast<unsigned char>(b[0]) == 0xFF &&
+           (static_cast<unsigned char>(b[1]) & 0xE0) == 0xE0;
 }
 }  // namespace
 

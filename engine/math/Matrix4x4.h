@@ -40,8 +40,10 @@ struct Matrix4x4 {
         return r;
     }
     Vector4 operator*(const Vector4& v) const {
-        return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w, m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,
-                m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14] * v.w, m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15] * v.w};
+        return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w,
+                m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,
+                m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14] * v.w,
+                m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15] * v.w};
     }
     // The point with w = 1, divided by the resulting w (projections).
     Vector3 MultiplyPoint(Vector3 p) const {
@@ -150,7 +152,8 @@ struct Matrix4x4 {
         Vector3 f = (target - eye).normalized();
         if (f.sqrMagnitude() < 1e-12f) f = Vector3::forward();
         Vector3 r = Vector3::Cross(up, f);
-        if (r.sqrMagnitude() < 1e-12f) r = Vector3::Cross(std::fabs(f.y) < 0.99f ? Vector3::up() : Vector3::forward(), f);
+        if (r.sqrMagnitude() < 1e-12f)
+            r = Vector3::Cross(std::fabs(f.y) < 0.99f ? Vector3::up() : Vector3::forward(), f);
         r = r.normalized();
         Vector3 u = Vector3::Cross(f, r);
         Matrix4x4 v = identity();

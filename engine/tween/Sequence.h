@@ -2,6 +2,8 @@
 // A timeline of tweens and callbacks that plays as one tween. Build it before its first frame:
 // a tween added to a sequence is run by it (its own delay and loops included, its update mode
 // ignored) and cannot be controlled on its own any more. Callbacks fire on forward passes only.
+// Killing a sequence discards its tweens without their OnKill; a tween whose own target dies
+// leaves the sequence (its OnKill fires) and the rest plays on.
 #include <functional>
 
 #include "engine/tween/Tween.h"

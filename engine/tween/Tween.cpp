@@ -19,7 +19,6 @@ float CheckedSeconds(float seconds) {
     LogWarning("tween: bad duration " + std::to_string(seconds) + ", using 0");
     return 0;
 }
-
 }  // namespace
 
 Tween Tween::Make(TweenTarget target, std::unique_ptr<tween_detail::Track> track, float seconds) {

@@ -7,9 +7,11 @@
 #include <memory>
 
 #include "engine/app/FrameDriver.h"
+#include "engine/camera/Camera.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UIScreen.h"
 #include "engine/window/Keyboard.h"
 #include "engine/window/Window.h"
 
@@ -23,7 +25,10 @@ constexpr float kMaxFrameSeconds = 0.25f;
 struct RendererScope {
     bool ok;
     RendererScope(const char* backend, const RunOptions& o) {
+        // Every module that needs the screen size keeps its own copy; they all get the frame's.
         Platform::SetScreenSize(o.width, o.height);
+        Camera::SetScreenSize(o.width, o.height);
+        UIScreen::SetSize(o.width, o.height);
         ok = RenderSystem::Get().Start(backend, o.width, o.height);
     }
     ~RendererScope() { RenderSystem::Get().Stop(); }

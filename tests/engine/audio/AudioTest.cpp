@@ -226,6 +226,7 @@ TEST_F(AudioTest, ClipsLoadFromBytes) {
 }
 
 TEST_F(AudioTest, FallsBackToSilenceWithoutAudio) {
+    LogCapture log;
     AudioSystem::Get().Initialize({.headless = true});
     EXPECT_NE(AudioSystem::Get().nullBackend(), nullptr);
 
@@ -233,7 +234,6 @@ TEST_F(AudioTest, FallsBackToSilenceWithoutAudio) {
     const char* old = std::getenv("SDL_AUDIODRIVER");
     std::string saved = old ? old : "";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    LogCapture log;
     AudioSystem::Get().Initialize({});
     if (old)
         setenv("SDL_AUDIODRIVER", saved.c_str(), 1);

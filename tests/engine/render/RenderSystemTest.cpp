@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/FrameDriver.h"
+#include "engine/camera/Camera.h"
 #include "engine/log/Log.h"
+#include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 
@@ -74,4 +79,47 @@ TEST_F(RenderSystemTest, CanvasComesFromItsSourceEachFrame) {
     rs.SetCanvasSource([] { return nullptr; });
     FrameDriver::Get().Frame(1.0f / 60);
     EXPECT_EQ(rs.stats().canvasBatches, 0);
+}
+
+TEST_F(RenderSystemTest, WorldPassGathersActiveRenderersOpaqueFirstThenBlendedFarToNear) {
+    RenderSystem& rs = RenderSystem::Get();
+    rs.Start("null", 750, 1334);
+    auto make = [](const char* name, Vector3 pos, float alpha) {
+        auto* r = SceneObject::Create(name)->AddComponent<MeshRenderer>();
+        r->SetMesh(Mesh::Primitive(PrimitiveType::Box));
+        r->transform().SetPosition(pos);
+        if (alpha < 1) r->material()->SetColor({1, 1, 1, alpha});
+        return r;
+    };
+    make("solid", {0, 0, 5}, 1);
+    MeshRenderer* nearGlass = make("near glass", {0, 0, 3}, 0.5f);
+    MeshRenderer* farGlass = make("far glass", {0, 0, 9}, 0.5f);
+    make("off", {0, 0, 5}, 1)->SetEnabled(false);
+    make("hidden", {0, 0, 5}, 1)->gameObject().SetActive(false);
+    SceneObject::Create("no mesh")->AddComponent<MeshRenderer>();
+
+    EXPECT_FALSE(rs.Collect().hasCamera);
+    EXPECT_TRUE(rs.Collect().meshes.empty());  // no camera, no world pass
+
+    SceneObject::Create("camera")->AddComponent<Camera>();
+    auto* sun = SceneObject::Create("sun")->AddComponent<Light>();
+    sun->transform().SetEulerAngles({90, 0, 0});  // shining straight down
+    sun->SetIntensity(0.5f);
+    RenderFrame f = rs.Collect();
+    ASSERT_TRUE(f.hasCamera);
+    ASSERT_EQ(f.meshes.size(), 3u);
+    EXPECT_FALSE(f.meshes[0].transparent);
+    EXPECT_EQ(f.meshes[1].material, farGlass->sharedMaterial());
+    EXPECT_EQ(f.meshes[2].material, nearGlass->sharedMaterial());
+    EXPECT_NEAR(f.lightDirection.y, -1, 1e-5f);
+    EXPECT_EQ(f.lightColor, Color(0.5f, 0.5f, 0.5f, 1));
+
+    auto* fx = SceneObject::Create("fx")->AddComponent<ParticleSystem>();
+    fx->SetSettings({});
+    FrameDriver::Get().Frame(1.0f / 60);
+    fx->Emit(4);
+    FrameDriver::Get().Frame(1.0f / 60);
+    EXPECT_EQ(rs.stats().meshDraws, 3);
+    EXPECT_EQ(rs.stats().meshTriangles, 36);
+    EXPECT_EQ(rs.stats().effectTriangles, 2 * fx->particleCount());
 }

@@ -1,0 +1,66 @@
+#pragma once
+// The sound service: one object kept across scenes with the listener, a looping music source, a
+// source for interface sounds and loops, and the settings of positional one-shots. Its mixer
+// volumes follow the device's music and sound switches (-80 dB is mute). Without its template the
+// service stays silent: every call is accepted and plays nothing.
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+class AudioClip;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class GameSound : public engine::Component {
+public:
+    using Clip = std::shared_ptr<const engine::AudioClip>;
+
+    static GameSound& GetIns();
+
+    // Mixer values in dB when the matching switch is on.
+    float musicVolume = 0;
+    float uiSoundVolume = 0;
+    float wordSoundVolume = 0;
+
+    void PlayMusic(Clip msc);
+    // Fades the music's pitch to 0 over fadetime seconds, then stops it.
+    void StopMusic(float fadetime);
+    void StopMusic();
+    void PlaySound(Clip sd);
+    // Stops the interface source and plays the named sound asset (name + ".mp3") once.
+    void PlaySound(const std::string& sound);
+    void PlayLoopSound(Clip sd);
+    void StopLoopSound();
+    // A positional copy playing sd once at pos; destroyed after playtime seconds when above 0.
+    // Null for a null clip.
+    engine::AudioSource* PlaySound(Clip sd, engine::Vector3 pos, float volume, float playtime);
+    // Hears from the camera from now on.
+    void SetCamera(engine::Transform& camtrans);
+    void SetMusicState();
+    void SetSoundState();
+
+    bool IsSilent() const { return m_silent; }
+    engine::AudioSource* MusicSource() const { return m_gameBgm.Get(); }
+    engine::AudioSource* InterfaceSource() const { return m_gameUISound.Get(); }
+
+    // Loads a sound asset of the shared bundle (name + ".mp3"); null when missing.
+    static Clip LoadClip(const std::string& name);
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    engine::Ref<engine::AudioSource> m_gameBgm;
+    engine::Ref<engine::AudioSource> m_gameUISound;
+    bool m_silent = false;
+    engine::Vector3 m_localpos;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "core/RegisterCoreComponents.h"
+
+#include "core/CameraTargets.h"
+#include "core/GameCamera.h"
+#include "core/GameSound.h"
+#include "core/PlaySoundCompont.h"
+#include "core/ScreenShakeCompont.h"
+#include "engine/object/ComponentRegistry.h"
+
+namespace game {
+
+void RegisterCoreComponents() {
+    engine::ComponentRegistry::Register<CameraTargets>("CameraTargets");
+    engine::ComponentRegistry::Register<GameCamera>("GameCamera");
+    engine::ComponentRegistry::Register<GameSound>("GameSound");
+    engine::ComponentRegistry::Register<PlaySoundCompont>("PlaySoundCompont");
+    engine::ComponentRegistry::Register<ScreenShakeCompont>("ScreenShakeCompont");
+}
+
+}  // namespace game

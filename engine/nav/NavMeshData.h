@@ -1,0 +1,47 @@
+#pragma once
+// A built navigation mesh (Detour) with its own query object. Made by NavMeshBuilder, shared by
+// NavMesh while added. Coordinates are in the data's own space; NavMesh places it in the world.
+// An empty mesh (nothing walkable was built) answers every query with a failure.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace engine {
+
+class NavMeshData {
+public:
+    NavMeshData();  // empty
+    ~NavMeshData();
+    NavMeshData(const NavMeshData&) = delete;
+    NavMeshData& operator=(const NavMeshData&) = delete;
+
+    bool empty() const { return m_polygons == 0; }
+    int polygonCount() const { return m_polygons; }
+
+    // The nearest point of the mesh surface within radius of point (any area), if any.
+    std::optional<Vector3> SamplePosition(Vector3 point, float radius) const;
+    // Corners of the shortest path from one point to another, both snapped to the mesh first;
+    // the first corner is the start and the last the end (or the nearest reachable point when the
+    // end cannot be reached). Empty when either point is off the mesh.
+    std::vector<Vector3> FindPath(Vector3 from, Vector3 to) const;
+
+    // Takes ownership of Detour data made by dtCreateNavMeshData (the builder's side).
+    bool Adopt(unsigned char* data, int size, int polygons, float agentRadius, float agentHeight);
+
+private:
+    struct Deleter {
+        void operator()(dtNavMesh* mesh) const;
+        void operator()(dtNavMeshQuery* query) const;
+    };
+    std::unique_ptr<dtNavMesh, Deleter> m_mesh;
+    std::unique_ptr<dtNavMeshQuery, Deleter> m_query;
+    int m_polygons = 0;
+    Vector3 m_snapExtents{1, 1, 1};  // how far path ends may lie from the mesh
+};
+
+}  // namespace engine

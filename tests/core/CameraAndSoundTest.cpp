@@ -1,0 +1,147 @@
+#include "core/CameraTargets.h"
+#include "core/DeviceSettings.h"
+#include "core/GameCamera.h"
+#include "core/GameSound.h"
+#include "core/RegisterCoreComponents.h"
+#include "engine/assets/AssetBundles.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
+#include "tests/core/CoreFixture.h"
+
+namespace game::test {
+namespace {
+
+class CameraRigTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        engine::Camera::SetScreenSize(750, 1334);
+        auto* camObj = engine::SceneObject::Create("cam");
+        camObj->transform().SetPosition({0, 10, -10});
+        camObj->transform().LookAt({0, 0, 0});
+        cam = camObj->AddComponent<engine::Camera>();
+        rig = engine::SceneObject::Create("rig")->AddComponent<CameraTargets>();
+        rig->gamecam = cam;
+        hero = engine::SceneObject::Create("hero");
+        rig->SetMainTarget(hero, 1);
+    }
+    engine::Camera* cam = nullptr;
+    CameraTargets* rig = nullptr;
+    engine::SceneObject* hero = nullptr;
+};
+
+TEST_F(CameraRigTest, WeightedPointFollowsTheWeights) {
+    rig->NeedShowMainTarget = false;
+    auto* boss = engine::SceneObject::Create("boss");
+    boss->transform().SetPosition({4, 0, 0});
+    struct Case {
+        float weight;
+        float x;
+    };
+    for (Case k : {Case{1, 2}, Case{3, 3}}) {
+        rig->SetTargetWeight(boss, k.weight);
+        Frame();
+        EXPECT_NEAR(rig->TargetPos().x, k.x, 1e-5) << "weight " << k.weight;
+    }
+}
+
+TEST_F(CameraRigTest, HeroNearTheEdgeIsPulledBackOnScreen) {
+    engine::Vector3 edge = cam->ViewportToWorldPoint({0.95f, 0.5f, 14.142f});
+    edge.y = 0;
+    engine::Vector3 kept = rig->KeepOnScreen(edge);
+    EXPECT_NEAR(cam->WorldToViewportPoint(kept).x, 0.85f, 1e-3);
+    EXPECT_NEAR(kept.y, 0, 1e-4);
+}
+
+TEST_F(CameraRigTest, RigStaysWhenTheHeroIsGone) {
+    rig->SetTargetPos({1, 0, 1});
+    engine::Destroy(hero);
+    Frame();
+    EXPECT_FALSE(rig->HasTargetPos());
+    EXPECT_EQ(rig->transform().position(), (engine::Vector3{1, 0, 1}));
+}
+
+class ShakeTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        auto* obj = engine::SceneObject::Create("cam");
+        follow = obj->AddComponent<engine::FollowCamera>();
+        camera = obj->AddComponent<GameCamera>();
+        camera->hold = engine::AnimationCurve::Constant(1);
+    }
+    void TearDown() override {
+        DeviceSettings::SetProvider(nullptr);
+        CoreFixture::TearDown();
+    }
+    engine::FollowCamera* follow = nullptr;
+    GameCamera* camera = nullptr;
+};
+
+TEST_F(ShakeTest, StrongestShakeWinsAndTheSwitchMutesIt) {
+    camera->ShakeCamera(camera->transform().position(), ShakeType::Hold, 2, 1);
+    camera->ShakeCamera(camera->transform().position(), ShakeType::Hold, 5, 1);
+    camera->ShakeCamera(camera->transform().position(), ShakeType::Null, 50, 1);
+    Frame();
+    EXPECT_FLOAT_EQ(follow->noiseAmplitudeGain(), 5);
+    EXPECT_EQ(camera->RunningShakes(), 2u);
+    DeviceSettings::SetProvider([] { return DeviceSettings{0, 0, 1}; });
+    camera->SetShakeValue();
+    Frame();
+    EXPECT_EQ(follow->noiseAmplitudeGain(), 0);
+    EXPECT_EQ(follow->noiseFrequencyGain(), 30);
+    for (int i = 0; i < 70; ++i) Frame();
+    EXPECT_EQ(camera->RunningShakes(), 0u);
+}
+
+class SoundTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        engine::AudioSystem::Get().Reset();
+        engine::AssetBundles::Reset();
+        engine::AssetBundles::SetStreamingAssetsPath(GAME_STREAMING_ASSETS);
+        RegisterCoreComponents();
+    }
+    void TearDown() override {
+        DeviceSettings::SetProvider(nullptr);
+        CoreFixture::TearDown();
+        engine::AudioSystem::Get().Reset();
+    }
+    static float Db(const char* name) {
+        float db = 0;
+        engine::AudioSystem::Get().mixer().GetFloat(name, db);
+        return db;
+    }
+};
+
+TEST_F(SoundTest, MusicSwitchedOffStaysMutedWhilePlaying) {
+    DeviceSettings::SetProvider([] { return DeviceSettings{1, 0, 0}; });
+    GameSound& sound = GameSound::GetIns();
+    EXPECT_FALSE(sound.IsSilent());
+    Frame();
+    sound.PlayMusic(engine::AudioClip::Create("bgm", 10));
+    EXPECT_TRUE(sound.MusicSource()->isPlaying());
+    EXPECT_EQ(Db("MusicVolume"), -80);
+    EXPECT_EQ(Db("SoundVolume"), 0);
+}
+
+TEST_F(SoundTest, PositionalNullClipMakesNothingAndLoopStopsAOneShot) {
+    GameSound& sound = GameSound::GetIns();
+    size_t before = engine::World::Get().CurrentScene().ObjectCount();
+    EXPECT_EQ(sound.PlaySound(nullptr, {1, 2, 3}, 1, 5), nullptr);
+    EXPECT_EQ(engine::World::Get().CurrentScene().ObjectCount(), before);
+    sound.PlaySound(engine::AudioClip::Create("click", 2));
+    EXPECT_TRUE(sound.InterfaceSource()->isPlaying());
+    auto roll = engine::AudioClip::Create("roll", 1);
+    sound.PlayLoopSound(roll);
+    EXPECT_EQ(sound.InterfaceSource()->clip(), roll);
+    EXPECT_TRUE(sound.InterfaceSource()->loop());
+    sound.StopLoopSound();
+    EXPECT_FALSE(sound.InterfaceSource()->isPlaying());
+}
+
+}  // namespace
+}  // namespace game::test
