@@ -1,32 +1,26 @@
-// The game executable: parses the options, sets up the engine and the game, and runs frames.
+// The game executable: parses the options, sets up the engine and the game, and runs frames in a
+// window or headless.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/CoreTestScene.h"
 #include "app/GameOptions.h"
+#include "app/GameSetup.h"
+#include "app/UiTestScene.h"
 #include "core/GameMain.h"
-#include "engine/app/FrameDriver.h"
 #include "engine/app/SceneManager.h"
-#include "engine/assets/AssetBundles.h"
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
-#include "engine/platform/Storage.h"
+#include "engine/window/Runner.h"
 #include "ui/framework/UILoading.h"
 
 namespace {
 
-constexpr float kHeadlessFrameSeconds = 1.0f / 60;
-
 void RegisterScenes() {
     game::UILoading::RegisterScene();
     game::RegisterCoreTestScene();
-}
-
-int RunHeadless(const game::GameOptions& o) {
-    long frames = o.frames < 0 ? 600 : o.frames;
-    for (long i = 0; i < frames; ++i) engine::FrameDriver::Get().Frame(kHeadlessFrameSeconds);
-    return 0;
+    game::RegisterUiTestScene();
 }
 
 }  // namespace
@@ -42,8 +36,8 @@ int main(int argc, char** argv) {
         std::fputs(game::GameOptions::Usage(), stdout);
         return 0;
     }
-    engine::AssetBundles::SetStreamingAssetsPath(options->assetsDir.empty() ? GAME_STREAMING_ASSETS : options->assetsDir);
-    if (!options->dataDir.empty()) engine::Storage::SetRoot(options->dataDir);
+    game::SetUpEngine(*options, GAME_STREAMING_ASSETS);
+    game::SetUpGame();
     RegisterScenes();
 
     std::string first = options->scene.empty() ? "coretest" : options->scene;
@@ -53,7 +47,13 @@ int main(int argc, char** argv) {
     }
     game::GameMain::GetIns();  // the root drives every frame, from the first one on
     engine::SceneManager::Get().LoadScene(first);
-    int rc = RunHeadless(*options);
+
+    engine::RunOptions run;
+    run.title = "Shooter";
+    run.frames = options->frames < 0 ? 0 : static_cast<int>(options->frames);
+    if (options->headless && options->frames < 0 && !options->autoplay) run.frames = 600;
+    run.screenshotPath = options->screenshot;
+    int rc = options->headless ? engine::RunHeadless(run) : engine::RunWindowed(run);
     if (game::GameMain::Exists())
         engine::Log("logic steps ran: " + std::to_string(game::GameMain::GetIns().LogicStepCount()));
     engine::World::Get().Reset();
