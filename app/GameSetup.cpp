@@ -4,6 +4,7 @@
 #include "engine/anim/AnimPrefabParts.h"
 #include "engine/assets/AssetBundles.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/physics/PhysicsPrefabParts.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/RenderPrefabParts.h"
 
@@ -17,6 +18,7 @@ void SetUpEngine(const GameOptions& options, const std::string& defaultAssetsDir
     engine::AudioSystem::Get().Initialize(audio);
     engine::RegisterRenderPrefabParts();
     engine::RegisterAnimPrefabParts();
+    engine::RegisterPhysicsPrefabParts();
 }
 
 void SetUpGame() { RegisterCoreComponents(); }

@@ -8,7 +8,7 @@ struct NavMeshBuildSettings {
     float agentHeight = 2.0f;   // free space needed above a walkable surface
     float agentClimb = 0.4f;    // highest step walked up without a slope
     float agentSlope = 45.0f;   // steepest walkable surface
-    float voxelSize = 0.5f / 3; // horizontal cell; the vertical cell is half of it
+    float voxelSize = 0.25f;    // horizontal cell; the vertical cell is half of it
     float minRegionArea = 2.0f; // islands smaller than this (square units) are dropped
 };
 

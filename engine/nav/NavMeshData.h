@@ -30,10 +30,11 @@ public:
     // end cannot be reached). Empty when either point is off the mesh.
     std::vector<Vector3> FindPath(Vector3 from, Vector3 to) const;
 
-    // Takes ownership of Detour data made by dtCreateNavMeshData (the builder's side).
+private:
+    friend class NavMeshBuilder;
+    // Takes ownership of Detour data made by dtCreateNavMeshData; false (data freed) on failure.
     bool Adopt(unsigned char* data, int size, int polygons, float agentRadius, float agentHeight);
 
-private:
     struct Deleter {
         void operator()(dtNavMesh* mesh) const;
         void operator()(dtNavMeshQuery* query) const;

@@ -100,6 +100,7 @@ BulletScene::BulletScene() {
     m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
                                                         m_config.get());
     m_world->setGravity(ToBt(m_gravity));
+    m_world->setForceUpdateAllAabbs(false);
     m_filter = std::make_unique<PairFilter>(*this);
     m_world->getPairCache()->setOverlapFilterCallback(m_filter.get());
     m_matrixVersion = Layers::MatrixVersion();
@@ -143,7 +144,9 @@ int BulletScene::ColliderAt(const btCollisionObject* object, int childIndex) con
     if (object->getUserIndex2() == kColliderObject) return ColliderAtSlot(slot) ? slot : -1;
     if (object->getUserIndex2() != kBodyObject) return -1;
     const BodyRecord* b = BodyAtSlot(slot);
-    if (!b || childIndex < 0 || childIndex >= static_cast<int>(b->solids.size())) return -1;
+    if (!b || b->solids.empty()) return -1;
+    if (b->direct) return b->solids.front();
+    if (childIndex < 0 || childIndex >= static_cast<int>(b->solids.size())) return -1;
     return b->solids[childIndex];
 }
 
@@ -323,6 +326,7 @@ void BulletScene::Build(int slot) {
         r.object->setWorldTransform(ToBt(r.localPosition, r.localRotation));
     }
     m_world->addCollisionObject(r.object.get());
+    if (r.body < 0) r.object->forceActivationState(ISLAND_SLEEPING);
 }
 
 void BulletScene::Unbuild(int slot) {
@@ -361,11 +365,17 @@ void BulletScene::RebuildCompound(BodyRecord& b) {
         compound->addChildShape(ToBt(r.localPosition, r.localRotation), r.shape.get());
         r.child = static_cast<int>(i);
     }
+    bool direct = false;
+    if (b.solids.size() == 1) {
+        const ColliderRecord& only = *m_colliders[b.solids.front()];
+        direct = only.localPosition == Vector3::zero() && only.localRotation == Quaternion::identity();
+    }
     // Out of the world first: that drops Bullet's cached pair data for the old shape.
     if (b.body->isInWorld()) m_world->removeRigidBody(b.body.get());
     std::unique_ptr<btCompoundShape> old = std::move(b.compound);
     b.compound = std::move(compound);
-    b.body->setCollisionShape(b.compound.get());
+    b.direct = direct;
+    b.body->setCollisionShape(direct ? m_colliders[b.solids.front()]->shape.get() : b.compound.get());
     b.compoundChanged = false;
     Reinsert(b);
 }
@@ -381,7 +391,7 @@ void BulletScene::Reinsert(BodyRecord& b) {
     btVector3 inertia(0, 0, 0);
     if (b.type == BodyType::Dynamic) {
         mass = rb ? rb->m_mass : 1;
-        if (!b.solids.empty()) b.compound->calculateLocalInertia(mass, inertia);
+        if (!b.solids.empty()) b.body->getCollisionShape()->calculateLocalInertia(mass, inertia);
     }
     // setMassProps marks a massless body static, so the kind flags are set after it.
     b.body->setMassProps(mass, inertia);
@@ -471,6 +481,7 @@ void BulletScene::SyncBodies(float dt) {
         } else if (moved || target) {
             b.body->setWorldTransform(pose);
             b.body->setInterpolationWorldTransform(pose);
+            if (b.type == BodyType::Static) m_world->updateSingleAabb(b.body.get());
         }
         if (b.type == BodyType::Dynamic && rb->m_drag > 0)
             b.body->setLinearVelocity(b.body->getLinearVelocity() * btScalar(1.0f / (1.0f + rb->m_drag * dt)));
@@ -501,12 +512,20 @@ void BulletScene::SyncColliders() {
         r->localPosition = p;
         r->localRotation = q;
         if (r->object) {
-            if (r->body >= 0)
+            if (r->body >= 0) {
                 r->object->setWorldTransform(FollowerPose(*r));
-            else if (changed)
+            } else if (changed) {
                 r->object->setWorldTransform(ToBt(p, q));
+                m_world->updateSingleAabb(r->object.get());
+            }
         } else if (changed) {
-            m_bodies[r->body]->compound->updateChildTransform(r->child, ToBt(p, q), true);
+            BodyRecord& b = *m_bodies[r->body];
+            if (b.direct) {
+                b.compoundChanged = true;  // no longer centred: back to a compound
+            } else {
+                b.compound->updateChildTransform(r->child, ToBt(p, q), true);
+                if (b.type == BodyType::Static) m_world->updateSingleAabb(b.body.get());
+            }
         }
     }
     for (auto& b : m_bodies)

@@ -3,7 +3,8 @@
 // collider and body components. A body is one btRigidBody whose compound shape holds its solid
 // colliders; static solids and every trigger are collision objects of their own (triggers of a
 // body follow it). Records are built lazily, before a step or a query, so a collider and its body
-// may be added in either order. Bullet objects carry the record slot in their user index and the
+// may be added in either order. Static objects are kept asleep so Bullet skips their bounds each
+// step; whoever moves one refreshes its bounds. Bullet objects carry the record slot in their user index and the
 // record kind in their second user index.
 #include <btBulletDynamicsCommon.h>
 
@@ -43,6 +44,9 @@ struct BodyRecord {
     std::unique_ptr<btRigidBody> body;
     std::vector<int> solids;    // collider slots in compound child order
     std::vector<int> triggers;  // collider slots of triggers that follow the body
+    // A body with one solid collider centred on it uses that collider's shape itself, which
+    // spares Bullet the compound's extra pass; otherwise the compound holds the solids.
+    bool direct = false;
     bool compoundChanged = false;
     Vector3 lastPosition;  // Transform pose after the last sync, to notice moves made by hand
     Quaternion lastRotation;

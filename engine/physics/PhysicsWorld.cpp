@@ -124,6 +124,10 @@ size_t PhysicsWorld::colliderCount() const { return m_scene->colliderCount(); }
 size_t PhysicsWorld::bodyCount() const { return m_scene->bodyCount(); }
 
 void PhysicsWorld::Reset() {
+    if (m_stepping) {
+        LogError("PhysicsWorld: Reset called from inside a contact report; ignored");
+        return;
+    }
     if (m_scene->colliderCount() || m_scene->bodyCount())
         LogWarning("PhysicsWorld: reset with " + std::to_string(m_scene->colliderCount()) + " colliders and " +
                    std::to_string(m_scene->bodyCount()) + " bodies still registered");

@@ -33,6 +33,11 @@ std::shared_ptr<const Image> SoftDot() {
 
 }  // namespace
 
+unsigned ParticleSystem::NextSeed() {
+    static unsigned next = 12345;
+    return next++;
+}
+
 void ParticleSystem::Play() {
     if (m_emitting) return;
     m_emitting = true;

@@ -72,7 +72,8 @@ private:
     bool m_emitting = false;
     float m_cycleSeconds = 0;
     float m_pending = 0;  // fractional particles carried to the next step
-    std::minstd_rand m_random{12345};
+    std::minstd_rand m_random{NextSeed()};  // repeatable runs, yet no two systems alike
+    static unsigned NextSeed();
 };
 
 }  // namespace engine

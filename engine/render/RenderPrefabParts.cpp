@@ -56,9 +56,9 @@ void MeshPart(SceneObject& obj, const rec::PrefabNode& node) {
     r.SetCastShadows(node.mesh().castshadows());
 }
 
-// A node with particles takes its picture from the material's texture, not a renderer.
+// A node with particles and no mesh uses its material only for the particles' picture.
 void MaterialPart(SceneObject& obj, const rec::PrefabNode& node) {
-    if (!node.has_material() || node.has_particles()) return;
+    if (!node.has_material() || (node.has_particles() && !node.has_mesh())) return;
     const rec::MaterialPart& m = node.material();
     auto material = std::make_shared<Material>(node.name(), m.shader());
     material->SetColor({m.r(), m.g(), m.b(), m.a()});

@@ -5,6 +5,7 @@
 #include "engine/render/GLRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SceneCollector.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -16,6 +17,12 @@ RenderSystem& RenderSystem::Get() {
 RenderSystem::RenderSystem() {
     RegisterBackend("null", [] { return std::make_unique<NullRenderer>(); });
     RegisterBackend("gl", [] { return std::make_unique<GLRenderer>(); });
+    SetCanvasSource(nullptr);
+}
+
+void RenderSystem::SetCanvasSource(CanvasSource source) {
+    if (!source) source = [] { return &UISystem::Get().BuildDrawList(); };
+    m_canvasSource = std::move(source);
 }
 
 void RenderSystem::RegisterBackend(std::string name, Factory factory) { m_factories[std::move(name)] = std::move(factory); }
@@ -51,7 +58,7 @@ void RenderSystem::Stop() {
 
 RenderFrame RenderSystem::Collect() const {
     RenderFrame frame = SceneCollector::Collect(m_width, m_height);
-    frame.canvas = m_canvasSource ? m_canvasSource() : nullptr;
+    frame.canvas = m_canvasSource();
     return frame;
 }
 

@@ -34,10 +34,11 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
 
-    // Where the canvas comes from: asked once per frame, may answer null (no canvas). The canvas
-    // module sits below this one, so whoever owns both wires it.
+    // Where the canvas comes from: asked once per frame, after the world is gathered; may answer
+    // null (no canvas). By default it is the UI system's draw list (UISystem::BuildDrawList, which
+    // also lays the canvases out); an empty source puts that default back.
     using CanvasSource = std::function<const UIDrawList*()>;
-    void SetCanvasSource(CanvasSource source) { m_canvasSource = std::move(source); }
+    void SetCanvasSource(CanvasSource source);
 
     // Gathers the frame and draws it (the render phase calls this).
     void RenderNow();

@@ -7,6 +7,10 @@
 
 #include "engine/app/FrameDriver.h"
 #include "engine/assets/Image.h"
+#include "engine/camera/Camera.h"
+#include "engine/object/SceneObject.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/object/World.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
@@ -39,6 +43,38 @@ void ExpectColor(Color got, Color want, const char* where) {
     EXPECT_NEAR(got.b, want.b, 0.02f) << where;
 }
 
+class GLSmokeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        World::Get().Reset();
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        Window::Options wo;
+        wo.width = 64;
+        wo.height = 48;
+        wo.hidden = true;
+        window = Window::Open(wo);
+        if (!window) GTEST_SKIP() << "no GL 3.3 context on this display";
+        Camera::SetScreenSize(64, 48);
+        ASSERT_TRUE(RenderSystem::Get().Start("gl", 64, 48));
+    }
+    void TearDown() override {
+        RenderSystem::Get().SetCanvasSource(nullptr);
+        RenderSystem::Get().Stop();
+        window.reset();
+        World::Get().Reset();
+    }
+    // Draws one frame and reads it back.
+    std::shared_ptr<Image> Shoot() {
+        FrameDriver::Get().Frame(1.0f / 60);
+        std::string path = (std::filesystem::temp_directory_path() / "gl_smoke_test.png").string();
+        if (!RenderSystem::Get().Screenshot(path)) return nullptr;
+        std::shared_ptr<Image> img = ReadPng(path);
+        std::filesystem::remove(path);
+        return img;
+    }
+    std::unique_ptr<Window> window;
+};
+
 }  // namespace
 
 // The GL driver and D-Bus keep allocations past exit that are not ours to free; leak checking is
@@ -47,17 +83,7 @@ extern "C" int __lsan_is_turned_off() { return 1; }
 
 // Draws through the OpenGL backend into a hidden window; runs only where a display exists
 // (for example under xvfb-run).
-TEST(GLSmokeTest, CanvasBatchesDrawWithScissorClipsAndScreenshotReadsTheFrame) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    World::Get().Reset();
-    Window::Options wo;
-    wo.width = 64;
-    wo.height = 48;
-    wo.hidden = true;
-    std::unique_ptr<Window> window = Window::Open(wo);
-    if (!window) GTEST_SKIP() << "no GL 3.3 context on this display";
-    ASSERT_TRUE(RenderSystem::Get().Start("gl", 64, 48));
-
+TEST_F(GLSmokeTest, CanvasBatchesDrawWithScissorClipsAndScreenshotReadsTheFrame) {
     UIDrawList list;
     list.screenWidth = 64;
     list.screenHeight = 48;
@@ -69,21 +95,37 @@ TEST(GLSmokeTest, CanvasBatchesDrawWithScissorClipsAndScreenshotReadsTheFrame) {
     green.clipRect = {32, 0, 32, 24};  // top-right quarter only
     list.batches = {red, green};
     RenderSystem::Get().SetCanvasSource([&] { return &list; });
-    FrameDriver::Get().Frame(1.0f / 60);
+    std::shared_ptr<Image> img = Shoot();
     EXPECT_EQ(RenderSystem::Get().stats().canvasBatches, 2);
-
-    std::string path = (std::filesystem::temp_directory_path() / "gl_smoke_test.png").string();
-    ASSERT_TRUE(RenderSystem::Get().Screenshot(path));
-    RenderSystem::Get().SetCanvasSource(nullptr);
-    RenderSystem::Get().Stop();
-    window.reset();
-
-    std::shared_ptr<Image> img = ReadPng(path);
     ASSERT_TRUE(img);
     ASSERT_EQ(img->width, 64);
     ASSERT_EQ(img->height, 48);
     ExpectColor(PixelAt(*img, 10, 10), Color::red(), "left half");
     ExpectColor(PixelAt(*img, 50, 10), Color::green(), "top right, inside the clip");
     ExpectColor(PixelAt(*img, 50, 40), RenderSettings::clearColor, "bottom right, clipped away");
-    std::filesystem::remove(path);
+}
+
+// A quad faces -z and winds clockwise seen from there. Seen from the front it is drawn and lit
+// (light travelling +z hits it square on); turned away it is culled, so a wrong winding or a
+// mirrored camera shows up as the wrong one of the two.
+TEST_F(GLSmokeTest, FrontFacesAreDrawnLitAndBackFacesCulled) {
+    RenderSystem::Get().SetCanvasSource([] { return nullptr; });
+    SceneObject::Create("camera")->AddComponent<Camera>()->transform().SetPosition({0, 0, -3});
+    SceneObject::Create("sun")->AddComponent<Light>();  // forward is +z
+    RenderSettings::ambientLight = {0.2f, 0.2f, 0.2f, 1};
+    auto* quad = SceneObject::Create("quad")->AddComponent<MeshRenderer>();
+    quad->SetMesh(Mesh::Primitive(PrimitiveType::Quad, {4, 4, 1}));
+    quad->material()->SetColor({0.5f, 0.25f, 0, 1});
+    quad->transform().SetPosition({-1, 0, 0});  // the left half of the view
+
+    std::shared_ptr<Image> img = Shoot();
+    ASSERT_TRUE(img);
+    ExpectColor(PixelAt(*img, 10, 24), {0.6f, 0.3f, 0, 1}, "front: colour x (ambient + light)");
+    ExpectColor(PixelAt(*img, 54, 24), RenderSettings::clearColor, "right of the quad");
+
+    quad->transform().SetEulerAngles({0, 180, 0});
+    img = Shoot();
+    ASSERT_TRUE(img);
+    ExpectColor(PixelAt(*img, 10, 24), RenderSettings::clearColor, "back face culled");
+    RenderSettings::ambientLight = {0.42f, 0.42f, 0.46f, 1};
 }

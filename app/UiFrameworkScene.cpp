@@ -1,0 +1,198 @@
+#include "app/UiFrameworkScene.h"
+
+#include <string>
+
+#include "core/GameMain.h"
+#include "engine/app/SceneManager.h"
+#include "engine/app/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "ui/framework/TextData.h"
+#include "ui/framework/UIAddEvent.h"
+#include "ui/framework/UIBase.h"
+#include "ui/framework/UIFps.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UIManagerBuilder.h"
+#include "ui/framework/UIScreenTemplate.h"
+#include "ui/framework/UIText.h"
+#include "ui/framework/UITextInfo.h"
+#include "ui/framework/UITop.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::RectTransform;
+using engine::TextAnchor;
+using engine::Transform;
+using engine::Vector2;
+
+// Text ids of the demo's own labels.
+constexpr int kTitle = 900001;
+constexpr int kSettings = 900002;
+constexpr int kSaved = 900003;
+constexpr int kHint = 900004;
+constexpr int kClose = 900005;
+
+void FillTexts() {
+    TextData::GetIns().SetTexts(LangText::en, {{kTitle, "Chapter 3: Frozen Keep"},
+                                               {kSettings, "Settings"},
+                                               {kSaved, "Settings saved"},
+                                               {kHint, "Drag the left stick to walk to the glowing door."},
+                                               {kClose, "Close"}});
+}
+
+// A rectangle under parent, placed by its top-left corner from the parent's top-left corner.
+RectTransform& Rect(const char* name, Transform& parent, Vector2 topLeft, Vector2 size) {
+    RectTransform& rt = RectTransform::Of(*UIScreenTemplate::CreateChild(parent, name));
+    rt.SetAnchors({0, 1}, {0, 1});
+    rt.SetPivot({0, 1});
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition({topLeft.x, -topLeft.y});
+    return rt;
+}
+
+RectTransform& Centred(const char* name, Transform& parent, Vector2 offset, Vector2 size) {
+    RectTransform& rt = RectTransform::Of(*UIScreenTemplate::CreateChild(parent, name));
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(offset);
+    return rt;
+}
+
+RectTransform& Fill(const char* name, Transform& parent) {
+    RectTransform& rt = RectTransform::Of(*UIScreenTemplate::CreateChild(parent, name));
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({0, 0});
+    return rt;
+}
+
+engine::UIImage& Panel(RectTransform& rt, Color c) {
+    auto* img = rt.gameObject().AddComponent<engine::UIImage>();
+    img->SetColor(c);
+    return *img;
+}
+
+engine::Text& Label(RectTransform& rt, const std::string& text, int size, TextAnchor align = TextAnchor::MiddleLeft,
+                    Color c = Color::white()) {
+    auto* t = rt.gameObject().AddComponent<engine::Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetColor(c);
+    t->SetAlignment(align);
+    t->SetRaycastTarget(false);
+    return *t;
+}
+
+// --- The default screen: a lobby with its header, a chapter card and the page bar ---
+
+engine::SceneObject* BuildLobby(Transform* parent) {
+    engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UIMain");
+    Transform& t = root->transform();
+    Panel(Fill("background", t), {0.11f, 0.15f, 0.24f, 1});
+
+    RectTransform& header = Rect("header", t, {0, 0}, {750, 110});
+    Panel(header, {0.07f, 0.09f, 0.15f, 1});
+    auto* top = root->AddComponent<UITop>();
+    top->level = &Label(Rect("level", header.transform(), {24, 28}, {160, 54}), "Lv 12", 30);
+    top->gold = &Label(Rect("gold", header.transform(), {200, 28}, {200, 54}), "Gold 15,320", 26);
+    top->gem = &Label(Rect("gem", header.transform(), {410, 28}, {150, 54}), "Gems 240", 26);
+    top->energytext = &Label(Rect("energy", header.transform(), {580, 28}, {150, 54}), "28/30", 26);
+
+    RectTransform& card = Centred("chapter", t, {0, 120}, {600, 520});
+    Panel(card, {0.2f, 0.3f, 0.48f, 1});
+    Panel(Rect("art", card.transform(), {30, 30}, {540, 330}), {0.33f, 0.52f, 0.7f, 1});
+    RectTransform& title = Rect("title", card.transform(), {30, 380}, {540, 60});
+    Label(title, "", 32, TextAnchor::MiddleCenter);
+    title.gameObject().AddComponent<UIText>(kTitle);
+    RectTransform& start = Rect("start", card.transform(), {150, 450}, {300, 56});
+    Panel(start, {0.95f, 0.62f, 0.15f, 1});
+    Label(Fill("label", start.transform()), "START", 30, TextAnchor::MiddleCenter);
+
+    RectTransform& bar = Rect("pages", t, {0, 1194}, {750, 140});
+    Panel(bar, {0.07f, 0.09f, 0.15f, 1});
+    const char* pages[] = {"Talent", "Equip", "Level", "Tasks", "Shop"};
+    for (int i = 0; i < 5; ++i) {
+        RectTransform& b = Rect(pages[i], bar.transform(), {10.0f + 148 * i, 20}, {138, 100});
+        Panel(b, i == 2 ? Color{0.25f, 0.45f, 0.8f, 1} : Color{0.16f, 0.2f, 0.3f, 1});
+        Label(Fill("label", b.transform()), pages[i], 24, TextAnchor::MiddleCenter);
+    }
+    root->AddComponent<UIFps>();
+    return root;
+}
+
+// --- The pushed screen: a settings dialog that closes itself ---
+
+class DemoSettings : public UIBase {
+public:
+    engine::Ref<engine::Button> close;
+    void Start() override {
+        engine::Ref<DemoSettings> self(this);
+        if (engine::Button* b = close.Get())
+            b->onClick().AddListener([self] {
+                if (DemoSettings* s = self.Get()) s->OnUIClose();
+            });
+    }
+};
+
+engine::SceneObject* BuildSettings(Transform* parent) {
+    engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UISetting");
+    Transform& t = root->transform();
+    Panel(Fill("dim", t), {0, 0, 0, 0.55f});
+    RectTransform& box = Centred("box", t, {0, 40}, {600, 620});
+    Panel(box, {0.93f, 0.9f, 0.82f, 1});
+    RectTransform& title = Rect("title", box.transform(), {0, 20}, {600, 70});
+    Label(title, "", 40, TextAnchor::MiddleCenter, {0.2f, 0.16f, 0.1f, 1});
+    title.gameObject().AddComponent<UIText>(kSettings);
+    const char* rows[][2] = {{"Music", "On"}, {"Sound", "On"}, {"Screen shake", "Off"}, {"Language", "English"}};
+    for (int i = 0; i < 4; ++i) {
+        RectTransform& row = Rect(rows[i][0], box.transform(), {40, 110.0f + 92 * i}, {520, 76});
+        Panel(row, {0.85f, 0.8f, 0.7f, 1});
+        Label(Rect("name", row.transform(), {20, 0}, {300, 76}), rows[i][0], 30, TextAnchor::MiddleLeft,
+              {0.2f, 0.16f, 0.1f, 1});
+        RectTransform& value = Rect("value", row.transform(), {340, 12}, {160, 52});
+        Panel(value, i == 2 ? Color{0.55f, 0.55f, 0.55f, 1} : Color{0.3f, 0.65f, 0.35f, 1});
+        Label(Fill("label", value.transform()), rows[i][1], 26, TextAnchor::MiddleCenter);
+    }
+    RectTransform& closeRect = Rect("close", box.transform(), {180, 510}, {240, 76});
+    Panel(closeRect, {0.85f, 0.3f, 0.25f, 1});
+    RectTransform& closeLabel = Fill("label", closeRect.transform());
+    Label(closeLabel, "", 32, TextAnchor::MiddleCenter);
+    closeLabel.gameObject().AddComponent<UIText>(kClose);
+    auto* screen = root->AddComponent<DemoSettings>();
+    screen->close = closeRect.gameObject().AddComponent<engine::Button>();
+    return root;
+}
+
+// Raises the toast a moment after the scene starts, so it is in full view a second in.
+class DemoDirector : public engine::Component {
+public:
+    void Update() override {
+        if (m_done) return;
+        m_waited += engine::Time::unscaledDeltaTime();
+        if (m_waited < 0.3f) return;
+        m_done = true;
+        if (UIManager* m = UIManager::Ins.Get()) m->PushUITextTiShi(TextData::GetIns().GetText(kSaved));
+    }
+
+private:
+    float m_waited = 0;
+    bool m_done = false;
+};
+
+void BuildScene() {
+    FillTexts();
+    UIManager* m = UIManagerBuilder::Build(UIType::UIMain, {UIScreenEntry{UIType::UIMain, false, BuildLobby},
+                                                            UIScreenEntry{UIType::UISetting, false, BuildSettings}});
+    UIAddEvent open(UIType::UISetting, UIAddType::Push);
+    GameMain::GetIns().GetGameEventSystem().ExecuteEvent(open);
+    if (UITextInfo* hint = m->textinfor.Get()) hint->ShowTextInfor(nullptr, TextData::GetIns().GetText(kHint));
+    engine::SceneObject::Create("demo")->AddComponent<DemoDirector>();
+}
+
+}  // namespace
+
+void RegisterUiFrameworkScene() { engine::SceneManager::Get().Register("uiframework", BuildScene); }
+
+}  // namespace game

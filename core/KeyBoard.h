@@ -1,0 +1,42 @@
+#pragma once
+// The desktop input source: four keys give a direction on the ground, turned by the camera's
+// heading so that up is away from the camera. Writes the values of one command for one group.
+#include "core/CommandType.h"
+#include "core/EntityGroupType.h"
+#include "core/IInput.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/object/SceneObject.h"
+#include "engine/window/Keyboard.h"
+
+namespace game {
+
+class KeyBoard : public engine::Component, public IInput {
+public:
+    // --- Scene settings ---
+    EntityGroupType Group = EntityGroupType::Player;
+    CommandType Command = CommandType::Move;
+    engine::Key upkey = engine::Key::Up, downkey = engine::Key::Down;
+    engine::Key leftkey = engine::Key::Left, rightkey = engine::Key::Right;
+    // A second set, so both the arrows and WASD steer.
+    engine::Key upkey2 = engine::Key::W, downkey2 = engine::Key::S;
+    engine::Key leftkey2 = engine::Key::A, rightkey2 = engine::Key::D;
+    // The camera whose heading turns the keys; the main camera when unset.
+    engine::Ref<engine::SceneObject> m_camTrans;
+
+    void InputUpdate() override;
+    void InputLateUpdate() override;
+    void ResetPressState() override { m_pressstate = 0; }
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void FindCamera();
+    bool Held(engine::Key a, engine::Key b) const;
+    int m_pressstate = 0;  // 0 idle, 1 held, 2 released this frame
+};
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#include "engine/nav/NavMeshData.h"
+
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+constexpr int kMaxNodes = 2048;
+constexpr int kMaxQueryPolys = 512;
+constexpr int kMaxPathPolys = 512;
+constexpr int kMaxCorners = 256;
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+Vector3 FromFloats(const float* f) { return {f[0], f[1], f[2]}; }
+}  // namespace
+
+void NavMeshData::Deleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
+void NavMeshData::Deleter::operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
+
+NavMeshData::NavMeshData() = default;
+NavMeshData::~NavMeshData() {
+    m_query.reset();  // the query refers to the mesh
+    m_mesh.reset();
+}
+
+bool NavMeshData::Adopt(unsigned char* data, int size, int polygons, float agentRadius, float agentHeight) {
+    m_mesh.reset(dtAllocNavMesh());
+    if (!m_mesh || dtStatusFailed(m_mesh->init(data, size, DT_TILE_FREE_DATA))) {
+        dtFree(data);  // the mesh frees the data only once it holds it
+        m_mesh.reset();
+        LogError("NavMeshData: could not initialise the navigation mesh");
+        return false;
+    }
+    m_query.reset(dtAllocNavMeshQuery());
+    if (!m_query || dtStatusFailed(m_query->init(m_mesh.get(), kMaxNodes))) {
+        m_query.reset();
+        m_mesh.reset();
+        LogError("NavMeshData: could not initialise the navigation query");
+        return false;
+    }
+    m_polygons = polygons;
+    float h = std::max(1.0f, agentRadius * 4);
+    m_snapExtents = {h, std::max(1.0f, agentHeight), h};
+    return true;
+}
+
+std::optional<Vector3> NavMeshData::SamplePosition(Vector3 point, float radius) const {
+    if (empty() || !m_query || !(radius >= 0) || !std::isfinite(radius) || !Finite(point)) return std::nullopt;
+    const float r = std::max(radius, 1e-3f);
+    const float center[3] = {point.x, point.y, point.z};
+    const float extents[3] = {r, r, r};
+    dtQueryFilter filter;  // every area
+    dtPolyRef polys[kMaxQueryPolys];
+    int count = 0;
+    m_query->queryPolygons(center, extents, &filter, polys, &count, kMaxQueryPolys);
+    std::optional<Vector3> best;
+    float bestSq = r * r;
+    for (int i = 0; i < count; ++i) {
+        float closest[3];
+        if (dtStatusFailed(m_query->closestPointOnPoly(polys[i], center, closest, nullptr))) continue;
+        Vector3 p = FromFloats(closest);
+        float d = (p - point).sqrMagnitude();
+        if (d <= bestSq) {
+            bestSq = d;
+            best = p;
+        }
+    }
+    return best;
+}
+
+std::vector<Vector3> NavMeshData::FindPath(Vector3 from, Vector3 to) const {
+    if (empty() || !m_query || !Finite(from) || !Finite(to)) return {};
+    dtQueryFilter filter;
+    const float extents[3] = {m_snapExtents.x, m_snapExtents.y, m_snapExtents.z};
+    const float a[3] = {from.x, from.y, from.z}, b[3] = {to.x, to.y, to.z};
+    dtPolyRef startRef = 0, endRef = 0;
+    float start[3], end[3];
+    m_query->findNearestPoly(a, extents, &filter, &startRef, start);
+    m_query->findNearestPoly(b, extents, &filter, &endRef, end);
+    if (!startRef || !endRef) return {};
+    dtPolyRef path[kMaxPathPolys];
+    int pathCount = 0;
+    if (dtStatusFailed(m_query->findPath(startRef, endRef, start, end, &filter, path, &pathCount, kMaxPathPolys)) ||
+        pathCount == 0)
+        return {};
+    // A partial path ends at the reachable point nearest to the goal.
+    if (path[pathCount - 1] != endRef) m_query->closestPointOnPoly(path[pathCount - 1], b, end, nullptr);
+    float corners[kMaxCorners * 3];
+    unsigned char flags[kMaxCorners];
+    dtPolyRef refs[kMaxCorners];
+    int cornerCount = 0;
+    if (dtStatusFailed(m_query->findStraightPath(start, end, path, pathCount, corners, flags, refs, &cornerCount,
+                                                 kMaxCorners, 0)))
+        return {};
+    std::vector<Vector3> out;
+    out.reserve(cornerCount);
+    for (int i = 0; i < cornerCount; ++i) out.push_back(FromFloats(corners + i * 3));
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/log/Log.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshBuilder.h"
+
+using namespace engine;
+
+namespace {
+
+// The level's build volume: 200 x 4 x 200 around the origin.
+const Vector3 kBoundsCenter{0, 0, 0};
+const Vector3 kBoundsSize{200, 4, 200};
+
+// A 20 x 20 floor whose top is at y = 0.
+NavMeshBuildSource Floor(Vector3 center = {0, -0.5f, 0}, Vector3 size = {20, 1, 20}) {
+    return NavMeshBuildSource::Box(center, size);
+}
+
+std::shared_ptr<NavMeshData> Build(const std::vector<NavMeshBuildSource>& sources) {
+    return NavMeshBuilder::Build(sources, kBoundsCenter, kBoundsSize);
+}
+
+// A two-triangle quad of the given size, wound as the game's floor quads are (front face up).
+NavMeshBuildSource Quad(Vector3 center, float size, bool flipped = false) {
+    NavMeshBuildSource s;
+    s.shape = NavMeshBuildSource::Shape::Mesh;
+    s.position = center;
+    float h = size * 0.5f;
+    s.vertices = {{h, 0, h}, {-h, 0, -h}, {-h, 0, h}, {h, 0, -h}};
+    s.indices = flipped ? std::vector<int>{0, 2, 1, 1, 3, 0} : std::vector<int>{0, 1, 2, 1, 0, 3};
+    return s;
+}
+
+class NavTest : public ::testing::Test {
+protected:
+    void SetUp() override { NavMesh::RemoveAll(); }
+    void TearDown() override { NavMesh::RemoveAll(); }
+};
+
+TEST_F(NavTest, SampleFindsTheNearestSurfacePointWithinTheRadius) {
+    auto data = Build({Floor()});
+    ASSERT_FALSE(data->empty());
+    EXPECT_FALSE(NavMesh::SamplePosition({3, 0, 3}, 1));  // nothing added yet
+
+    NavMeshInstance handle = NavMesh::AddNavMeshData(data);
+    EXPECT_TRUE(handle.valid());
+    std::optional<Vector3> p = NavMesh::SamplePosition({3, 0.8f, -2}, 1);
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(p->x, 3, 1e-3f);
+    EXPECT_NEAR(p->z, -2, 1e-3f);
+    EXPECT_NEAR(p->y, 0, 0.1f);
+
+    // Beyond the floor's edge (10, kept the agent radius 0.5 and at most a voxel more away from
+    // the drop): found only within reach.
+    std::optional<Vector3> edge = NavMesh::SamplePosition({11, 0, 0}, 2);
+    ASSERT_TRUE(edge);
+    EXPECT_NEAR(edge->x, 9.4f, 0.16f);
+    EXPECT_FALSE(NavMesh::SamplePosition({11, 0, 0}, 1));
+    EXPECT_FALSE(NavMesh::SamplePosition({40, 0, 0}, 5));
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, -1));
+
+    NavMesh::RemoveNavMeshData(handle);
+    EXPECT_FALSE(handle.valid());
+    EXPECT_FALSE(NavMesh::SamplePosition({3, 0, 3}, 1));
+    NavMesh::RemoveNavMeshData(handle);  // twice is harmless
+}
+
+TEST_F(NavTest, DataIsQueriedAtThePoseItWasAddedWith) {
+    auto data = Build({Floor()});
+    NavMeshInstance a = NavMesh::AddNavMeshData(data, {100, 0, 0}, Quaternion::Euler(0, 90, 0));
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, 1));
+    std::optional<Vector3> p = NavMesh::SamplePosition({105, 0, 3}, 1);
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(p->x, 105, 1e-3f);
+    EXPECT_NEAR(p->z, 3, 1e-3f);
+    NavMeshInstance b = NavMesh::AddNavMeshData(data);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, 1));
+    EXPECT_FALSE(NavMeshInstance{}.valid());
+}
+
+// Segment from a to b stays out of the rectangle |x| < hx, |z| < hz.
+bool AvoidsRect(Vector3 a, Vector3 b, float hx, float hz) {
+    for (int i = 0; i <= 200; ++i) {
+        Vector3 p = Vector3::Lerp(a, b, i / 200.0f);
+        if (std::fabs(p.x) < hx && std::fabs(p.z) < hz) return false;
+    }
+    return true;
+}
+
+TEST_F(NavTest, PathGoesAroundABlockingBox) {
+    auto data = Build({Floor(), NavMeshBuildSource::Box({0, 1, 0}, {1, 2, 12}, Quaternion::identity(),
+                                                        NavArea::kNotWalkable)});
+    NavMesh::AddNavMeshData(data);
+    // The wall's own top and the floor under it are not walkable.
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 2, 0}, 0.5f));
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, 0.5f));
+
+    std::vector<Vector3> path = NavMesh::FindPath({-5, 0, 0}, {5, 0, 0});
+    ASSERT_GE(path.size(), 3u);
+    EXPECT_NEAR(path.front().x, -5, 1e-3f);
+    EXPECT_NEAR(path.back().x, 5, 1e-3f);
+    float length = 0;
+    for (size_t i = 1; i < path.size(); ++i) {
+        EXPECT_TRUE(AvoidsRect(path[i - 1], path[i], 0.5f, 6.0f)) << "segment " << i;
+        length += Vector3::Distance(path[i - 1], path[i]);
+    }
+    EXPECT_GT(length, 13.0f);  // around the end of the wall, not through it
+
+    // An open floor gives the straight line.
+    NavMesh::RemoveAll();
+    NavMesh::AddNavMeshData(Build({Floor()}));
+    EXPECT_EQ(NavMesh::FindPath({-5, 0, 0}, {5, 0, 0}).size(), 2u);
+    EXPECT_TRUE(NavMesh::FindPath({-5, 0, 0}, {50, 0, 0}).empty());
+}
+
+TEST_F(NavTest, BlockingBoxFlushWithTheFloorStillBlocks) {
+    // Same top height as the floor: only the volume marking keeps it off the mesh.
+    NavMesh::AddNavMeshData(Build({Floor(), NavMeshBuildSource::Box({0, -0.25f, 0}, {4, 0.5f, 4}, Quaternion::identity(),
+                                                                    NavArea::kNotWalkable)}));
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, 2.4f));
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, 3.0f));
+}
+
+TEST_F(NavTest, UnreachableGoalEndsAtTheNearestReachablePoint) {
+    // Two floors with a gap: the goal's floor cannot be reached.
+    NavMesh::AddNavMeshData(Build({Floor({-6, -0.5f, 0}, {10, 1, 10}), Floor({8, -0.5f, 0}, {4, 1, 4})}));
+    std::vector<Vector3> path = NavMesh::FindPath({-8, 0, 0}, {8, 0, 0});
+    ASSERT_FALSE(path.empty());
+    EXPECT_NEAR(path.back().x, -1.6f, 0.16f);  // the near floor's edge, as above
+}
+
+TEST_F(NavTest, EmptyBuildsFailEveryQueryCleanly) {
+    struct Case {
+        const char* name;
+        std::vector<NavMeshBuildSource> sources;
+    };
+    NavMeshBuildSource high = Floor({0, 4.5f, 0});  // top at y 5: above the bounds
+    NavMeshBuildSource far = Floor({150, -0.5f, 0});
+    const Case cases[] = {
+        {"no sources", {}},
+        {"only blocking", {NavMeshBuildSource::Box({0, 0, 0}, {5, 1, 5}, Quaternion::identity(), NavArea::kNotWalkable)}},
+        {"above the bounds", {high}},
+        {"outside the bounds", {far}},
+        {"back faces only", {Quad({0, 0, 0}, 10, true)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavMesh::RemoveAll();
+        auto data = Build(c.sources);
+        ASSERT_TRUE(data);
+        EXPECT_TRUE(data->empty());
+        EXPECT_FALSE(data->SamplePosition({0, 0, 0}, 5));
+        EXPECT_TRUE(data->FindPath({0, 0, 0}, {1, 0, 1}).empty());
+        NavMeshInstance h = NavMesh::AddNavMeshData(data);
+        EXPECT_TRUE(h.valid());
+        EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, 5));
+        EXPECT_FALSE(NavMesh::SamplePosition({150, 0, 0}, 5));
+    }
+}
+
+TEST_F(NavTest, SurfacesFollowTheSourceShapeTurnAndSlope) {
+    NavMeshBuildSource flat = Quad({0, 0, 0}, 10);
+    NavMeshBuildSource gentle = Quad({20, 0, 0}, 10);
+    gentle.rotation = Quaternion::Euler(30, 0, 0);
+    NavMeshBuildSource steep = Quad({-20, 0, 0}, 10);
+    steep.rotation = Quaternion::Euler(0, 0, 60);
+    steep.scale = {0.5f, 1, 1};
+    // Boxes: a tilted one goes through the triangle path, a turned one keeps its turned footprint.
+    NavMeshBuildSource ramp = Floor({0, -0.5f, 20}, {6, 1, 6});
+    ramp.rotation = Quaternion::Euler(20, 0, 0);
+    NavMeshBuildSource wall = Floor({0, -0.5f, -20}, {6, 1, 6});
+    wall.rotation = Quaternion::Euler(70, 0, 0);
+    NavMeshBuildSource strip = Floor({20, -0.5f, 20}, {3, 1, 12});
+    strip.rotation = Quaternion::Euler(0, 45, 0);
+    NavMesh::AddNavMeshData(Build({flat, gentle, steep, ramp, wall, strip}));
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, 0.5f));
+    EXPECT_TRUE(NavMesh::SamplePosition({20, 0, 0}, 0.5f));
+    EXPECT_FALSE(NavMesh::SamplePosition({-20, 0, 0}, 1));
+    EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 20}, 0.5f));
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, -20}, 1.5f));
+    EXPECT_TRUE(NavMesh::SamplePosition({23, 0, 23}, 0.3f));     // on the turned strip
+    EXPECT_FALSE(NavMesh::SamplePosition({21, 0, 25.5f}, 0.5f));  // where the unturned one would be
+}
+
+TEST_F(NavTest, BadSourcesAreSkippedWithALogLine) {
+    NavMeshBuildSource broken = Quad({0, 0, 0}, 10);
+    broken.indices = {0, 1, 7};
+    NavMeshBuildSource odd = Floor();
+    odd.area = 40;
+    LogCapture capture;
+    EXPECT_TRUE(Build({broken, odd})->empty());
+    EXPECT_TRUE(capture.Contains("bad triangle indices"));
+    EXPECT_TRUE(capture.Contains("area 40"));
+    EXPECT_TRUE(NavMeshBuilder::Build({Floor()}, {}, {0, 4, 200})->empty());
+    EXPECT_TRUE(capture.Contains("positive size"));
+    EXPECT_FALSE(NavMesh::AddNavMeshData(nullptr).valid());
+}
+
+}  // namespace
