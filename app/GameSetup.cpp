@@ -1,5 +1,8 @@
 #include "app/GameSetup.h"
 
+#include "combat/CombatComponents.h"
+#include "combat/DamagePairResolver.h"
+#include "core/GameMain.h"
 #include "core/RegisterCoreComponents.h"
 #include "engine/anim/AnimPrefabParts.h"
 #include "engine/assets/AssetBundles.h"
@@ -7,6 +10,9 @@
 #include "engine/physics/PhysicsPrefabParts.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/RenderPrefabParts.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIComponents.h"
+#include "engine/window/PointerInput.h"
 
 namespace game {
 
@@ -19,8 +25,22 @@ void SetUpEngine(const GameOptions& options, const std::string& defaultAssetsDir
     engine::RegisterRenderPrefabParts();
     engine::RegisterAnimPrefabParts();
     engine::RegisterPhysicsPrefabParts();
+    engine::RegisterUIComponents();
+    engine::PointerInput::SetSink([](const engine::PointerEvent& e) {
+        engine::EventSystem& events = engine::EventSystem::Get();
+        switch (e.kind) {
+            case engine::PointerEvent::Down: events.PointerDown(e.position, e.pointerId); break;
+            case engine::PointerEvent::Up: events.PointerUp(e.position, e.pointerId); break;
+            case engine::PointerEvent::Move: events.PointerMove(e.position, e.pointerId); break;
+        }
+    });
 }
 
-void SetUpGame() { RegisterCoreComponents(); }
+void SetUpGame() {
+    RegisterCoreComponents();
+    RegisterCombatComponents();
+    GameMain::GetIns();
+    DamagePairResolver::Install();
+}
 
 }  // namespace game

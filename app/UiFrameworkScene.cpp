@@ -65,6 +65,7 @@ RectTransform& Fill(const char* name, Transform& parent) {
     RectTransform& rt = RectTransform::Of(*UIScreenTemplate::CreateChild(parent, name));
     rt.SetAnchors({0, 0}, {1, 1});
     rt.SetSizeDelta({0, 0});
+    rt.SetAnchoredPosition({0, 0});
     return rt;
 }
 
@@ -100,13 +101,13 @@ engine::SceneObject* BuildLobby(Transform* parent) {
     top->gem = &Label(Rect("gem", header.transform(), {410, 28}, {150, 54}), "Gems 240", 26);
     top->energytext = &Label(Rect("energy", header.transform(), {580, 28}, {150, 54}), "28/30", 26);
 
-    RectTransform& card = Centred("chapter", t, {0, 120}, {600, 520});
+    RectTransform& card = Centred("chapter", t, {0, 360}, {600, 300});
     Panel(card, {0.2f, 0.3f, 0.48f, 1});
-    Panel(Rect("art", card.transform(), {30, 30}, {540, 330}), {0.33f, 0.52f, 0.7f, 1});
-    RectTransform& title = Rect("title", card.transform(), {30, 380}, {540, 60});
+    Panel(Rect("art", card.transform(), {30, 24}, {540, 150}), {0.33f, 0.52f, 0.7f, 1});
+    RectTransform& title = Rect("title", card.transform(), {30, 180}, {540, 50});
     Label(title, "", 32, TextAnchor::MiddleCenter);
     title.gameObject().AddComponent<UIText>(kTitle);
-    RectTransform& start = Rect("start", card.transform(), {150, 450}, {300, 56});
+    RectTransform& start = Rect("start", card.transform(), {150, 238}, {300, 48});
     Panel(start, {0.95f, 0.62f, 0.15f, 1});
     Label(Fill("label", start.transform()), "START", 30, TextAnchor::MiddleCenter);
 
@@ -140,22 +141,22 @@ engine::SceneObject* BuildSettings(Transform* parent) {
     engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UISetting");
     Transform& t = root->transform();
     Panel(Fill("dim", t), {0, 0, 0, 0.55f});
-    RectTransform& box = Centred("box", t, {0, 40}, {600, 620});
+    RectTransform& box = Centred("box", t, {0, -60}, {600, 520});
     Panel(box, {0.93f, 0.9f, 0.82f, 1});
     RectTransform& title = Rect("title", box.transform(), {0, 20}, {600, 70});
     Label(title, "", 40, TextAnchor::MiddleCenter, {0.2f, 0.16f, 0.1f, 1});
     title.gameObject().AddComponent<UIText>(kSettings);
     const char* rows[][2] = {{"Music", "On"}, {"Sound", "On"}, {"Screen shake", "Off"}, {"Language", "English"}};
     for (int i = 0; i < 4; ++i) {
-        RectTransform& row = Rect(rows[i][0], box.transform(), {40, 110.0f + 92 * i}, {520, 76});
+        RectTransform& row = Rect(rows[i][0], box.transform(), {40, 100.0f + 82 * i}, {520, 68});
         Panel(row, {0.85f, 0.8f, 0.7f, 1});
-        Label(Rect("name", row.transform(), {20, 0}, {300, 76}), rows[i][0], 30, TextAnchor::MiddleLeft,
+        Label(Rect("name", row.transform(), {20, 0}, {300, 68}), rows[i][0], 30, TextAnchor::MiddleLeft,
               {0.2f, 0.16f, 0.1f, 1});
-        RectTransform& value = Rect("value", row.transform(), {340, 12}, {160, 52});
+        RectTransform& value = Rect("value", row.transform(), {340, 8}, {160, 52});
         Panel(value, i == 2 ? Color{0.55f, 0.55f, 0.55f, 1} : Color{0.3f, 0.65f, 0.35f, 1});
         Label(Fill("label", value.transform()), rows[i][1], 26, TextAnchor::MiddleCenter);
     }
-    RectTransform& closeRect = Rect("close", box.transform(), {180, 510}, {240, 76});
+    RectTransform& closeRect = Rect("close", box.transform(), {180, 432}, {240, 68});
     Panel(closeRect, {0.85f, 0.3f, 0.25f, 1});
     RectTransform& closeLabel = Fill("label", closeRect.transform());
     Label(closeLabel, "", 32, TextAnchor::MiddleCenter);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CoreTestScene.h"
+#include "combat/CombatTestScene.h"
 #include "app/GameOptions.h"
 #include "app/GameSetup.h"
 #include "app/UiTestScene.h"
@@ -21,6 +22,7 @@ void RegisterScenes() {
     game::UILoading::RegisterScene();
     game::RegisterCoreTestScene();
     game::RegisterUiTestScene();
+    game::RegisterCombatTestScene();
 }
 
 }  // namespace

@@ -58,8 +58,6 @@ std::size_t ObjectDB::LiveCount() { return table().live; }
 Object::Object() : m_id(ObjectDB::Register(this)) {}
 Object::~Object() { ObjectDB::Invalidate(m_id); }
 
-bool Object::IsAlive() const { return !m_destroyed; }
-
 void Object::MarkDestroyed() {
     m_destroyed = true;
     ObjectDB::Invalidate(m_id);

@@ -22,7 +22,7 @@ public:
 
     ObjectId GetId() const { return m_id; }
     // False from the moment Destroy marks the object, even though its memory lives until the frame end.
-    bool IsAlive() const;
+    bool IsAlive() const { return !m_destroyed; }
 
 protected:
     Object();

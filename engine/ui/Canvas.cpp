@@ -47,7 +47,10 @@ bool Canvas::isRootCanvas() const {
 
 RectTransform& Canvas::rectTransform() const { return RectTransform::Of(gameObject()); }
 
-void Canvas::Awake() { FitScreen(); }
+void Canvas::Awake() {
+    // A canvas inside another is an ordinary element of that tree and keeps its own size.
+    if (isRootCanvas()) FitScreen();
+}
 
 void Canvas::OnEnable() { UISystem::Get().AddCanvas(*this); }
 

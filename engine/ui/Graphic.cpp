@@ -29,8 +29,9 @@ const UIMesh& Graphic::GetMesh() {
     return GetMesh(c ? c->scaleFactor() : 1.0f);
 }
 
-const UIMesh& Graphic::GetMesh(float pixelsPerUnit) {
-    UIRect r = rectTransform().rect();
+const UIMesh& Graphic::GetMesh(float pixelsPerUnit) { return MeshFor(rectTransform().rect(), pixelsPerUnit); }
+
+const UIMesh& Graphic::MeshFor(const UIRect& r, float pixelsPerUnit) {
     if (m_dirty || pixelsPerUnit != m_meshScale || !SameRect(r, m_meshRect)) {
         m_dirty = false;
         m_meshRect = r;

@@ -55,6 +55,10 @@ protected:
     float pixelsPerUnit() const { return m_meshScale; }
 
 private:
+    friend class UISystem;
+    // GetMesh for a rectangle the caller already knows.
+    const UIMesh& MeshFor(const UIRect& rect, float pixelsPerUnit);
+
     Color m_color;
     bool m_raycastTarget = true;
     bool m_dirty = true;

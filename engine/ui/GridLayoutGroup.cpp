@@ -31,6 +31,7 @@ void GridLayoutGroup::CalculateLayout() {
 }
 
 void GridLayoutGroup::SetLayout() {
+    BeginPlacement();
     std::vector<RectTransform*> children = LayoutChildren();
     int n = static_cast<int>(children.size());
     if (n == 0) return;

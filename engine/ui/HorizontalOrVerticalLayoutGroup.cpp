@@ -25,6 +25,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     using Axis = RectTransform::Axis;
     Axis along = m_vertical ? Axis::Vertical : Axis::Horizontal;
     Axis across = m_vertical ? Axis::Horizontal : Axis::Vertical;
+    BeginPlacement();
     std::vector<RectTransform*> children = LayoutChildren();
     std::vector<float> alongSizes;
     float total = 0;

@@ -27,26 +27,13 @@ float LayoutGroup::ChildSize(const RectTransform& child, RectTransform::Axis axi
     return axis == RectTransform::Axis::Horizontal ? s.x : s.y;
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform& child, RectTransform::Axis axis, float pos, float size) {
-    Vector2 amin = child.anchorMin(), amax = child.anchorMax();
-    if (axis == RectTransform::Axis::Horizontal) {
-        amin.x = amax.x = 0;
-    } else {
-        amin.y = amax.y = 1;
-    }
-    child.SetAnchors(amin, amax);
-    Vector2 sd = child.sizeDelta();
-    Vector2 ap = child.anchoredPosition();
-    Vector2 pivot = child.pivot();
-    if (axis == RectTransform::Axis::Horizontal) {
-        sd.x = size;
-        ap.x = pos + size * pivot.x;
-    } else {
-        sd.y = size;
-        ap.y = -pos - size * (1 - pivot.y);
-    }
-    child.SetSizeDelta(sd);
-    child.SetAnchoredPosition(ap);
+void LayoutGroup::BeginPlacement() {
+    const RectTransform& rt = rectTransform();
+    m_frame = rt.AsParent(rt.size());
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, RectTransform::Axis axis, float pos, float size) const {
+    child.PlaceAlongAxis(axis, pos, size, m_frame);
 }
 
 float LayoutGroup::AlignedStart(RectTransform::Axis axis, float contentSize) const {

@@ -39,8 +39,10 @@ protected:
     // The child's size along an axis: its preferred size where the group controls it (its current
     // size when it has no opinion), else its current size.
     static float ChildSize(const RectTransform& child, RectTransform::Axis axis, bool controlled);
+    // Call once at the start of SetLayout: the group's rectangle as its children see it.
+    void BeginPlacement();
     // Anchors the child at the group's left (or top) edge, pos from that edge, with that size.
-    static void SetChildAlongAxis(RectTransform& child, RectTransform::Axis axis, float pos, float size);
+    void SetChildAlongAxis(RectTransform& child, RectTransform::Axis axis, float pos, float size) const;
     // The offset that places content of the given size inside the padded rectangle by the
     // child alignment, from the left (horizontal) or the top (vertical) edge.
     float AlignedStart(RectTransform::Axis axis, float contentSize) const;
@@ -49,6 +51,7 @@ protected:
     Vector2 m_preferred;
 
 private:
+    RectTransform::ParentFrame m_frame;
     Padding m_padding;
     TextAnchor m_childAlignment = TextAnchor::UpperLeft;
 };

@@ -21,8 +21,13 @@ Canvas* CanvasOn(const SceneObject& obj) {
 }  // namespace
 
 RectTransform* RectTransform::Find(const SceneObject& obj) {
-    for (const auto& c : obj.components())
-        if (c->IsAlive() && typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    // The class is final, so the exact type decides. Comparing type_info addresses first keeps
+    // the common case free of the name comparison that a mismatch costs.
+    const auto& list = obj.components();
+    for (const auto& c : list)
+        if (&typeid(*c) == &typeid(RectTransform) && c->IsAlive()) return static_cast<RectTransform*>(c.get());
+    for (const auto& c : list)
+        if (typeid(*c) == typeid(RectTransform) && c->IsAlive()) return static_cast<RectTransform*>(c.get());
     return nullptr;
 }
 
@@ -193,10 +198,33 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     SetSizeDelta(s);
 }
 
-Vector2 RectTransform::size() const {
-    Vector2 parent = Parent().size;
-    return {parent.x * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x,
-            parent.y * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y};
+Vector2 RectTransform::size() const { return SizeWithin(Parent().size); }
+
+void RectTransform::PlaceAlongAxis(Axis axis, float pos, float size, const ParentFrame& parent) {
+    int i = axis == Axis::Horizontal ? 0 : 1;
+    SyncWith(parent);
+    Vector2 amin = m_anchorMin, amax = m_anchorMax;
+    (i == 0 ? amin.x : amin.y) = (i == 0 ? 0.0f : 1.0f);
+    (i == 0 ? amax.x : amax.y) = (i == 0 ? 0.0f : 1.0f);
+    Vector2 sd = m_sizeDelta;
+    (i == 0 ? sd.x : sd.y) = size;
+    bool resized = !(amin == m_anchorMin && amax == m_anchorMax && sd == m_sizeDelta);
+    if (resized) {
+        m_anchorMin = amin;
+        m_anchorMax = amax;
+        m_sizeDelta = sd;
+        SyncWith(parent);  // keeps anchoredPosition for the new anchors
+        SyncChildren();
+    }
+    Transform& t = transform();
+    Vector3 p = t.localPosition();
+    if (i == 0) {
+        float x = m_ref.x + pos + size * m_pivot.x;
+        if (x != p.x) t.SetLocalPosition({x, p.y, p.z});
+    } else {
+        float y = m_ref.y - pos - size * (1 - m_pivot.y);
+        if (y != p.y) t.SetLocalPosition({p.x, y, p.z});
+    }
 }
 
 UIRect RectTransform::rect() const {

@@ -89,6 +89,7 @@ public:
 private:
     friend class UISystem;
     friend class LayoutUtility;
+    friend class LayoutGroup;
     struct ParentFrame {
         Vector2 size;
         Vector2 pivot{0.5f, 0.5f};
@@ -111,6 +112,16 @@ private:
     void Sync() const;
     void SyncWith(const ParentFrame& parent) const;
     void SyncChildren() const;
+    // Width and height inside a parent of the given size.
+    Vector2 SizeWithin(Vector2 parentSize) const {
+        return {parentSize.x * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x,
+                parentSize.y * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y};
+    }
+    // This rectangle as the parent of its children.
+    ParentFrame AsParent(Vector2 size) const { return {size, m_pivot, gameObject().GetId()}; }
+    // Anchors the rectangle at the parent's left (or top) edge, pos from that edge, with that
+    // size along the axis (the layout groups' placement).
+    void PlaceAlongAxis(Axis axis, float pos, float size, const ParentFrame& parent);
     // Local to canvas space, and the root canvas (null when there is none).
     Affine2D ToCanvas(Canvas** canvas) const;
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/log/Log.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Utf8.h"
 
@@ -303,6 +304,12 @@ TextRasterizer::Result TextRasterizer::Render(const std::vector<RichText::Run>& 
     int w = static_cast<int>(std::ceil(layout.width));
     int h = static_cast<int>(std::ceil(layout.height));
     if (w <= 0 || h <= 0) return r;
+    if (w > kMaxPictureSide || h > kMaxPictureSide) {
+        LogWarning("UI: a label of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is cut to " +
+                   std::to_string(kMaxPictureSide) + " a side");
+        w = std::min(w, kMaxPictureSide);
+        h = std::min(h, kMaxPictureSide);
+    }
     auto image = std::make_shared<Image>();
     image->width = w;
     image->height = h;

@@ -13,6 +13,9 @@ namespace engine {
 
 class TextRasterizer {
 public:
+    // Pictures are cut to this many pixels a side (larger ones would not fit a texture).
+    static constexpr int kMaxPictureSide = 4096;
+
     struct Settings {
         std::string_view font;
         float pixelsPerUnit = 1;  // run sizes are canvas units

@@ -1,27 +1,27 @@
 #include "engine/ui/UIScreen.h"
 
+#include "engine/platform/Platform.h"
+
 namespace engine {
 
-void UIScreen::SetSize(int width, int height) {
-    s_width = width < 1 ? 1 : width;
-    s_height = height < 1 ? 1 : height;
-}
+int UIScreen::width() { return Platform::ScreenWidth(); }
+
+int UIScreen::height() { return Platform::ScreenHeight(); }
+
+void UIScreen::SetSize(int width, int height) { Platform::SetScreenSize(width, height); }
 
 UIRect UIScreen::safeArea() {
-    if (s_hasSafeArea) return s_safeArea;
-    return {0, 0, static_cast<float>(s_width), static_cast<float>(s_height)};
+    PixelRect r = Platform::SafeArea();
+    return {r.x, r.y, r.width, r.height};
 }
 
-void UIScreen::SetSafeArea(UIRect pixels) {
-    s_safeArea = pixels;
-    s_hasSafeArea = true;
-}
+void UIScreen::SetSafeArea(UIRect pixels) { Platform::SetSafeArea({pixels.x, pixels.y, pixels.width, pixels.height}); }
+
+void UIScreen::ClearSafeArea() { Platform::ClearSafeArea(); }
 
 void UIScreen::Reset() {
-    s_width = 750;
-    s_height = 1334;
-    s_hasSafeArea = false;
-    s_safeArea = {};
+    Platform::SetScreenSize(750, 1334);
+    Platform::ClearSafeArea();
 }
 
 }  // namespace engine

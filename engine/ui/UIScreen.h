@@ -1,15 +1,16 @@
 #pragma once
-// The screen the canvases cover: its size in pixels and its safe area. Plain settings: the window
-// (or the headless driver) sets the size, the platform layer the safe area. Headless programs and
-// tests start at 750 x 1334 with the whole screen safe.
+// The screen the canvases cover, as the canvas sees it: the size in pixels and the safe area.
+// The values live in engine/platform's Platform (the one place the window, or the headless
+// driver, sets them); these calls read and write them there. Start-up values: 750 x 1334 with the
+// whole screen safe.
 #include "engine/ui/UIDrawList.h"
 
 namespace engine {
 
 class UIScreen {
 public:
-    static int width() { return s_width; }
-    static int height() { return s_height; }
+    static int width();
+    static int height();
     // Sizes below 1 pixel are taken as 1.
     static void SetSize(int width, int height);
 
@@ -18,16 +19,10 @@ public:
     static UIRect safeArea();
     static void SetSafeArea(UIRect pixels);
     // Back to "the whole screen is safe".
-    static void ClearSafeArea() { s_hasSafeArea = false; }
+    static void ClearSafeArea();
 
-    // Start-up values (tests).
+    // Start-up size and safe area (tests); other platform settings are left alone.
     static void Reset();
-
-private:
-    static inline int s_width = 750;
-    static inline int s_height = 1334;
-    static inline bool s_hasSafeArea = false;
-    static inline UIRect s_safeArea;
 };
 
 }  // namespace engine

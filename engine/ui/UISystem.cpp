@@ -24,9 +24,11 @@ bool Overlaps(const UIRect& a, const UIRect& b) {
     return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
 }
 
+// Half the screen size, read once per pass.
+Vector2 g_half;
+
 Vector2 ToScreen(Vector2 canvasPoint, float scale) {
-    return {canvasPoint.x * scale + static_cast<float>(UIScreen::width()) * 0.5f,
-            static_cast<float>(UIScreen::height()) * 0.5f - canvasPoint.y * scale};
+    return {canvasPoint.x * scale + g_half.x, g_half.y - canvasPoint.y * scale};
 }
 
 // Screen-pixel bounds of a local rectangle.
@@ -42,6 +44,12 @@ UIRect ScreenBounds(const Affine2D& toCanvas, const UIRect& r, float scale) {
         y1 = std::max(y1, p.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A handle's target, without asking the object table about an empty handle.
+template <class T>
+T* Live(const Ref<T>& r) {
+    return r.Id().IsNull() ? nullptr : r.Get();
 }
 
 template <class F>
@@ -72,8 +80,9 @@ void UISystem::RemoveCanvas(Canvas& canvas) {
 void UISystem::Reset() {
     m_canvases.clear();
     m_items.clear();
-    m_itemScale.clear();
     m_drawList = UIDrawList{};
+    m_nodes.clear();
+    m_frames.clear();
     m_batchCount = 0;
 }
 
@@ -89,50 +98,81 @@ std::vector<Canvas*> UISystem::Canvases() const {
 }
 
 void UISystem::Layout() {
+    g_half = {static_cast<float>(UIScreen::width()) * 0.5f, static_cast<float>(UIScreen::height()) * 0.5f};
     std::erase_if(m_canvases, [](const Ref<Canvas>& r) { return !r; });
     m_items.clear();
-    m_itemScale.clear();
     for (Canvas* canvas : Canvases()) {
         canvas->FitScreen();
-        float scale = canvas->scaleFactor();
-        Measure(canvas->gameObject());
-        Visit(canvas->gameObject(), Frame{}, true, *canvas, scale);
+        m_nodes.clear();
+        Flatten(canvas->gameObject(), -1);
+        Measure();
+        Place(*canvas, canvas->scaleFactor());
     }
 }
 
-void UISystem::Measure(SceneObject& obj) {
-    ForEachLiveChild(obj, [&](SceneObject& child) { Measure(child); });
-    const RectTransform* rt = RectTransform::Find(obj);
-    if (!rt) return;
-    const auto& parts = rt->parts();
-    if (LayoutGroup* group = parts.layout.Get(); group && group->enabled()) group->CalculateLayout();
-    if (ContentSizeFitter* fitter = parts.fitter.Get(); fitter && fitter->enabled()) fitter->Apply();
+void UISystem::Flatten(SceneObject& obj, int parent) {
+    int index = static_cast<int>(m_nodes.size());
+    Node node{&obj, RectTransform::Find(obj), parent, nullptr, nullptr, nullptr, nullptr, nullptr};
+    if (node.rt) {
+        const auto& parts = node.rt->parts();
+        node.graphic = Live(parts.graphic);
+        node.layout = Live(parts.layout);
+        node.fitter = Live(parts.fitter);
+        node.group = Live(parts.group);
+        node.mask = Live(parts.mask);
+    }
+    m_nodes.push_back(node);
+    ForEachLiveChild(obj, [&](SceneObject& child) { Flatten(child, index); });
 }
 
-void UISystem::Visit(SceneObject& obj, const Frame& parent, bool canvasRoot, Canvas& canvas, float scale) {
-    const RectTransform* rt = RectTransform::Find(obj);
-    if (rt) rt->Sync();
-    Frame f = parent;
-    // The root canvas's own pose is not applied: its space is canvas space.
-    if (!canvasRoot) f.toCanvas = parent.toCanvas * Affine2D::FromLocalPose(obj.transform());
-    if (rt) {
-        const auto& parts = rt->parts();
-        if (const CanvasGroup* group = parts.group.Get(); group && group->enabled()) {
-            f.alpha *= group->alpha();
-            f.blocks = f.blocks && group->blocksRaycasts();
+void UISystem::Measure() {
+    // Children sit after their parents, so walking backwards measures every child first.
+    for (size_t i = m_nodes.size(); i-- > 0;) {
+        const Node& n = m_nodes[i];
+        if (n.layout && n.layout->enabled()) n.layout->CalculateLayout();
+        if (n.fitter && n.fitter->enabled()) n.fitter->Apply();
+    }
+}
+
+void UISystem::Place(Canvas& canvas, float scale) {
+    m_frames.resize(m_nodes.size());
+    for (size_t i = 0; i < m_nodes.size(); ++i) {
+        const Node& n = m_nodes[i];
+        bool root = n.parent < 0;
+        const Frame parent = root ? Frame{} : m_frames[static_cast<size_t>(n.parent)];
+        Frame f = parent;
+        if (n.rt) {
+            // The parent's rectangle comes down the walk instead of being looked up again.
+            if (root)
+                n.rt->Sync();
+            else
+                n.rt->SyncWith({parent.size, parent.pivot, parent.id});
+            f.size = n.rt->SizeWithin(root ? Vector2{} : parent.size);
+            f.pivot = n.rt->pivot();
+        } else {
+            f.size = {};
+            f.pivot = {0.5f, 0.5f};
         }
-        if (const RectMask2D* mask = parts.mask.Get(); mask && mask->enabled()) {
-            UIRect bounds = ScreenBounds(f.toCanvas, rt->rect(), scale);
+        f.id = n.obj->GetId();
+        // The root canvas's own pose is not applied: its space is canvas space.
+        if (!root) f.toCanvas = parent.toCanvas * Affine2D::FromLocalPose(n.obj->transform());
+        UIRect local{-f.pivot.x * f.size.x, -f.pivot.y * f.size.y, f.size.x, f.size.y};
+        if (n.group && n.group->enabled()) {
+            f.alpha *= n.group->alpha();
+            f.blocks = f.blocks && n.group->blocksRaycasts();
+        }
+        if (n.mask && n.mask->enabled()) {
+            UIRect bounds = ScreenBounds(f.toCanvas, local, scale);
             f.clipRect = f.clip ? Intersect(f.clipRect, bounds) : bounds;
             f.clip = true;
         }
-        if (Graphic* g = parts.graphic.Get(); g && g->enabled()) {
-            m_items.push_back({g, &canvas, f.toCanvas, f.alpha, f.blocks, f.clip, f.clipRect});
-            m_itemScale.push_back(scale);
+        if (n.graphic && n.graphic->enabled()) {
+            m_items.push_back({n.graphic, &canvas, scale, f.toCanvas, local, f.alpha, f.blocks, f.clip, f.clipRect});
         }
-        if (LayoutGroup* group = parts.layout.Get(); group && group->enabled()) group->SetLayout();
+        // Places the children, whose turn comes later in the walk.
+        if (n.layout && n.layout->enabled()) n.layout->SetLayout();
+        m_frames[i] = f;
     }
-    ForEachLiveChild(obj, [&](SceneObject& child) { Visit(child, f, false, canvas, scale); });
 }
 
 void UISystem::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& out) {
@@ -145,10 +185,9 @@ void UISystem::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& out) {
         if (item.clip && !item.clipRect.Contains(screenPoint)) continue;
         Affine2D inv;
         if (!item.toCanvas.Invert(inv)) continue;
-        float s = m_itemScale[i];
-        Vector2 canvasPoint{(screenPoint.x - static_cast<float>(UIScreen::width()) * 0.5f) / s,
-                            (static_cast<float>(UIScreen::height()) * 0.5f - screenPoint.y) / s};
-        if (!g->rectTransform().rect().Contains(inv.Apply(canvasPoint))) continue;
+        float s = item.scale;
+        Vector2 canvasPoint{(screenPoint.x - g_half.x) / s, (g_half.y - screenPoint.y) / s};
+        if (!item.rect.Contains(inv.Apply(canvasPoint))) continue;
         if (!g->IsRaycastLocationValid(screenPoint)) continue;
         out.push_back({Ref<SceneObject>(&g->gameObject()), Ref<Graphic>(g), screenPoint, item.canvas->sortingOrder(),
                        static_cast<int>(i)});
@@ -160,18 +199,21 @@ const UIDrawList& UISystem::BuildDrawList() {
     m_drawList.screenWidth = static_cast<float>(UIScreen::width());
     m_drawList.screenHeight = static_cast<float>(UIScreen::height());
     m_batchCount = 0;
-    for (size_t i = 0; i < m_items.size(); ++i) Emit(m_items[i], m_itemScale[i]);
+    for (const Item& item : m_items) Emit(item);
     m_drawList.batches.resize(m_batchCount);
     return m_drawList;
 }
 
-void UISystem::Emit(const Item& item, float scale) {
+void UISystem::Emit(const Item& item) {
     Graphic* g = item.graphic;
+    float scale = item.scale;
     if (item.alpha <= 0 || !g->IsAlive()) return;
-    UIRect bounds = ScreenBounds(item.toCanvas, g->rectTransform().rect(), scale);
     // Graphics may draw past their rectangle (overflowing labels), so only clipping culls.
-    if (item.clip && (!Overlaps(bounds, item.clipRect) || item.clipRect.width <= 0 || item.clipRect.height <= 0)) return;
-    const UIMesh& mesh = g->GetMesh(scale);
+    if (item.clip) {
+        if (item.clipRect.width <= 0 || item.clipRect.height <= 0) return;
+        if (!Overlaps(ScreenBounds(item.toCanvas, item.rect, scale), item.clipRect)) return;
+    }
+    const UIMesh& mesh = g->MeshFor(item.rect, scale);
     if (mesh.indices().empty()) return;
     std::shared_ptr<const Image> image = g->texture();
     UIDrawBatch* batch = m_batchCount > 0 ? &m_drawList.batches[m_batchCount - 1] : nullptr;

@@ -15,7 +15,12 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
 class Graphic;
+class LayoutGroup;
+class RectMask2D;
+class RectTransform;
 class SceneObject;
 
 class UISystem {
@@ -52,23 +57,42 @@ private:
         bool blocks = true;
         bool clip = false;
         UIRect clipRect;  // screen pixels
+        Vector2 size;     // of the element's rectangle, for its children
+        Vector2 pivot{0.5f, 0.5f};
+        ObjectId id;
     };
+    // A graphic to draw and hit; the pointers are used only by the call whose pass listed them.
     struct Item {
         Graphic* graphic;
         Canvas* canvas;
+        float scale;  // the canvas's screen pixels per unit
         Affine2D toCanvas;
+        UIRect rect;  // local
         float alpha;
         bool blocks;
         bool clip;
         UIRect clipRect;
     };
-    void Measure(SceneObject& obj);
-    void Visit(SceneObject& obj, const Frame& parent, bool canvasRoot, Canvas& canvas, float scale);
-    void Emit(const Item& item, float scale);
+    // One element of a canvas tree in depth-first order; a parent always comes before its children.
+    struct Node {
+        SceneObject* obj;
+        const RectTransform* rt;
+        int parent;  // index, -1 for the canvas
+        Graphic* graphic;
+        LayoutGroup* layout;
+        ContentSizeFitter* fitter;
+        const CanvasGroup* group;
+        const RectMask2D* mask;
+    };
+    void Flatten(SceneObject& obj, int parent);
+    void Measure();
+    void Place(Canvas& canvas, float scale);
+    void Emit(const Item& item);
 
     std::vector<Ref<Canvas>> m_canvases;
+    std::vector<Node> m_nodes;
+    std::vector<Frame> m_frames;
     std::vector<Item> m_items;
-    std::vector<float> m_itemScale;
     UIDrawList m_drawList;
     size_t m_batchCount = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/window/Window.h"
 
+#include "engine/ui/EventSystem.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -89,6 +91,14 @@ Vector2 Window::ToScreen(float windowX, float windowY) const {
 }
 
 void Window::PumpEvents() {
+    // Typed text reaches the canvas only while an input field has the focus.
+    bool wantsText = EventSystem::Get().wantsTextInput();
+    if (wantsText != static_cast<bool>(SDL_IsTextInputActive())) {
+        if (wantsText)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         Key key;
@@ -97,7 +107,11 @@ void Window::PumpEvents() {
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (KeyOf(e.key.keysym.sym, key)) Keyboard::SetKey(key, e.type == SDL_KEYDOWN);
+                if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE) EventSystem::Get().KeyDown(UIKey::Backspace);
+                if (e.type == SDL_KEYDOWN && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
+                    EventSystem::Get().KeyDown(UIKey::Return);
                 break;
+            case SDL_TEXTINPUT: EventSystem::Get().TextInput(e.text.text); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 // Touches arrive as finger events too; their mouse copies are dropped.

@@ -130,10 +130,14 @@ TEST_F(RectTransformTest, ReparentingKeepsWorldCornersAndMeasuresAgainstTheNewPa
     EXPECT_NEAR(item.anchoredPosition().x, -170, 1e-3f);
     EXPECT_NEAR(item.anchoredPosition().y, -45, 1e-3f);
 
-    // From now on it follows b's rectangle.
+    // The world scale stayed too: 0.5 locally under b's 2.
+    EXPECT_NEAR(item.transform().localScale().x, 0.5f, 1e-6f);
+
+    // From now on it follows b's rectangle: anchored at b's left edge, 170 units in, 10 wide to its left.
     item.SetAnchors({0, 0}, {0, 0});
     b.SetSizeDelta({500, 100});
-    EXPECT_NEAR(item.GetWorldRect().x, 200 - 500 + 2 * (-170 - 20), 1e-2f);
+    EXPECT_NEAR(item.anchoredPosition().x, -170, 1e-3f);
+    EXPECT_NEAR(item.GetWorldRect().x, 200 + 2 * (-250 - 170 - 10), 1e-2f);
 }
 
 TEST_F(RectTransformTest, ScreenPointToLocalFollowsRotationAndScale) {
@@ -168,4 +172,18 @@ TEST_F(RectTransformTest, SiblingOrderDecidesDrawingAndHitOrder) {
     const UIDrawList& list = UISystem::Get().BuildDrawList();
     ASSERT_EQ(list.batches.size(), 1u);
     EXPECT_EQ(list.batches[0].triangles.size(), 12u);  // two quads, second first
+}
+
+TEST_F(RectTransformTest, ACanvasInsideACanvasIsPartOfItsTree) {
+    Canvas& outer = MakeCanvas("outer", 0);
+    RectTransform& holder = MakeRect("holder", outer.transform(), {200, 100}, {50, 0});
+    Canvas& inner = *holder.gameObject().AddComponent<Canvas>();
+    inner.SetSortingOrder(10);
+    Add<UIImage>(MakeRect("item", holder.transform(), {20, 20}));
+    EXPECT_FALSE(inner.isRootCanvas());
+    EXPECT_EQ(holder.size(), (Vector2{200, 100}));  // not stretched to the screen
+    EXPECT_EQ(UISystem::Get().Canvases(), (std::vector<Canvas*>{&outer}));
+    EXPECT_EQ(holder.canvas(), &outer);
+    ExpectRect(holder.transform().GetChild(0)->gameObject().GetComponent<RectTransform>()->GetScreenRect(),
+               375 + 50 - 10, 667 - 10, 20, 20);
 }

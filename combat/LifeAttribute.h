@@ -1,0 +1,68 @@
+#pragma once
+// What makes an entity mortal: life kept as a share of its Hp attribute, every hit and heal
+// applied through DoAttack, the hero's hit reaction, immunity windows, damage over time, and at
+// zero life the stripping of the entity and the start of its death machine.
+#include <memory>
+#include <vector>
+
+#include "LifeAttributeData.pb.h"
+#include "combat/ContinueAttack.h"
+#include "combat/DamageData.h"
+#include "core/EntityGroupType.h"
+#include "core/GameCom.h"
+#include "engine/math/Vector3.h"
+
+namespace game {
+
+class ActorAttribute;
+class AttTable;
+
+class LifeAttribute : public GameCom {
+public:
+    LifeAttribute() : GameCom(GameComType::LifeAttribute) {}
+
+    void Init(GameEntity& gameEntity, const rec::ComData* cd) override;
+    // Alive, no immunity source.
+    void GameComStart() override;
+    // Clears every damage-over-time instance.
+    void GameComStop() override;
+    // Counts the immunity window down, then steps the damage over time.
+    void FixUpdate(float dt) override;
+
+    // Hp x LifePercent, after clamping LifePercent into 0..1.
+    float GetCurrectLife();
+    // Applies one hit or heal. Ignored when dead; a hit (not a heal) is ignored while an immunity
+    // source is active. At zero life the entity is stripped and its death machine starts; this
+    // component is destroyed inside the call.
+    void DoAttack(int damageId, const AttTable& attack, float mul, engine::Vector3 pos, engine::Vector3 dir,
+                  EntityGroupType attackGroup);
+    // Starts damage over time, or adds one tick to a running instance of the same id.
+    void DoContinueAttack(std::unique_ptr<ContinueAttack> c);
+    // Opens an immunity window of n logic frames, or lengthens the running one to n.
+    void SetImmunityFrame(int n);
+    void SetBeginLifePercent(float life, float percent);
+    void ResetLifeBar() {}
+
+    const rec::LifeAttributeData& Data() const { return m_data; }
+    size_t ContinueAttackCount() const { return m_continueAttacks.size(); }
+    int ImmunityFrame() const { return m_immunityFrame; }
+
+    bool IsDead = false;
+    int Immunity = 0;  // active immunity sources
+    float LifePercent = 1;
+
+private:
+    void HeroHitReaction(float oldPercent);
+    void DoHitEffect(int damageId, const AttTable& attack);
+    void StartDeath(engine::Vector3 dir, EntityGroupType attackGroup);
+    ActorAttribute* Attributes();
+
+    rec::LifeAttributeData m_data;
+    engine::Ref<ActorAttribute> m_actorAttribute;
+    // Shared so that an instance whose tick kills the victim (which empties this list) lives on
+    // until its own step returns.
+    std::vector<std::shared_ptr<ContinueAttack>> m_continueAttacks;
+    int m_immunityFrame = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "combat/triggers/ImmediatelyTrigger.h"
+
+namespace game {
+
+bool ImmediatelyTrigger::IsTrigger() {
+    return true;
+}
+
+}  // namespace game

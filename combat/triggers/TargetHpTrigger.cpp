@@ -1,0 +1,22 @@
+#include "combat/triggers/TargetHpTrigger.h"
+
+#include "TriggerBaseData.pb.h"
+#include "combat/LifeAttribute.h"
+#include "combat/StateBase.h"
+#include "core/GameEntity.h"
+
+namespace game {
+
+void TargetHpTrigger::Init(const rec::TriggerBaseData& tbd, StateBase& state) {
+    m_percent = tbd.targethptriggerdata().lifepercent();
+    m_isMore = tbd.targethptriggerdata().ismore();
+    if (GameEntity* e = state.GetGameEntity().Get()) m_life = e->GetCom<LifeAttribute>();
+}
+
+bool TargetHpTrigger::IsTrigger() {
+    const LifeAttribute* life = m_life.Get();
+    if (!life) return true;
+    return m_isMore ? life->LifePercent >= m_percent : life->LifePercent < m_percent;
+}
+
+}  // namespace game

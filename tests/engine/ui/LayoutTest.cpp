@@ -1,0 +1,144 @@
+#include <vector>
+
+#include "UITestFixture.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+using namespace engine;
+using namespace engine::uitest;
+
+namespace {
+class LayoutTest : public UITest {
+public:
+    // Offsets of a child's rectangle from its group's top-left corner: (left, top, width, height).
+    static UIRect FromTopLeft(const RectTransform& group, const RectTransform& child) {
+        UIRect g = group.GetWorldRect(), c = child.GetWorldRect();
+        return {c.x - g.x, g.yMax() - c.yMax(), c.width, c.height};
+    }
+};
+}  // namespace
+
+TEST_F(LayoutTest, VerticalGroupStacksChildrenByAlignmentPaddingAndSpacing) {
+    struct Case {
+        TextAnchor alignment;
+        std::vector<UIRect> expected;  // left, top, width, height
+    };
+    // Group 200 x 400, padding 10 left, 20 right, 30 top, 40 bottom, spacing 5; children 50, 100, 30 high.
+    // The column is 190 high; the inner area 170 wide and 330 high.
+    const Case cases[] = {
+        {TextAnchor::UpperLeft, {{10, 30, 80, 50}, {10, 85, 60, 100}, {10, 190, 100, 30}}},
+        {TextAnchor::MiddleCenter, {{55, 100, 80, 50}, {65, 155, 60, 100}, {45, 260, 100, 30}}},
+        {TextAnchor::LowerRight, {{100, 170, 80, 50}, {120, 225, 60, 100}, {80, 330, 100, 30}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        ResetAll();
+        Canvas& canvas = MakeCanvas();
+        RectTransform& group = MakeRect("group", canvas.transform(), {200, 400});
+        auto& layout = Add<VerticalLayoutGroup>(group);
+        layout.SetPadding({10, 20, 30, 40});
+        layout.SetSpacing(5);
+        layout.SetChildAlignment(c.alignment);
+        std::vector<RectTransform*> children = {&MakeRect("a", group.transform(), {80, 50}),
+                                                &MakeRect("b", group.transform(), {60, 100}),
+                                                &MakeRect("c", group.transform(), {100, 30})};
+        MakeRect("hidden", group.transform(), {500, 500}).gameObject().SetActive(false);
+        UISystem::Get().Layout();
+        for (size_t i = 0; i < children.size(); ++i) {
+            SCOPED_TRACE(i);
+            UIRect r = FromTopLeft(group, *children[i]);
+            ExpectRect(r, c.expected[i].x, c.expected[i].y, c.expected[i].width, c.expected[i].height);
+        }
+        EXPECT_EQ(layout.preferredHeight(), 30 + 190 + 40);
+        EXPECT_EQ(layout.preferredWidth(), 10 + 100 + 20);
+    }
+}
+
+TEST_F(LayoutTest, HorizontalGroupGivesControlledChildrenTheirPreferredWidth) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& row = MakeRect("row", canvas.transform(), {600, 50});
+    auto& layout = Add<HorizontalLayoutGroup>(row);
+    layout.SetSpacing(10);
+    layout.SetChildControlWidth(true);
+    Text& shortLabel = Add<Text>(MakeRect("short", row.transform(), {5, 50}));
+    shortLabel.SetText("ab");
+    Text& longLabel = Add<Text>(MakeRect("long", row.transform(), {5, 50}));
+    longLabel.SetText("a much longer label");
+    RectTransform& icon = MakeRect("icon", row.transform(), {40, 40});
+    UISystem::Get().Layout();
+    float w1 = shortLabel.preferredWidth(), w2 = longLabel.preferredWidth();
+    ASSERT_GT(w2, 3 * w1);
+    ExpectRect(FromTopLeft(row, shortLabel.rectTransform()), 0, 0, w1, 50);
+    ExpectRect(FromTopLeft(row, longLabel.rectTransform()), w1 + 10, 0, w2, 50);
+    ExpectRect(FromTopLeft(row, icon), w1 + w2 + 20, 0, 40, 40);  // no opinion: keeps its size
+}
+
+TEST_F(LayoutTest, GridFillsRowsFromTheTopLeft) {
+    struct Case {
+        GridLayoutGroup::Constraint constraint;
+        int count;
+        int columns;
+    };
+    const Case cases[] = {
+        {GridLayoutGroup::Constraint::Flexible, 1, 3},  // 350 wide fits 3 cells of 100 with 10 between
+        {GridLayoutGroup::Constraint::FixedColumnCount, 2, 2},
+        {GridLayoutGroup::Constraint::FixedRowCount, 2, 4},  // 7 children in 2 rows
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.constraint));
+        ResetAll();
+        Canvas& canvas = MakeCanvas();
+        RectTransform& grid = MakeRect("grid", canvas.transform(), {350, 500});
+        auto& layout = Add<GridLayoutGroup>(grid);
+        layout.SetCellSize({100, 80});
+        layout.SetSpacing({10, 5});
+        layout.SetConstraint(c.constraint);
+        layout.SetConstraintCount(c.count);
+        std::vector<RectTransform*> cells;
+        for (int i = 0; i < 7; ++i) cells.push_back(&MakeRect("cell", grid.transform(), {1, 1}));
+        UISystem::Get().Layout();
+        EXPECT_EQ(layout.ColumnsFor(7), c.columns);
+        int rows = (7 + c.columns - 1) / c.columns;
+        for (int i = 0; i < 7; ++i) {
+            SCOPED_TRACE(i);
+            ExpectRect(FromTopLeft(grid, *cells[static_cast<size_t>(i)]), (i % c.columns) * 110.0f, (i / c.columns) * 85.0f, 100, 80);
+        }
+        EXPECT_EQ(layout.preferredHeight(), rows * 80 + (rows - 1) * 5);
+    }
+}
+
+TEST_F(LayoutTest, ContentSizeFittersSizeToGroupsAndLabels) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& list = MakeRect("list", canvas.transform(), {300, 10}, {}, {0.5f, 1});
+    list.SetPivot({0.5f, 1});
+    auto& layout = Add<VerticalLayoutGroup>(list);
+    layout.SetPadding({0, 0, 8, 12});
+    layout.SetSpacing(4);
+    auto& fitter = Add<ContentSizeFitter>(list);
+    fitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    for (int i = 0; i < 5; ++i) Add<UIImage>(MakeRect("row", list.transform(), {300, 60}));
+    // A label sized to its text, nested in the list: measured before the list.
+    RectTransform& tag = MakeRect("tag", list.transform(), {10, 10});
+    Text& label = Add<Text>(tag);
+    label.SetText("fitted");
+    auto& labelFitter = Add<ContentSizeFitter>(tag);
+    labelFitter.SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    labelFitter.SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+
+    UISystem::Get().Layout();
+    EXPECT_NEAR(tag.size().x, label.preferredWidth(), 1e-4f);
+    EXPECT_NEAR(tag.size().y, label.preferredHeight(), 1e-4f);
+    float expected = 8 + 5 * 60 + tag.size().y + 5 * 4 + 12;
+    EXPECT_NEAR(list.size().y, expected, 1e-3f);
+    // Still hanging from the canvas's top edge.
+    EXPECT_NEAR(list.GetWorldRect().yMax(), 1334.0f / 2, 1e-3f);
+    // A row fewer shrinks it on the next pass.
+    Destroy(&list.transform().GetChild(0)->gameObject());
+    Frame();
+    UISystem::Get().Layout();
+    EXPECT_NEAR(list.size().y, expected - 64, 1e-3f);
+}
