@@ -4,6 +4,9 @@
 #include "combat/DamagePairResolver.h"
 #include "core/GameMain.h"
 #include "core/RegisterCoreComponents.h"
+#include "data/InstallDataServices.h"
+#include "data/TextData.h"
+#include "online/InstallOnlineServices.h"
 #include "engine/anim/AnimPrefabParts.h"
 #include "engine/assets/AssetBundles.h"
 #include "engine/audio/AudioSystem.h"
@@ -39,8 +42,12 @@ void SetUpEngine(const GameOptions& options, const std::string& defaultAssetsDir
 void SetUpGame() {
     RegisterCoreComponents();
     RegisterCombatComponents();
+    RegisterOnlineComponents();
     GameMain::GetIns();
     DamagePairResolver::Install();
+    TextData::SetResourceFolder(GAME_BUILTIN_DIR);
+    InstallDataServices();
+    InstallOnlineServices();
 }
 
 }  // namespace game

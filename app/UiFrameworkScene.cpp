@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "ui/framework/TextData.h"
+#include "data/TextData.h"
 #include "ui/framework/UIAddEvent.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIFps.h"
@@ -29,20 +29,10 @@ using engine::TextAnchor;
 using engine::Transform;
 using engine::Vector2;
 
-// Text ids of the demo's own labels.
-constexpr int kTitle = 900001;
-constexpr int kSettings = 900002;
-constexpr int kSaved = 900003;
-constexpr int kHint = 900004;
-constexpr int kClose = 900005;
-
-void FillTexts() {
-    TextData::GetIns().SetTexts(LangText::en, {{kTitle, "Chapter 3: Frozen Keep"},
-                                               {kSettings, "Settings"},
-                                               {kSaved, "Settings saved"},
-                                               {kHint, "Drag the left stick to walk to the glowing door."},
-                                               {kClose, "Close"}});
-}
+// Text ids from the language resources.
+constexpr int kMoveText = 16032;     // "Drag the joystick to move."
+constexpr int kNoVideoText = 10049;  // a toast of the shop
+constexpr int kGoalHint = 16034;     // the movement lesson's hint
 
 // A rectangle under parent, placed by its top-left corner from the parent's top-left corner.
 RectTransform& Rect(const char* name, Transform& parent, Vector2 topLeft, Vector2 size) {
@@ -104,9 +94,10 @@ engine::SceneObject* BuildLobby(Transform* parent) {
     RectTransform& card = Centred("chapter", t, {0, 360}, {600, 300});
     Panel(card, {0.2f, 0.3f, 0.48f, 1});
     Panel(Rect("art", card.transform(), {30, 24}, {540, 150}), {0.33f, 0.52f, 0.7f, 1});
-    RectTransform& title = Rect("title", card.transform(), {30, 180}, {540, 50});
-    Label(title, "", 32, TextAnchor::MiddleCenter);
-    title.gameObject().AddComponent<UIText>(kTitle);
+    Label(Rect("title", card.transform(), {30, 180}, {540, 50}), "Chapter 3: Frozen Keep", 32, TextAnchor::MiddleCenter);
+    RectTransform& lesson = Rect("lesson", t, {75, 470}, {600, 40});
+    Label(lesson, "", 24, TextAnchor::MiddleCenter, {0.75f, 0.82f, 0.95f, 1});
+    lesson.gameObject().AddComponent<UIText>(kMoveText);
     RectTransform& start = Rect("start", card.transform(), {150, 238}, {300, 48});
     Panel(start, {0.95f, 0.62f, 0.15f, 1});
     Label(Fill("label", start.transform()), "START", 30, TextAnchor::MiddleCenter);
@@ -143,9 +134,8 @@ engine::SceneObject* BuildSettings(Transform* parent) {
     Panel(Fill("dim", t), {0, 0, 0, 0.55f});
     RectTransform& box = Centred("box", t, {0, -60}, {600, 520});
     Panel(box, {0.93f, 0.9f, 0.82f, 1});
-    RectTransform& title = Rect("title", box.transform(), {0, 20}, {600, 70});
-    Label(title, "", 40, TextAnchor::MiddleCenter, {0.2f, 0.16f, 0.1f, 1});
-    title.gameObject().AddComponent<UIText>(kSettings);
+    Label(Rect("title", box.transform(), {0, 20}, {600, 70}), "Settings", 40, TextAnchor::MiddleCenter,
+          {0.2f, 0.16f, 0.1f, 1});
     const char* rows[][2] = {{"Music", "On"}, {"Sound", "On"}, {"Screen shake", "Off"}, {"Language", "English"}};
     for (int i = 0; i < 4; ++i) {
         RectTransform& row = Rect(rows[i][0], box.transform(), {40, 100.0f + 82 * i}, {520, 68});
@@ -158,9 +148,7 @@ engine::SceneObject* BuildSettings(Transform* parent) {
     }
     RectTransform& closeRect = Rect("close", box.transform(), {180, 432}, {240, 68});
     Panel(closeRect, {0.85f, 0.3f, 0.25f, 1});
-    RectTransform& closeLabel = Fill("label", closeRect.transform());
-    Label(closeLabel, "", 32, TextAnchor::MiddleCenter);
-    closeLabel.gameObject().AddComponent<UIText>(kClose);
+    Label(Fill("label", closeRect.transform()), "Close", 32, TextAnchor::MiddleCenter);
     auto* screen = root->AddComponent<DemoSettings>();
     screen->close = closeRect.gameObject().AddComponent<engine::Button>();
     return root;
@@ -174,7 +162,7 @@ public:
         m_waited += engine::Time::unscaledDeltaTime();
         if (m_waited < 0.3f) return;
         m_done = true;
-        if (UIManager* m = UIManager::Ins.Get()) m->PushUITextTiShi(TextData::GetIns().GetText(kSaved));
+        if (UIManager* m = UIManager::Ins.Get()) m->PushUITextTiShi(TextData::GetIns().GetText(kNoVideoText));
     }
 
 private:
@@ -183,12 +171,11 @@ private:
 };
 
 void BuildScene() {
-    FillTexts();
     UIManager* m = UIManagerBuilder::Build(UIType::UIMain, {UIScreenEntry{UIType::UIMain, false, BuildLobby},
                                                             UIScreenEntry{UIType::UISetting, false, BuildSettings}});
     UIAddEvent open(UIType::UISetting, UIAddType::Push);
     GameMain::GetIns().GetGameEventSystem().ExecuteEvent(open);
-    if (UITextInfo* hint = m->textinfor.Get()) hint->ShowTextInfor(nullptr, TextData::GetIns().GetText(kHint));
+    if (UITextInfo* hint = m->textinfor.Get()) hint->ShowTextInfor(nullptr, TextData::GetIns().GetText(kGoalHint));
     engine::SceneObject::Create("demo")->AddComponent<DemoDirector>();
 }
 
