@@ -1,5 +1,8 @@
 #include "combat/CombatComponents.h"
 
+#include "combat/ActorFootHud.h"
+#include "combat/AutoJoy.h"
+
 #include "combat/ActionEffectCreater.h"
 #include "combat/ActorAttribute.h"
 #include "combat/ActorCommand.h"
@@ -17,6 +20,8 @@ namespace game {
 void RegisterCombatComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<ActorSkill>("ActorSkill");
+    ComponentRegistry::Register<AutoJoy>("AutoJoy");
+    ComponentRegistry::Register<ActorFootHud>("ActorFootHud");
     ComponentRegistry::Register<ActorCommand>("ActorCommand");
     ComponentRegistry::Register<ActorAttribute>("ActorAttribute");
     ComponentRegistry::Register<LifeAttribute>("LifeAttribute");

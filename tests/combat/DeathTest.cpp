@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "combat/ActorAttribute.h"
+#include "combat/AutoJoy.h"
 #include "combat/DeadMachine.h"
 #include "combat/EnergyAttribute.h"
 #include "combat/EntityGroup.h"
@@ -166,6 +167,33 @@ TEST_F(DeathTest, AutoAimKeepsItsTargetWithinTheSwitchDistance) {
     Kill(*far);
     Kill(*tie);
     EXPECT_EQ(g->GetAnimDirByGroup(10, 0), engine::Vector3{});
+}
+
+TEST_F(DeathTest, AutoAimHoldsTowardItsTargetAndReleasesInTheFrameItDies) {
+    GameEntity* hero = MakeActor("hero", EntityGroupType::Player, 16, "defaultAtts { key: 2012 value: 10 }");
+    GameEntity* m = MakeMonster({0, 0, 4});
+    auto* joy = engine::SceneObject::Create("hud")->AddComponent<AutoJoy>();
+    CommandSystem& commands = Root().GetCommandSystem();
+    auto has = [&](CommandState s) { return commands.HasCommand(EntityGroupType::Player, CommandType::Shoot, s); };
+    Root().GetGameInputSystem().CommandUpdate();
+    EXPECT_TRUE(has(CommandState::Open));
+    EXPECT_FALSE(has(CommandState::Close));
+    EXPECT_EQ(commands.GetCommandDirValue(EntityGroupType::Player, CommandType::Shoot), (engine::Vector2{0, 4}));
+    Root().FrameUpdate();
+    Kill(*m);
+    Root().GetGameInputSystem().CommandUpdate();
+    EXPECT_TRUE(has(CommandState::Open));  // the value is still 1 in the release frame
+    EXPECT_TRUE(has(CommandState::Close));
+    Root().FrameUpdate();
+    EXPECT_EQ(joy->CommandState(), 0);
+    // A re-created hero starts a fresh hold: clearing the values resets the source too.
+    MakeMonster({0, 0, 3});
+    Root().GetGameInputSystem().CommandUpdate();
+    Root().FrameUpdate();
+    Root().GetGameInputSystem().ClearInputVallue();
+    Root().GetGameInputSystem().CommandUpdate();
+    EXPECT_TRUE(has(CommandState::Open));
+    (void)hero;
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// The input source without a device: holds a command toward the player's automatic target while
+// there is one and releases it when there is none, and shows the aim ring under the hero.
+#include <string>
+
+#include "core/CommandType.h"
+#include "core/EntityGroupType.h"
+#include "core/IInput.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace game {
+
+class ActorFootHud;
+class EntityGroup;
+
+class AutoJoy : public engine::Component, public IInput, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+public:
+    // --- Scene settings (set before the source wakes) ---
+    EntityGroupType Group = EntityGroupType::Player;
+    CommandType Command = CommandType::Shoot;
+    std::string amingRound;      // object template of the aim ring; none: no ring
+    float ChangeTargetdes = 3;   // how much closer a new target must be before the aim switches
+
+    void InputUpdate() override;
+    void InputLateUpdate() override;
+    void ResetPressState() override;
+
+    void OnPointerDown(engine::PointerEventData&) override { m_presstate = 1; }
+    void OnPointerUp(engine::PointerEventData&) override;
+
+    int CommandState() const { return m_commandstate; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    engine::Vector3 TargetDirection();
+    void SetValue(const std::string& suffix, float v);
+    void ClearValues();
+
+    std::string m_JoyName;
+    int m_presstate = 0;
+    engine::Vector3 m_dir;
+    int m_commandstate = 0;  // 0 idle, 1 holding, 2 released this frame
+    engine::Ref<EntityGroup> m_player;
+    engine::Ref<ActorFootHud> m_hud;
+};
+
+}  // namespace game
