@@ -3,7 +3,11 @@
 #include "combat/CombatComponents.h"
 #include "combat/DamagePairResolver.h"
 #include "core/GameMain.h"
+#include "core/GameSound.h"
 #include "core/RegisterCoreComponents.h"
+#include "engine/camera/Camera.h"
+#include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UiFrameworkComponents.h"
 #include "data/InstallDataServices.h"
 #include "data/TextData.h"
 #include "online/InstallOnlineServices.h"
@@ -43,6 +47,13 @@ void SetUpGame() {
     RegisterCoreComponents();
     RegisterCombatComponents();
     RegisterOnlineComponents();
+    RegisterUiFrameworkComponents();
+    UIFrameworkHooks& sound = UIFrameworkHooks::Get();
+    sound.setSoundCamera = [](engine::Ref<engine::Camera> cam) {
+        if (engine::Camera* c = cam.Get()) GameSound::GetIns().SetCamera(c->transform());
+    };
+    sound.playSound = [](std::shared_ptr<const engine::AudioClip> clip) { GameSound::GetIns().PlaySound(std::move(clip)); };
+    sound.playMusic = [](std::shared_ptr<const engine::AudioClip> clip) { GameSound::GetIns().PlayMusic(std::move(clip)); };
     GameMain::GetIns();
     DamagePairResolver::Install();
     TextData::SetResourceFolder(GAME_BUILTIN_DIR);

@@ -95,7 +95,7 @@ engine::SceneObject* BuildLobby(Transform* parent) {
     Panel(card, {0.2f, 0.3f, 0.48f, 1});
     Panel(Rect("art", card.transform(), {30, 24}, {540, 150}), {0.33f, 0.52f, 0.7f, 1});
     Label(Rect("title", card.transform(), {30, 180}, {540, 50}), "Chapter 3: Frozen Keep", 32, TextAnchor::MiddleCenter);
-    RectTransform& lesson = Rect("lesson", t, {75, 470}, {600, 40});
+    RectTransform& lesson = Rect("lesson", card.transform(), {30, 130}, {540, 40});
     Label(lesson, "", 24, TextAnchor::MiddleCenter, {0.75f, 0.82f, 0.95f, 1});
     lesson.gameObject().AddComponent<UIText>(kMoveText);
     RectTransform& start = Rect("start", card.transform(), {150, 238}, {300, 48});

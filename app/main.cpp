@@ -8,6 +8,7 @@
 #include "combat/CombatTestScene.h"
 #include "app/GameOptions.h"
 #include "app/GameSetup.h"
+#include "app/UiFrameworkScene.h"
 #include "app/UiTestScene.h"
 #include "core/GameMain.h"
 #include "engine/app/SceneManager.h"
@@ -22,6 +23,7 @@ void RegisterScenes() {
     game::UILoading::RegisterScene();
     game::RegisterCoreTestScene();
     game::RegisterUiTestScene();
+    game::RegisterUiFrameworkScene();
     game::RegisterCombatTestScene();
 }
 

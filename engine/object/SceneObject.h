@@ -113,6 +113,7 @@ private:
     Transform m_transform;
     std::vector<std::unique_ptr<Component>> m_components;
     bool m_activeSelf = true;
+    bool m_destroying = false;  // set while its destruction runs, so hooks cannot start it again
     int m_layer = 0;
     std::string m_tag;
 };

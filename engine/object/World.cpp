@@ -82,7 +82,7 @@ void World::RunUpdate() {
 void World::RunLateUpdate() { Walk(m_lateList, Component::HookLateUpdate); }
 
 void World::Destroy(SceneObject* obj) {
-    if (!obj || !obj->IsAlive()) return;
+    if (!obj || !obj->IsAlive() || obj->m_destroying) return;
     DestroyObjectTree(*obj);
 }
 
@@ -113,11 +113,12 @@ void World::DestroyComponent(Component& c) {
 }
 
 void World::DestroyObjectTree(SceneObject& obj) {
+    obj.m_destroying = true;
     // Children first leave nothing active below a dying parent; the object itself is marked
     // before its hooks run so lookups during OnDisable and OnDestroy already skip it.
     for (size_t i = 0; i < obj.m_transform.m_children.size(); ++i) {
         SceneObject& child = obj.m_transform.m_children[i]->gameObject();
-        if (child.IsAlive()) DestroyObjectTree(child);
+        if (child.IsAlive() && !child.m_destroying) DestroyObjectTree(child);
     }
     for (size_t i = 0; i < obj.m_components.size(); ++i) {
         Component& c = *obj.m_components[i];

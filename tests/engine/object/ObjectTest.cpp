@@ -80,6 +80,22 @@ TEST_F(ObjectTest, DestroyTwiceIsANoOp) {
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.OnDestroy"), 1);
 }
 
+// Destroys its own object again from OnDisable, as screens that close themselves do.
+struct SelfDestroyer : Component {
+    int destroys = 0;
+    void OnDisable() override { Destroy(&gameObject()); }
+    void OnDestroy() override { ++destroys; }
+};
+
+TEST_F(ObjectTest, DestroyFromAHookOfTheDyingObjectDoesNotStartAgain) {
+    SceneObject* obj = SceneObject::Create("a");
+    auto* c = obj->AddComponent<SelfDestroyer>();
+    Destroy(obj);
+    EXPECT_EQ(c->destroys, 1);
+    EXPECT_EQ(World::Get().PendingDestroyCount(), 1u);
+    Frame();
+}
+
 TEST_F(ObjectTest, SlotReuseNeverRevivesAnOldRef) {
     SceneObject* a = SceneObject::Create("a");
     Ref<SceneObject> old(a);
