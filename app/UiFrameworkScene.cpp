@@ -6,6 +6,7 @@
 #include "engine/app/SceneManager.h"
 #include "engine/app/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectPlacement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -36,12 +37,7 @@ constexpr int kGoalHint = 16034;     // the movement lesson's hint
 
 // A rectangle under parent, placed by its top-left corner from the parent's top-left corner.
 RectTransform& Rect(const char* name, Transform& parent, Vector2 topLeft, Vector2 size) {
-    RectTransform& rt = RectTransform::Of(*UIScreenTemplate::CreateChild(parent, name));
-    rt.SetAnchors({0, 1}, {0, 1});
-    rt.SetPivot({0, 1});
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition({topLeft.x, -topLeft.y});
-    return rt;
+    return PlaceFromTopLeft(RectTransform::Of(*UIScreenTemplate::CreateChild(parent, name)), topLeft, size);
 }
 
 RectTransform& Centred(const char* name, Transform& parent, Vector2 offset, Vector2 size) {

@@ -13,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectPlacement.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/InputField.h"
@@ -129,12 +130,7 @@ void BuildWorld() {
 
 // A rectangle under parent, placed by its top-left corner from the parent's top-left corner.
 RectTransform& Rect(const char* name, Transform& parent, Vector2 topLeft, Vector2 size) {
-    RectTransform& rt = RectTransform::Of(*SceneObject::CreateChild(name, parent));
-    rt.SetAnchors({0, 1}, {0, 1});
-    rt.SetPivot({0, 1});
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition({topLeft.x, -topLeft.y});
-    return rt;
+    return PlaceFromTopLeft(RectTransform::Of(*SceneObject::CreateChild(name, parent)), topLeft, size);
 }
 
 // A rectangle filling its parent, inset by the margin on every side.

@@ -278,17 +278,22 @@ private:
     std::vector<Line> m_all;
 };
 
+// The size of a laid-out text; false when its font is missing (nothing to draw then).
+bool FillMetrics(const Layout& layout, TextRasterizer::Result& r) {
+    r.fontMissing = layout.fontMissing;
+    if (r.fontMissing) return false;
+    r.width = layout.width;
+    r.height = layout.height;
+    r.lines = static_cast<int>(layout.lines.size());
+    return true;
+}
+
 }  // namespace
 
 TextRasterizer::Result TextRasterizer::Measure(const std::vector<RichText::Run>& runs, const Settings& settings) {
     Result r;
     if (runs.empty()) return r;
-    Layout layout(runs, settings);
-    r.fontMissing = layout.fontMissing;
-    if (r.fontMissing) return r;
-    r.width = layout.width;
-    r.height = layout.height;
-    r.lines = static_cast<int>(layout.lines.size());
+    FillMetrics(Layout(runs, settings), r);
     return r;
 }
 
@@ -296,11 +301,7 @@ TextRasterizer::Result TextRasterizer::Render(const std::vector<RichText::Run>& 
     Result r;
     if (runs.empty()) return r;
     Layout layout(runs, settings);
-    r.fontMissing = layout.fontMissing;
-    if (r.fontMissing) return r;
-    r.width = layout.width;
-    r.height = layout.height;
-    r.lines = static_cast<int>(layout.lines.size());
+    if (!FillMetrics(layout, r)) return r;
     int w = static_cast<int>(std::ceil(layout.width));
     int h = static_cast<int>(std::ceil(layout.height));
     if (w <= 0 || h <= 0) return r;
