@@ -1,5 +1,7 @@
 #include "app/UiTestScene.h"
 
+#include "app/TestStage.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -62,27 +64,6 @@ MeshRenderer& Shape(const char* name, PrimitiveType type, Vector3 pos, Color c) 
     return *r;
 }
 
-// A checkered floor of tiles with their own vertex colours, made the way merged floors are.
-void Floor() {
-    std::vector<MeshVertex> vertices;
-    std::vector<uint32_t> indices;
-    const int tiles = 10;
-    const float size = 1.2f, start = -tiles * size / 2;
-    for (int i = 0; i < tiles; ++i)
-        for (int j = 0; j < tiles; ++j) {
-            float x0 = start + i * size, z0 = start + j * size, x1 = x0 + size, z1 = z0 + size;
-            Color c = (i + j) % 2 ? Color{0.78f, 0.78f, 0.74f, 1} : Color{0.52f, 0.56f, 0.52f, 1};
-            auto base = static_cast<uint32_t>(vertices.size());
-            vertices.push_back({{x0, 0, z0}, {}, {0, 0}, c});
-            vertices.push_back({{x0, 0, z1}, {}, {0, 1}, c});
-            vertices.push_back({{x1, 0, z0}, {}, {1, 0}, c});
-            vertices.push_back({{x1, 0, z1}, {}, {1, 1}, c});
-            indices.insert(indices.end(), {base, base + 1, base + 2, base + 1, base + 3, base + 2});
-        }
-    auto* r = SceneObject::Create("floor")->AddComponent<MeshRenderer>();
-    r->SetMesh(Mesh::Create("floor", std::move(vertices), std::move(indices)));
-}
-
 void BuildWorld() {
     SceneObject* cam = SceneObject::Create("Main Camera");
     cam->SetTag("MainCamera");
@@ -95,7 +76,7 @@ void BuildWorld() {
     sun->transform().SetEulerAngles({50, -35, 0});
     sun->SetColor({1, 0.96f, 0.88f, 1});
 
-    Floor();
+    BuildCheckeredFloor(10, 1.2f);
     Shape("box", PrimitiveType::Box, {-1.3f, 0.5f, 0.2f}, {0.85f, 0.25f, 0.2f, 1}).transform().SetEulerAngles({0, 30, 0});
     Shape("sphere", PrimitiveType::Sphere, {1.3f, 0.5f, 0.2f}, {0.25f, 0.45f, 0.9f, 1});
     Shape("capsule", PrimitiveType::Capsule, {-1.4f, 1, 2.8f}, {0.95f, 0.8f, 0.2f, 1});

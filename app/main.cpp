@@ -8,6 +8,7 @@
 #include "combat/CombatTestScene.h"
 #include "app/GameOptions.h"
 #include "app/GameSetup.h"
+#include "app/TestStage.h"
 #include "app/UiFrameworkScene.h"
 #include "app/UiTestScene.h"
 #include "core/GameMain.h"
@@ -20,6 +21,7 @@
 namespace {
 
 void RegisterScenes() {
+    game::InstallTestStage();
     game::UILoading::RegisterScene();
     game::RegisterCoreTestScene();
     game::RegisterUiTestScene();
