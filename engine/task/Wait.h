@@ -6,6 +6,10 @@
 //     co_await WaitSeconds(1.5f);        // scaled time (Time::deltaTime); never ends at time scale 0
 //     co_await WaitRealSeconds(60);      // unscaled time (Time::unscaledDeltaTime)
 //     co_await WaitUntil([ref] { return !ref; });  // tested once per frame step
+// With g++ 12, a lambda written inside the co_await expression has its captures destroyed twice.
+// That is harmless for trivially destructible captures such as Ref; name any other lambda first:
+//     auto gone = [owner = sharedPtr] { return owner->done; };
+//     co_await WaitUntil(gone);
 #include <coroutine>
 #include <functional>
 #include <utility>
