@@ -13,6 +13,7 @@ const char* GameOptions::Usage() {
            "  --data-dir DIR      private storage folder (progress record, settings)\n"
            "  --assets-dir DIR    folder holding the bundles \"res\" and \"_config\"\n"
            "  --screenshot FILE   write a PNG of the last frame (needs a GL context, e.g. under Xvfb)\n"
+           "  --service URL       account service address (https, or http on a loopback address)\n"
            "  --help              show this text\n";
 }
 
@@ -52,6 +53,8 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             if (!value(o.assetsDir)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--service") {
+            if (!value(o.serviceAddress)) return std::nullopt;
         } else {
             error = "unknown option " + a;
             return std::nullopt;

@@ -8,7 +8,12 @@
 #include "engine/camera/Camera.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UiFrameworkComponents.h"
+#include "data/AccountServiceAddress.h"
+#include "data/HeroFactory.h"
 #include "data/InstallDataServices.h"
+#include "online/ADManager.h"
+#include "online/InstallVideoBridge.h"
+#include "ui/framework/UIManager.h"
 #include "data/TextData.h"
 #include "online/InstallOnlineServices.h"
 #include "engine/anim/AnimPrefabParts.h"
@@ -43,7 +48,7 @@ void SetUpEngine(const GameOptions& options, const std::string& defaultAssetsDir
     });
 }
 
-void SetUpGame() {
+bool SetUpGame(const GameOptions& options) {
     RegisterCoreComponents();
     RegisterCombatComponents();
     RegisterOnlineComponents();
@@ -58,7 +63,20 @@ void SetUpGame() {
     DamagePairResolver::Install();
     TextData::SetResourceFolder(GAME_BUILTIN_DIR);
     InstallDataServices();
+    HeroFactory::Install();
     InstallOnlineServices();
+    InstallVideoBridge();
+    // A video request veils the scene's screens until its answer comes.
+    ADManager::SetVeilHook([](bool visible) {
+        UIManager* ui = UIManager::Ins.Get();
+        if (!ui) return;
+        if (visible)
+            ui->ShowUITransition(true, "");
+        else
+            ui->HideUITransition();
+    });
+    if (!options.serviceAddress.empty() && !AccountServiceAddress::Set(options.serviceAddress)) return false;
+    return true;
 }
 
 }  // namespace game

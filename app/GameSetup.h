@@ -8,6 +8,7 @@
 namespace game {
 
 void SetUpEngine(const GameOptions& options, const std::string& defaultAssetsDir);
-void SetUpGame();
+// False when an option cannot be honoured (an unsafe service address).
+bool SetUpGame(const GameOptions& options);
 
 }  // namespace game

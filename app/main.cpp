@@ -43,7 +43,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     game::SetUpEngine(*options, GAME_STREAMING_ASSETS);
-    game::SetUpGame();
+    if (!game::SetUpGame(*options)) {
+        std::fprintf(stderr, "game: the account service address is refused: %s\n", options->serviceAddress.c_str());
+        return 2;
+    }
     RegisterScenes();
 
     std::string first = options->scene.empty() ? "coretest" : options->scene;

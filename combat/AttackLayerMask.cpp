@@ -1,9 +1,25 @@
 #include "combat/AttackLayerMask.h"
 
+#include "combat/ActorAnchor.h"
 #include "combat/LifeAttribute.h"
 #include "core/GameEntity.h"
+#include "engine/physics/Layers.h"
 
 namespace game {
+
+engine::Transform* AttackLayerMask::GetAttackTrans(const GameEntity* entity, ActorAnchorType type) {
+    if (!entity || !entity->IsAlive()) return nullptr;
+    ActorAnchor* anchor = entity->GetCom<ActorAnchor>();
+    return anchor ? anchor->GetTransByAnchor(type) : nullptr;
+}
+
+uint32_t AttackLayerMask::GetAttackMask(EntityGroupType attackGroup) {
+    switch (attackGroup) {
+        case EntityGroupType::Player: return engine::Layers::MaskOf(engine::Layers::NameToLayer("Monster"));
+        case EntityGroupType::Monster: return engine::Layers::MaskOf(engine::Layers::NameToLayer("PlayerActor"));
+        default: return 0;
+    }
+}
 
 int AttackLayerMask::GetGroupMask(EntityGroupType attackGroup) {
     switch (attackGroup) {
@@ -11,6 +27,16 @@ int AttackLayerMask::GetGroupMask(EntityGroupType attackGroup) {
         case EntityGroupType::Monster: return static_cast<int>(EntityGroupType::Player);
         default: return 0;
     }
+}
+
+int AttackLayerMask::GetBulletLayerByGroup(EntityGroupType attackGroup) {
+    int layer = 0;
+    switch (attackGroup) {
+        case EntityGroupType::Player: layer = engine::Layers::NameToLayer("PlayerAttack"); break;
+        case EntityGroupType::Monster: layer = engine::Layers::NameToLayer("MonsterAttack"); break;
+        default: break;
+    }
+    return layer < 0 ? 0 : layer;
 }
 
 bool AttackLayerMask::CanAminCheck(const GameEntity* entity) {

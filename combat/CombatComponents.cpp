@@ -11,8 +11,26 @@
 #include "combat/EnergyAttribute.h"
 #include "combat/EntityGroup.h"
 #include "combat/LifeAttribute.h"
+#include "combat/ActorAnchor.h"
+#include "combat/ActorAttributeCompont.h"
+#include "combat/bullets/BulletMachine.h"
+#include "combat/bullets/BulletPhysics.h"
+#include "combat/damage/ContactDamageCompont.h"
+#include "combat/damage/DamageAttribute.h"
+#include "combat/damage/DamageAttributeCompont.h"
 #include "combat/effects/ActionScale.h"
 #include "combat/effects/Attack.h"
+#include "combat/effects/MonsterSplit.h"
+#include "combat/effects/Reload.h"
+#include "combat/effects/ShootBullets.h"
+#include "combat/effects/ShootGunBullets.h"
+#include "combat/effects/ShootParabola.h"
+#include "combat/effects/ShootParabolaGroup.h"
+#include "combat/effects/Summon.h"
+#include "combat/effects/SummonSkyBullet.h"
+#include "combat/weapons/ActorWeapon.h"
+#include "combat/weapons/ClipBar.h"
+#include "combat/weapons/ReloadBar.h"
 #include "engine/object/ComponentRegistry.h"
 
 namespace game {
@@ -28,8 +46,27 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<EnergyAttribute>("EnergyAttribute");
     ComponentRegistry::Register<EntityGroup>("EntityGroup");
     ComponentRegistry::Register<DeadMachine>("DeadMachine");
+    ComponentRegistry::Register<DamageAttribute>("DamageAttribute");
+    ComponentRegistry::Register<BulletPhysics>("BulletPhysics");
+    ComponentRegistry::Register<BulletMachine>("BulletMachine");
+    ComponentRegistry::Register<ActorAnchor>("ActorAnchor");
+    ComponentRegistry::Register<ActorAttributeCompont>("ActorAttributeCompont");
+    ComponentRegistry::Register<ContactDamageCompont>("ContactDamageCompont");
+    ComponentRegistry::Register<DamageAttributeCompont>("DamageAttributeCompont");
+    ComponentRegistry::Register<ActorWeapon>("ActorWeapon");
+    ComponentRegistry::Register<ClipBar>("ClipBar");
+    ComponentRegistry::Register<ReloadBar>("ReloadBar");
     ActionEffectCreater::Register<ActionScale>(ActionEffectType::ActionScale);
     ActionEffectCreater::Register<Attack>(ActionEffectType::Attack);
+    ActionEffectCreater::Register<Reload>(ActionEffectType::Reload);
+    ActionEffectCreater::Register<ShootGunBullets>(ActionEffectType::ShootGunBullets);
+    ActionEffectCreater::Register<ShootBullets>(ActionEffectType::ShootBullets);
+    ActionEffectCreater::Register<Summon>(ActionEffectType::Summon);
+    ActionEffectCreater::Register<ShootParabola>(ActionEffectType::ShootParabola);
+    ActionEffectCreater::Register<SummonSkyBullet>(ActionEffectType::SummonSkyBullet);
+    ActionEffectCreater::Register<MonsterSplit>(ActionEffectType::MonsterSplit);
+    ActionEffectCreater::Register<ShootParabolaGroup>(ActionEffectType::ShootParabolaGroup);
+    BulletPhysics::SetUpLayers();
 }
 
 }  // namespace game

@@ -20,6 +20,13 @@ float CombatRandom::Value01() {
     return std::uniform_int_distribution<int>(0, 1 << 24)(engine()) / static_cast<float>(1 << 24);
 }
 
+int CombatRandom::RangeInt(int a, int b) {
+    if (b <= a) return a;
+    const int span = b - a;
+    const int k = static_cast<int>(Value01() * static_cast<float>(span));
+    return a + (k >= span ? span - 1 : k);
+}
+
 void CombatRandom::SetSource(std::function<float()> s) { source() = std::move(s); }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// The uniform random numbers of the damage roll. Tests replace the source to pin outcomes.
+// The uniform random numbers of combat (the damage roll, spreads, aim points). Tests replace the
+// source to pin outcomes.
 #include <functional>
 
 namespace game {
@@ -8,6 +9,10 @@ class CombatRandom {
 public:
     // A uniform float in [0, 1].
     static float Value01();
+    // A uniform float in [a, b], both ends included.
+    static float Range(float a, float b) { return a + (b - a) * Value01(); }
+    // A uniform integer in [a, b), the upper bound excluded; a when the range is empty.
+    static int RangeInt(int a, int b);
     // Replaces the source; an empty function restores the default generator.
     static void SetSource(std::function<float()> source);
 };

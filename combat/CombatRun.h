@@ -9,7 +9,12 @@
 
 #include "combat/MonsterPower.h"
 #include "core/EntityGroupType.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace game {
 
@@ -56,6 +61,14 @@ public:
     virtual void SkillBarSetSkill(const std::string&, int) {}
     virtual void SkillBarSetEnergy(float, float, int) {}
     virtual void SkillBarSetPressState(bool canPress, bool lit, float energy, int bars);
+    // The run HUD's transform that widgets following the world (the reload bar) live under; the
+    // stand-in has no HUD.
+    virtual engine::Transform* HudTransform() const { return nullptr; }
+    // A world point as a local point of the HUD rectangle parent (through the game and UI
+    // cameras); nothing without cameras.
+    virtual std::optional<engine::Vector2> WorldToHudPoint(engine::Vector3, const engine::Transform&) const {
+        return std::nullopt;
+    }
     // Localised text by id; the stand-in answers the id itself.
     virtual std::string Text(int id) const { return std::to_string(id); }
 

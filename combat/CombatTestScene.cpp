@@ -10,6 +10,7 @@
 #include "combat/DeadMachine.h"
 #include "combat/LifeAttribute.h"
 #include "combat/MonsterFactory.h"
+#include "combat/SceneActorBody.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
 #include "core/IInput.h"
@@ -94,6 +95,8 @@ void BuildScene() {
         engine::LogError("combattest: the test actors could not be built");
         return;
     }
+    SceneActorBody::Give(*hero);
+    SceneActorBody::Give(*monster);
     root.Player = hero;
     engine::SceneObject* obj = engine::SceneObject::Create("combattest");
     obj->AddComponent<CombatTestDriver>()->monster = monster;

@@ -1,15 +1,14 @@
 #pragma once
-// How queued damage pairs are applied until the bullet layer's damage effects exist: a pair that
-// names a live life component gives it one hit of the pair's attack table (damage id the first
-// listed, multiplier 1). Pairs without a target (area effects) need the damage effects and are
-// dropped. The damage-effect layer installs its own resolver in place of this one.
+// Installs the damage road with the game root: queued damage pairs resolve through their damage
+// effect records, and damage over time ticks run the same records.
 namespace game {
 
 struct DamagePair;
 
 class DamagePairResolver {
 public:
-    // Registers the resolver with the game root's physics system.
+    // Registers the resolver with the game root's physics system and the tick runner of damage
+    // over time. Safe to call again (a new root needs it again).
     static void Install();
     static void Resolve(DamagePair& pair);
 };

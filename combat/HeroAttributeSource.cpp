@@ -1,5 +1,9 @@
 #include "combat/HeroAttributeSource.h"
 
+#include "WeaponData.pb.h"
+#include "combat/weapons/ActorWeapon.h"
+#include "combat/weapons/Weapon.h"
+#include "core/GameEntity.h"
 #include "core/GameMain.h"
 
 namespace game {
@@ -16,6 +20,13 @@ HeroAttributeSource& HeroAttributeSource::Get() {
 }
 
 void HeroAttributeSource::Install(std::shared_ptr<HeroAttributeSource> source) { installed() = std::move(source); }
+
+AttTable HeroAttributeSource::WeaponAtts(const GameEntity& entity) const {
+    const ActorWeapon* weapons = entity.GetCom<ActorWeapon>();
+    const Weapon* weapon = weapons ? weapons->GetCurrectWeapon() : nullptr;
+    if (!weapon) return {};
+    return AttTable::FromRecord(weapon->weaponData().weaponatts(), "weapon " + weapon->weaponData().weaponres());
+}
 
 bool HeroAttributeSource::HasRun() const { return GameMain::Exists() && GameMain::GetIns().ChooseGameData != nullptr; }
 

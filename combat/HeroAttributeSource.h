@@ -32,8 +32,9 @@ public:
     virtual AttTable TalentAtts() const { return {}; }
     // The talents' and runes' account-wide totals (types above 3000).
     virtual AttTable TalentTotalAtts() const { return {}; }
-    // The attributes of the entity's current weapon template; empty without a weapon.
-    virtual AttTable WeaponAtts(const GameEntity&) const { return {}; }
+    // The attributes of the entity's current weapon template (its ActorWeapon's current weapon);
+    // empty without a weapon.
+    virtual AttTable WeaponAtts(const GameEntity& entity) const;
     // The (type, value) pairs of the run's attribute buffs in buff order; consumable buffs and
     // unknown buff ids contribute nothing.
     virtual std::vector<std::pair<AttType, float>> RunAttBuffs() const { return {}; }

@@ -4,6 +4,7 @@
 #include "data/Item.h"
 #include "data/ItemData.h"
 #include "data/PrefileData.h"
+#include "data/TextData.h"
 
 namespace game {
 
@@ -14,6 +15,11 @@ const rec::ItemData* Equip::EquipData(const rec::Item& piece) {
 ItemType Equip::Type(const rec::Item& piece) {
     const rec::ItemData* cfg = EquipData(piece);
     return cfg ? ItemData::Type(*cfg) : ItemType::All;
+}
+
+std::string Equip::Name(const rec::Item& piece) {
+    const rec::ItemData* cfg = EquipData(piece);
+    return cfg ? TextData::GetIns().GetText(cfg->nameid()) : std::string();
 }
 
 bool Equip::IsQualityThanEquip(const rec::Item& piece) {

@@ -1,6 +1,8 @@
 #pragma once
 // The rules of one owned equipment piece (an item instance of kind Equip) against the loaded
 // progress record. A piece whose record is missing beats nothing and can do nothing.
+#include <string>
+
 #include "Item.pb.h"
 #include "ItemData.pb.h"
 #include "data/ItemType.h"
@@ -14,6 +16,8 @@ public:
     // The item type of its record; All without one.
     static ItemType Type(const rec::Item& piece);
     static bool IsEquiped(const rec::Item& piece) { return piece.equip().equippos() > 0; }
+    // The localised name of its record (what analytics reports); empty without a record.
+    static std::string Name(const rec::Item& piece);
     // Beats the first equipped piece of its type in quality, or no piece of its type is equipped.
     static bool IsQualityThanEquip(const rec::Item& piece);
     // A level-up can be paid now: below the quality's level cap, 200 x level + 200 gold and

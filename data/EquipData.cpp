@@ -1,5 +1,8 @@
 #include "data/EquipData.h"
 
+#include <algorithm>
+
+#include "combat/TotalAttData.h"
 #include "data/ItemDataConfig.h"
 #include "engine/log/Log.h"
 
@@ -23,6 +26,51 @@ float EquipData::GetMainAttValue(const rec::ItemData& data, int quality, int lev
         return 0;
     }
     return table.Get(static_cast<int>(index)) * data.equipdata().basevaluemul();
+}
+
+}  // namespace game
+
+namespace game {
+namespace {
+
+bool IsTotalType(int type) { return type > static_cast<int>(AttType::TotalAttStart); }
+
+// Adds the extra attribute of every quality step below quality; steps the record lacks add
+// nothing (logged once per call).
+void AddQualitySteps(const rec::ItemData& data, int quality, bool totalsOnly, AttTable& out) {
+    const rec::EquipData& e = data.equipdata();
+    int steps = std::max(0, quality);
+    int known = std::min(e.attdatas_size(), e.attvalues_size());
+    if (steps > known)
+        engine::LogWarning("ItemConfig: item " + std::to_string(data.id()) + " has no extra attribute for quality step " +
+                           std::to_string(known + 1));
+    for (int i = 0; i < std::min(steps, known); ++i) {
+        int type = e.attdatas(i);
+        if (totalsOnly && !IsTotalType(type)) continue;
+        out.Add(static_cast<AttType>(type), e.attvalues(i));
+    }
+}
+
+}  // namespace
+
+AttTable EquipData::GetEquipAtts(const rec::ItemData& data, int quality, int level) {
+    AttTable out;
+    const TotalAttData& totals = TotalAttData::GetIns();
+    int base = data.equipdata().baseatt();
+    float rate = 1 + totals.GetAttribute(AttType::EquipAttRate);
+    if (base == static_cast<int>(AttType::Attack)) rate += totals.GetAttribute(AttType::EquipAttackRate);
+    if (base == static_cast<int>(AttType::Hp)) rate += totals.GetAttribute(AttType::EquipHpRate);
+    out.Set(static_cast<AttType>(base), rate * GetMainAttValue(data, quality, level));
+    AddQualitySteps(data, quality, false, out);
+    return out;
+}
+
+AttTable EquipData::GetEquipTotalAtts(const rec::ItemData& data, int quality, int level) {
+    AttTable out;
+    int base = data.equipdata().baseatt();
+    if (IsTotalType(base)) out.Add(static_cast<AttType>(base), GetMainAttValue(data, quality, level));
+    AddQualitySteps(data, quality, true, out);
+    return out;
 }
 
 }  // namespace game

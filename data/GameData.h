@@ -41,6 +41,10 @@ public:
     // The scene of the run's chapter; empty when the table has none.
     std::string GameScene() const;
 
+    // Whether the run's loot was granted to the progress record; a run is settled once.
+    bool IsSettled() const { return m_settled; }
+    void MarkSettled() { m_settled = true; }
+
     // Not stored: where play time counts from, and the chapter record of the run.
     DateTime LastDateTime;
     std::shared_ptr<const rec::GameLevelData> GameLevelData;
@@ -50,6 +54,7 @@ public:
 
 private:
     rec::GameData m_data;
+    bool m_settled = false;  // not stored: a settled run's snapshot is deleted
 };
 
 }  // namespace game

@@ -1,9 +1,13 @@
 #include "data/InstallDataServices.h"
 
+#include "combat/HeroAttributeSource.h"
 #include "core/DeviceSettings.h"
 #include "core/GameMain.h"
 #include "data/AcountData.h"
 #include "data/GameData.h"
+#include "data/ItemData.h"
+#include "data/LootPoor.h"
+#include "data/PlayerAttributeSource.h"
 
 namespace game {
 
@@ -16,6 +20,11 @@ void InstallDataServices() {
         const rec::AcountData& a = AcountData::GetIns().Data();
         return DeviceSettings{a.musicstate(), a.soundstate(), a.shakestate()};
     });
+    // The hero's attributes come from the equipped pieces.
+    HeroAttributeSource::Install(std::make_shared<PlayerAttributeSource>());
+    // Chests draw from their pools with the loot tables of this layer until the level layer
+    // brings its own.
+    ItemData::SetPoolDraw(&LootPoor::RewardItemWeights);
 }
 
 }  // namespace game

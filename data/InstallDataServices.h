@@ -3,7 +3,8 @@
 namespace game {
 
 // Makes GameMain::StartGame create a new run (GameData::NewRun) and play it in its chapter's
-// scene (GameData::GameScene).
+// scene (GameData::GameScene), feeds the hero's attributes from the equipped pieces, and lets
+// chests draw from their drop pools.
 void InstallDataServices();
 
 }  // namespace game

@@ -76,6 +76,14 @@ const std::string* DisplayGroup(ItemType t) {
 
 void ItemData::SetPoolDraw(PoolDraw draw) { Draw() = std::move(draw); }
 
+std::shared_ptr<rec::Item> ItemData::DrawFromPool(const rec::LootPoor& pool) {
+    if (!Draw()) {
+        engine::LogError("no drop-pool draw is installed; the pool grants nothing");
+        return nullptr;
+    }
+    return Draw()(pool);
+}
+
 std::shared_ptr<rec::Item> ItemData::Reward(const rec::ItemData& data, int para) { return RewardAt(data, para, 0); }
 
 std::shared_ptr<rec::Item> ItemData::Reward(int itemid, int para) {

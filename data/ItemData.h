@@ -36,6 +36,8 @@ public:
     // installs the draw at start-up. Without one, chests grant nothing (logged).
     using PoolDraw = std::function<std::shared_ptr<rec::Item>(const rec::LootPoor& pool)>;
     static void SetPoolDraw(PoolDraw draw);
+    // One item drawn from the pool by the installed draw; nothing (logged) without one.
+    static std::shared_ptr<rec::Item> DrawFromPool(const rec::LootPoor& pool);
 
     // --- Display ---
     static std::shared_ptr<const engine::Image> Icon(const rec::ItemData& data);

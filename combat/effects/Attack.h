@@ -1,16 +1,21 @@
 #pragma once
 // The melee strike: on authored frames from the window's start to before its end, at the first
-// frame and then every attackframe + 1 frames, every enemy in the strike's shape in front of the
-// entity takes a hit of the entity's attack table through DoAttack.
+// frame and then every attackframe + 1 frames, every enemy body in the strike's shape in front of
+// the attack anchor takes a hit of the entity's attack table through DoAttack, with the hit effect
+// of the entity's anchors and, when asked, a camera shake at the first hit.
 //
-// Stand-in: the shapes are tested against the enemies' positions (with a body radius of 0.5)
-// instead of sweeping the physics colliders from the record's anchor; hit effects and the camera
-// shake are not shown. The physics-based strike replaces this class.
+// Shapes, from the anchor's position p along its forward f: Circle, a sphere of diameter
+// attackRound swept over attackDistance; Rect, a box (attackRound, 2, attackDistance) centred
+// half the distance ahead, oriented like the anchor; Ring, the colliders within attackDistance / 2
+// whose object lies farther than attackRound / 2 from p.
 #include <vector>
 
 #include "combat/IActionEffect.h"
+#include "combat/effects/IntervalCounter.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace rec {
 class ActionEffectBase;
@@ -20,7 +25,6 @@ class AttackData;
 namespace game {
 
 class GameEntity;
-class LifeAttribute;
 
 class Attack : public IActionEffect {
 public:
@@ -29,9 +33,11 @@ public:
     void RepeatUpdateEffect(int, float) override {}
     void StopEffect() override {}
 
-    // The live enemies of the attacker's faction inside the strike from pos along forward.
-    static std::vector<engine::Ref<LifeAttribute>> FindHits(const GameEntity& attacker, const rec::AttackData& data,
-                                                            engine::Vector3 pos, engine::Vector3 forward);
+    // The colliders of the mask in the strike from p along the anchor's rotation.
+    static std::vector<engine::RaycastHit> FindHits(const rec::AttackData& data, engine::Vector3 p, engine::Quaternion rot,
+                                                    uint32_t mask);
+
+    static constexpr float kEffectSeconds = 2;
 
 private:
     void Fire();
@@ -39,7 +45,7 @@ private:
     const rec::ActionEffectBase* m_aeb = nullptr;
     const rec::AttackData* m_data = nullptr;
     engine::Ref<GameEntity> m_entity;
-    int m_attackfram = 0;  // the interval counter
+    IntervalCounter m_attackfram;
 };
 
 }  // namespace game

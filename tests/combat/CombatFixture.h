@@ -98,11 +98,13 @@ protected:
         return &m_records.back();
     }
 
-    // An entity with one component per (kind, record text), initialised in order, then started.
+    // An entity with one component per (kind, record text), initialised in order, then started;
+    // beforeInit runs on the bare entity first (to add behaviours its components look up).
     GameEntity* MakeEntity(const std::string& name, const std::vector<std::pair<GameComType, std::string>>& coms,
-                           engine::Vector3 pos = {}) {
+                           engine::Vector3 pos = {}, const std::function<void(GameEntity&)>& beforeInit = nullptr) {
         GameEntity* e = GameEntity::CreatEmptyGameEntity(name);
         e->transform().SetPosition(pos);
+        if (beforeInit) beforeInit(*e);
         std::vector<engine::Ref<engine::Component>> made;
         for (const auto& [kind, text] : coms)
             if (IGameCom* c = GameEntity::CreatGameCom(*e, kind, Record(text))) made.emplace_back(dynamic_cast<engine::Component*>(c));

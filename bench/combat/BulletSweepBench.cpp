@@ -1,0 +1,120 @@
+// One logic step with 1,000 bullets in flight sweeping against 100 monster bodies. The bullets
+// circle on curving trajectories over a 10 x 10 grid of monsters, so every step keeps the same
+// load: each bullet turns, moves, sweeps its sphere and, while inside a body, queues hits that
+// the damage road resolves. Monsters never die and bullets never run out of hits.
+#include <benchmark/benchmark.h>
+
+#include <google/protobuf/text_format.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+
+#include "BulletDataConfig.pb.h"
+#include "ComData.pb.h"
+#include "combat/CombatComponents.h"
+#include "combat/DamagePairResolver.h"
+#include "combat/AttTable.h"
+#include "combat/LifeAttribute.h"
+#include "combat/SceneActorBody.h"
+#include "combat/bullets/BulletData.h"
+#include "combat/bullets/BulletDataConfig.h"
+#include "core/GameEntity.h"
+#include "core/GameMain.h"
+#include "engine/assets/AssetBundles.h"
+#include "engine/log/Log.h"
+#include "engine/object/World.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace {
+
+constexpr const char* kTable = R"(
+damages { key: 1 value { id: 1 damageEffectType: 1 singleDamage {} } }
+bullets { key: 1 value { id: 1 bulletType: 1 damagelist: 1 shapType: Sphere radius: 0.2
+  trailData { trailType: 3 curveTrailData { yRotateSpeed: 90 } } sigleBullet { bulletMainRes: "bt_bullet" } } }
+)";
+
+game::GameEntity* Monster(float x, float z) {
+    static std::deque<rec::ComData> records;
+    auto parse = [](const std::string& text) {
+        records.emplace_back();
+        google::protobuf::TextFormat::ParseFromString(text, &records.back());
+        return &records.back();
+    };
+    static const rec::ComData* atts = parse("actorAttributeData { defaultAtts { key: 301 value: 1e30 } }");
+    static const rec::ComData* life = parse("lifeAttributeData {}");
+    static const rec::ComData* group = parse("entityGroupData { defaultGroupType: 16 defaultMask: 1 }");
+    game::GameEntity* e = game::GameEntity::CreatEmptyGameEntity("monster");
+    e->transform().SetPosition({x, 0, z});
+    for (auto [kind, cd] : {std::pair{game::GameComType::ActorAttribute, atts}, std::pair{game::GameComType::LifeAttribute, life},
+                            std::pair{game::GameComType::EntityGroup, group}})
+        game::GameEntity::CreatGameCom(*e, kind, cd);
+    for (game::GameComType kind : {game::GameComType::ActorAttribute, game::GameComType::LifeAttribute, game::GameComType::EntityGroup})
+        e->GetGameCom(kind)->GameComStart();
+    game::SceneActorBody::Give(*e);
+    return e;
+}
+
+void BM_BulletStep(benchmark::State& state) {
+    engine::SetLogEcho(false);
+    engine::World::Get().Reset();
+    engine::AssetBundles::Reset();
+    engine::AssetBundles::SetStreamingAssetsPath(GAME_STREAMING_ASSETS);
+    game::RegisterCombatComponents();
+    game::GameMain& root = game::GameMain::GetIns();
+    game::DamagePairResolver::Install();
+    auto table = std::make_shared<rec::BulletDataConfig>();
+    google::protobuf::TextFormat::ParseFromString(kTable, table.get());
+    game::BulletDataConfig::SetForTest(table);
+
+    constexpr int kGrid = 10;
+    constexpr float kSpacing = 3;
+    for (int i = 0; i < kGrid; ++i)
+        for (int j = 0; j < kGrid; ++j) Monster(static_cast<float>(i) * kSpacing, static_cast<float>(j) * kSpacing);
+
+    auto attack = std::make_shared<game::AttTable>(
+        game::AttTable{{game::AttType::Attack, 1}, {game::AttType::BulletDamageCount, 1e9f}, {game::AttType::BulletCollisionCount, 1}});
+    const game::BulletRecord bullet = game::BulletDataConfig::GetBullet(1);
+    const int bullets = static_cast<int>(state.range(0));
+    int made = 0;
+    for (int k = 0; k < bullets; ++k) {
+        // Circles of radius about 1.3 around points all over the grid, at every heading.
+        const float x = static_cast<float>(k % 37) * 0.8f;
+        const float z = static_cast<float>((k / 37) % 37) * 0.8f;
+        const float yaw = static_cast<float>(k * 37 % 360);
+        const engine::Vector3 v = engine::Quaternion::AngleAxis(yaw, engine::Vector3::up()) * engine::Vector3{0, 0, 2};
+        if (game::BulletData::CreatBullet(bullet, attack, {}, nullptr, {x, 0, z}, engine::Quaternion::LookRotation(v), v, 1e9f,
+                                          game::EntityGroupType::Player))
+            ++made;
+    }
+    if (made != bullets) state.SkipWithError("bullets could not be made (content bundle missing?)");
+    for (int k = 0; k < 5; ++k) root.GameFixedUpdate(root.FixedDelta());  // bodies built, first contacts settled
+    if (const char* n = getenv("FIXED")) {
+        for (int it = 0; it < atoi(n); ++it) root.GameFixedUpdate(root.FixedDelta());
+        exit(0);
+    }
+    if (getenv("SPLIT")) {
+        double sys = 0, phys = 0;
+        for (int it = 0; it < 200; ++it) {
+            auto t0 = std::chrono::steady_clock::now();
+            for (game::GameComType k : {game::GameComType::BulletMachine, game::GameComType::BulletPhysics, game::GameComType::LifeAttribute, game::GameComType::EntityGroup, game::GameComType::DamageAttribute})
+                root.GetSystem(k)->StepUpdate(root.FixedDelta());
+            auto t1 = std::chrono::steady_clock::now();
+            root.GetGamePhysicsSystem().PhysicsUpdate(root.FixedDelta());
+            auto t2 = std::chrono::steady_clock::now();
+            sys += std::chrono::duration<double, std::milli>(t1 - t0).count();
+            phys += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        }
+        printf("systems %.3f ms physics %.3f ms\n", sys / 200, phys / 200);
+    }
+    for (auto _ : state) root.GameFixedUpdate(root.FixedDelta());
+    state.counters["bullets"] = static_cast<double>(made);
+    game::BulletDataConfig::SetForTest(nullptr);
+    engine::World::Get().Reset();
+    engine::PhysicsWorld::Get().Reset();
+}
+BENCHMARK(BM_BulletStep)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

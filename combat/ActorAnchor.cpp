@@ -1,0 +1,43 @@
+#include "combat/ActorAnchor.h"
+
+#include "engine/object/SceneObject.h"
+#include "engine/object/Transform.h"
+
+namespace game {
+namespace {
+// Depth first over the descendants of t, in child order.
+void Collect(engine::Transform& t, std::vector<ActorAnchor::AnchorData>& out) {
+    for (engine::Transform* child : t.children()) {
+        for (int k = 0; k < static_cast<int>(ActorAnchorType::End); ++k) {
+            auto type = static_cast<ActorAnchorType>(k);
+            if (child->gameObject().name() == ActorAnchorTypeName(type)) out.push_back({type, &child->gameObject()});
+        }
+        Collect(*child, out);
+    }
+}
+}  // namespace
+
+void ActorAnchor::FindNamedAnchors() {
+    m_searched = true;
+    if (anchorDatas.empty()) Collect(transform(), anchorDatas);
+}
+
+engine::Transform* ActorAnchor::GetTransByAnchor(ActorAnchorType type) {
+    if (!m_searched) FindNamedAnchors();
+    for (const AnchorData& a : anchorDatas)
+        if (a.anchorType == type)
+            if (engine::SceneObject* obj = a.anchor.Get()) return &obj->transform();
+    return nullptr;
+}
+
+std::shared_ptr<const rec::PrefabData> ActorAnchor::GetEffect(int index) const {
+    if (index < 0 || index >= static_cast<int>(effects.size())) return nullptr;
+    return effects[static_cast<size_t>(index)];
+}
+
+GameSound::Clip ActorAnchor::GetSound(int index) const {
+    if (index < 0 || index >= static_cast<int>(sounds.size())) return nullptr;
+    return sounds[static_cast<size_t>(index)];
+}
+
+}  // namespace game

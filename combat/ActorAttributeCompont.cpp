@@ -1,0 +1,17 @@
+#include "combat/ActorAttributeCompont.h"
+
+#include "combat/LifeAttribute.h"
+#include "engine/object/SceneObject.h"
+
+namespace game {
+
+ActorAttributeCompont* ActorAttributeCompont::Of(const engine::SceneObject& obj) {
+    return obj.GetComponent<ActorAttributeCompont>();
+}
+
+LifeAttribute* ActorAttributeCompont::LifeOf(const engine::SceneObject& obj) {
+    const ActorAttributeCompont* link = Of(obj);
+    return link ? link->lifeAttribute.Get() : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "combat/damage/SingleDamage.h"
+
+#include "DamageEffectData.pb.h"
+#include "combat/AttTable.h"
+#include "combat/CombatAssets.h"
+#include "combat/CombatLog.h"
+#include "combat/IBodyPush.h"
+#include "combat/LifeAttribute.h"
+#include "core/DamagePair.h"
+#include "core/GameEntity.h"
+#include "core/ResLoader.h"
+
+namespace game {
+
+void SingleDamage::DoDamage(const rec::DamageEffectData& data, const DamagePair& pair, float mul) {
+    auto* victim = dynamic_cast<LifeAttribute*>(pair.hit.Get());
+    if (!victim) return;
+    if (!pair.attdata) {
+        CombatLog::ErrorOnce("damage effect " + std::to_string(data.id()) + ": a hit without an attack table; ignored");
+        return;
+    }
+    if (GameEntity* entity = victim->GetGameEntity().Get())
+        if (auto* body = dynamic_cast<IBodyPush*>(entity->GetGameCom(GameComType::ActorPhysics)))
+            body->AddVector(pair.dir, kPushDrag);
+    auto tpl = CombatAssets::GetObject(ResLoader::BulletPack, ResLoader::HitEffectGroup, data.singledamage().hiteff());
+    CombatAssets::PlaceTimed(tpl.get(), pair.pos, CombatAssets::LookAlong(-pair.dir), kEffectSeconds);
+    victim->DoAttack(data.id(), *pair.attdata, mul, pair.pos, pair.dir, pair.acttackGroup);
+}
+
+}  // namespace game

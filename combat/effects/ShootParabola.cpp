@@ -1,0 +1,42 @@
+#include "combat/effects/ShootParabola.h"
+
+#include "ShootParabolaData.pb.h"
+#include "combat/AttackLayerMask.h"
+#include "combat/FrameState.h"
+#include "combat/IAiTarget.h"
+#include "combat/StateBase.h"
+#include "combat/effects/VolleyAim.h"
+#include "core/GameEntity.h"
+
+namespace game {
+
+void ShootParabola::Init(const rec::ActionEffectBase& aeb, StateBase& state) {
+    m_aeb = &aeb;
+    m_data = &aeb.GetExtension(rec::shootParabolaData);
+    m_entity = state.GetGameEntity();
+    m_shootfram.Reset();
+}
+
+void ShootParabola::UpdateEffect(int frame, float) {
+    const int fs = FrameState(*m_aeb, frame);
+    if (fs != 0 && fs != 1) return;
+    if (m_shootfram.Tick(m_data->shootframe())) Fire();
+}
+
+void ShootParabola::Fire() {
+    GameEntity* caster = m_entity.Get();
+    const engine::Transform* anchor =
+        AttackLayerMask::GetAttackTrans(caster, static_cast<ActorAnchorType>(m_data->actoranchortype()));
+    if (!anchor) return;
+    engine::Vector3 centre = caster->transform().position();
+    if (m_data->targettype() == rec::TrailData::Traget) {
+        IAiTarget* ai = VolleyAim::Ai(*caster);
+        GameEntity* target = ai ? ai->GetTarget().Get() : nullptr;
+        if (!target) return;
+        centre = target->transform().position();
+    }
+    const engine::Vector3 q = VolleyAim::GetRandomRoundPos(centre, engine::Vector3::forward(), 0, m_data->targetradius(), 360);
+    VolleyAim::LobShot(*caster, *anchor, m_data->bulletid(), m_data->shootspeed(), q, m_data->showwarning(), m_data->rangeindex());
+}
+
+}  // namespace game

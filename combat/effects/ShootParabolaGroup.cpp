@@ -1,0 +1,47 @@
+#include "combat/effects/ShootParabolaGroup.h"
+
+#include "ShootParabolaGroupData.pb.h"
+#include "combat/AttackLayerMask.h"
+#include "combat/FrameState.h"
+#include "combat/IAiTarget.h"
+#include "combat/StateBase.h"
+#include "combat/effects/VolleyAim.h"
+#include "core/GameEntity.h"
+
+namespace game {
+
+void ShootParabolaGroup::Init(const rec::ActionEffectBase& aeb, StateBase& state) {
+    m_aeb = &aeb;
+    m_data = &aeb.GetExtension(rec::shootParabolaGroupData);
+    m_entity = state.GetGameEntity();
+    m_shootfram.Reset();
+}
+
+void ShootParabolaGroup::UpdateEffect(int frame, float) {
+    const int fs = FrameState(*m_aeb, frame);
+    if (fs != 0 && fs != 1) return;
+    if (m_shootfram.Tick(m_data->shootframe())) Fire();
+}
+
+void ShootParabolaGroup::Fire() {
+    GameEntity* caster = m_entity.Get();
+    if (!caster) return;
+    GameEntity* reference = caster;
+    if (m_data->targettype() == rec::TrailData::Traget) {
+        IAiTarget* ai = VolleyAim::Ai(*caster);
+        reference = ai ? ai->GetTarget().Get() : nullptr;
+    }
+    const engine::Transform* anchor =
+        AttackLayerMask::GetAttackTrans(caster, static_cast<ActorAnchorType>(m_data->actoranchortype()));
+    if (!reference || !anchor) return;
+    const auto points = VolleyAim::Points(reference->transform().position(), reference->transform().forward(),
+                                          m_data->randomtype(), m_data->minradius(), m_data->targetradius(), m_data->degree(),
+                                          m_data->startdegree(), m_data->shootcount());
+    for (const engine::Vector3& q : points) {
+        if (!caster->IsAlive()) return;
+        VolleyAim::LobShot(*caster, *anchor, m_data->bulletid(), m_data->shootspeed(), q, m_data->showwarning(),
+                           m_data->rangeindex());
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// The HTTP client. Send never blocks: the exchange runs on one of a few worker threads, and its
+// outcome is handed to the call on the main thread, in the input phase of a frame (the client
+// hooks itself into the frame driver on first use). The time-out covers the whole exchange in
+// wall-clock time; a call past it completes as timed out and a late answer is dropped.
+//
+// Addresses must be http or https; plain http is refused for anything but this machine, and
+// https always verifies the server's certificate and name. Header names and values with line
+// breaks are refused. Bodies are cut off at kMaxBodyBytes (the call fails).
+#include <cstddef>
+#include <memory>
+
+#include "engine/net/HttpCall.h"
+#include "engine/net/HttpRequest.h"
+
+namespace engine {
+
+class HttpClient {
+public:
+    static constexpr int kWorkers = 4;
+    static constexpr size_t kMaxBodyBytes = 1 << 20;
+
+    static HttpClient& Get();
+
+    // A request that cannot be sent (bad address, refused by the rules above, bad header) is
+    // done at once with the reason in its error.
+    std::shared_ptr<const HttpCall> Send(HttpRequest request);
+    // Hands finished exchanges and time-outs to their calls. The frame driver calls it.
+    void Poll();
+    // Calls sent and not yet done.
+    size_t InFlight() const;
+
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+private:
+    HttpClient();
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace engine
