@@ -37,6 +37,12 @@ void BuildCheckeredFloor(int tiles, float tileSize) {
 }
 
 namespace {
+bool SceneHasFloor() {
+    for (SceneObject* obj : World::Get().CurrentScene().RootObjects())
+        if (obj->name().find("floor") != std::string::npos) return true;
+    return false;
+}
+
 void BuildStage() {
     SceneObject* cam = SceneObject::Create("Main Camera");
     cam->SetTag("MainCamera");
@@ -45,7 +51,7 @@ void BuildStage() {
     cam->transform().LookAt({0, 0, 1});
     auto* sun = SceneObject::Create("Directional Light")->AddComponent<Light>();
     sun->transform().SetEulerAngles({50, -35, 0});
-    BuildCheckeredFloor(16, 1.5f);
+    if (!SceneHasFloor()) BuildCheckeredFloor(16, 1.5f);
 }
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a test scene needs to be looked at in a window: a camera looking down at the origin, a
-// sun and a checkered floor. Added after a scene loads when the scene brought no camera itself.
+// sun and, unless the scene brought one, a checkered floor. Added after a scene loads when the scene brought no camera itself.
 namespace game {
 
 void BuildCheckeredFloor(int tiles, float tileSize);

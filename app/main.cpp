@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CoreTestScene.h"
+#include "combat/BulletTestScene.h"
 #include "combat/CombatTestScene.h"
 #include "app/GameOptions.h"
 #include "app/GameSetup.h"
@@ -20,6 +21,9 @@
 
 namespace {
 
+// Until the start flow exists, the game opens on the liveliest scene: the hero against monsters.
+constexpr const char* kDefaultScene = "bullettest";
+
 void RegisterScenes() {
     game::InstallTestStage();
     game::UILoading::RegisterScene();
@@ -27,6 +31,7 @@ void RegisterScenes() {
     game::RegisterUiTestScene();
     game::RegisterUiFrameworkScene();
     game::RegisterCombatTestScene();
+    game::RegisterBulletTestScene();
 }
 
 }  // namespace
@@ -49,7 +54,7 @@ int main(int argc, char** argv) {
     }
     RegisterScenes();
 
-    std::string first = options->scene.empty() ? "coretest" : options->scene;
+    std::string first = options->scene.empty() ? kDefaultScene : options->scene;
     if (!engine::SceneManager::Get().Has(first)) {
         std::fprintf(stderr, "game: no scene named %s\n", first.c_str());
         return 2;
@@ -60,7 +65,8 @@ int main(int argc, char** argv) {
     engine::RunOptions run;
     run.title = "Shooter";
     run.frames = options->frames < 0 ? 0 : static_cast<int>(options->frames);
-    if (options->headless && options->frames < 0 && !options->autoplay) run.frames = 600;
+    // Headless runs end by themselves: half a minute of play unless told otherwise.
+    if (options->headless && options->frames < 0) run.frames = 1800;
     run.screenshotPath = options->screenshot;
     int rc = options->headless ? engine::RunHeadless(run) : engine::RunWindowed(run);
     if (game::GameMain::Exists())

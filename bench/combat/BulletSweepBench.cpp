@@ -6,9 +6,6 @@
 
 #include <google/protobuf/text_format.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 #include <memory>
 
@@ -91,24 +88,6 @@ void BM_BulletStep(benchmark::State& state) {
     }
     if (made != bullets) state.SkipWithError("bullets could not be made (content bundle missing?)");
     for (int k = 0; k < 5; ++k) root.GameFixedUpdate(root.FixedDelta());  // bodies built, first contacts settled
-    if (const char* n = getenv("FIXED")) {
-        for (int it = 0; it < atoi(n); ++it) root.GameFixedUpdate(root.FixedDelta());
-        exit(0);
-    }
-    if (getenv("SPLIT")) {
-        double sys = 0, phys = 0;
-        for (int it = 0; it < 200; ++it) {
-            auto t0 = std::chrono::steady_clock::now();
-            for (game::GameComType k : {game::GameComType::BulletMachine, game::GameComType::BulletPhysics, game::GameComType::LifeAttribute, game::GameComType::EntityGroup, game::GameComType::DamageAttribute})
-                root.GetSystem(k)->StepUpdate(root.FixedDelta());
-            auto t1 = std::chrono::steady_clock::now();
-            root.GetGamePhysicsSystem().PhysicsUpdate(root.FixedDelta());
-            auto t2 = std::chrono::steady_clock::now();
-            sys += std::chrono::duration<double, std::milli>(t1 - t0).count();
-            phys += std::chrono::duration<double, std::milli>(t2 - t1).count();
-        }
-        printf("systems %.3f ms physics %.3f ms\n", sys / 200, phys / 200);
-    }
     for (auto _ : state) root.GameFixedUpdate(root.FixedDelta());
     state.counters["bullets"] = static_cast<double>(made);
     game::BulletDataConfig::SetForTest(nullptr);

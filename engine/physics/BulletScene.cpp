@@ -306,6 +306,7 @@ void BulletScene::Build(int slot) {
         BodyRecord& b = *m_bodies[r.body];
         b.solids.push_back(slot);
         b.compoundChanged = true;
+        m_compoundsChanged = true;
         return;
     }
     auto obj = std::make_unique<btCollisionObject>();
@@ -354,6 +355,9 @@ void BulletScene::BuildPending() {
         for (int slot : pending)
             if (ColliderAtSlot(slot)) Build(slot);
     }
+    // Queries call this often; the walk over every body runs only when some compound changed.
+    if (!m_compoundsChanged) return;
+    m_compoundsChanged = false;
     for (auto& b : m_bodies)
         if (b && b->compoundChanged) RebuildCompound(*b);
 }
@@ -522,12 +526,16 @@ void BulletScene::SyncColliders() {
             BodyRecord& b = *m_bodies[r->body];
             if (b.direct) {
                 b.compoundChanged = true;  // no longer centred: back to a compound
+                m_compoundsChanged = true;
             } else {
                 b.compound->updateChildTransform(r->child, ToBt(p, q), true);
                 if (b.type == BodyType::Static) m_world->updateSingleAabb(b.body.get());
             }
         }
     }
+    // Queries call this often; the walk over every body runs only when some compound changed.
+    if (!m_compoundsChanged) return;
+    m_compoundsChanged = false;
     for (auto& b : m_bodies)
         if (b && b->compoundChanged) RebuildCompound(*b);
 }

@@ -127,6 +127,7 @@ private:
     std::vector<int> m_freeColliders;
     std::vector<int> m_freeBodies;
     std::vector<int> m_pending;  // collider slots waiting to be built
+    bool m_compoundsChanged = false;  // some body's compoundChanged is set
     size_t m_colliderCount = 0;
     size_t m_bodyCount = 0;
     uint64_t m_nextSerial = 1;
