@@ -3,7 +3,6 @@
 #include "ShootParabolaGroupData.pb.h"
 #include "combat/AttackLayerMask.h"
 #include "combat/FrameState.h"
-#include "combat/IAiTarget.h"
 #include "combat/StateBase.h"
 #include "combat/effects/VolleyAim.h"
 #include "core/GameEntity.h"
@@ -26,11 +25,7 @@ void ShootParabolaGroup::UpdateEffect(int frame, float) {
 void ShootParabolaGroup::Fire() {
     GameEntity* caster = m_entity.Get();
     if (!caster) return;
-    GameEntity* reference = caster;
-    if (m_data->targettype() == rec::TrailData::Traget) {
-        IAiTarget* ai = VolleyAim::Ai(*caster);
-        reference = ai ? ai->GetTarget().Get() : nullptr;
-    }
+    GameEntity* reference = VolleyAim::Reference(*caster, m_data->targettype() == rec::TrailData::Traget);
     const engine::Transform* anchor =
         AttackLayerMask::GetAttackTrans(caster, static_cast<ActorAnchorType>(m_data->actoranchortype()));
     if (!reference || !anchor) return;

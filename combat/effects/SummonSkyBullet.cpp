@@ -5,7 +5,6 @@
 #include "combat/CombatLog.h"
 #include "combat/EntityGroup.h"
 #include "combat/FrameState.h"
-#include "combat/IAiTarget.h"
 #include "combat/StateBase.h"
 #include "combat/bullets/BulletData.h"
 #include "combat/effects/DelayShoot.h"
@@ -31,11 +30,7 @@ void SummonSkyBullet::UpdateEffect(int frame, float) {
 void SummonSkyBullet::Fire() {
     GameEntity* caster = m_entity.Get();
     if (!caster) return;
-    GameEntity* reference = caster;
-    if (m_data->targettype() == rec::TrailData::Traget) {
-        IAiTarget* ai = VolleyAim::Ai(*caster);
-        reference = ai ? ai->GetTarget().Get() : nullptr;
-    }
+    GameEntity* reference = VolleyAim::Reference(*caster, m_data->targettype() == rec::TrailData::Traget);
     if (!reference) return;
     const auto points = VolleyAim::Points(reference->transform().position(), reference->transform().forward(),
                                           m_data->randomtype(), m_data->minradius(), m_data->targetradius(), m_data->degree(),

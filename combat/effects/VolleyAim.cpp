@@ -51,6 +51,12 @@ std::vector<engine::Vector3> VolleyAim::Points(engine::Vector3 refPos, engine::V
 
 IAiTarget* VolleyAim::Ai(GameEntity& caster) { return dynamic_cast<IAiTarget*>(caster.GetGameCom(GameComType::ActorAi)); }
 
+GameEntity* VolleyAim::Reference(GameEntity& caster, bool aimAtTarget) {
+    if (!aimAtTarget) return &caster;
+    IAiTarget* ai = Ai(caster);
+    return ai ? ai->GetTarget().Get() : nullptr;
+}
+
 void VolleyAim::ShowWarning(GameEntity& caster, int rangeIndex, float range, engine::Vector3 q, float seconds) {
     const ActorAnchor* anchors = caster.GetCom<ActorAnchor>();
     auto tpl = anchors ? anchors->GetEffect(rangeIndex) : nullptr;

@@ -36,6 +36,9 @@ public:
     static void ShowWarning(GameEntity& caster, int rangeIndex, float range, engine::Vector3 q, float seconds);
     // The caster's AI as a target source, or null.
     static IAiTarget* Ai(GameEntity& caster);
+    // The entity a volley is aimed around: the caster's AI target when aimAtTarget, else the
+    // caster itself. Null when the AI has no target.
+    static GameEntity* Reference(GameEntity& caster, bool aimAtTarget);
 
     static constexpr float kWarningMinRange = 0.1f;
     static constexpr float kLobExtraLife = 0.1f;
