@@ -22,9 +22,13 @@ Vector3 WorldNormal(const btVector3& n, bool inWorld, const btCollisionObject* o
 
 // Every hit along the ray: the callback keeps its closest fraction at 1 so Bullet reports all.
 struct RayCollector : btCollisionWorld::RayResultCallback {
+    const SceneQueries* queries = nullptr;
+    SceneQueries::Filter filter{};
     std::function<void(int slot, float fraction, Vector3 normal)> onHit;
     const BulletScene* scene = nullptr;
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return queries->MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         int slot = scene->ColliderAt(r.m_collisionObject, ChildOf(r.m_localShapeInfo));
         onHit(slot, static_cast<float>(r.m_hitFraction), WorldNormal(r.m_hitNormalLocal, normalInWorldSpace, r.m_collisionObject));
@@ -33,9 +37,13 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 };
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
+    const SceneQueries* queries = nullptr;
+    SceneQueries::Filter filter{};
     std::function<void(int slot, float fraction, Vector3 point, Vector3 normal)> onHit;
     const BulletScene* scene = nullptr;
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return queries->MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         int slot = scene->ColliderAt(r.m_hitCollisionObject, ChildOf(r.m_localShapeInfo));
         onHit(slot, static_cast<float>(r.m_hitFraction), FromBt(r.m_hitPointLocal),
@@ -45,10 +53,14 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
 };
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+    const SceneQueries* queries = nullptr;
+    SceneQueries::Filter filter{};
     std::function<void(int slot, Vector3 point)> onHit;
     const BulletScene* scene = nullptr;
     const btCollisionObject* probe = nullptr;
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return queries->MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
                              const btCollisionObjectWrapper* w1, int, int i1) override {
         if (cp.getDistance() > 0) return 0;
@@ -61,6 +73,23 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 };
 
 }  // namespace
+
+bool SceneQueries::MayAccept(const btCollisionObject* object, Filter filter) const {
+    auto passes = [&](int slot) {
+        const ColliderRecord* r = m_scene.ColliderAtSlot(slot);
+        const Collider* c = r ? r->ref.Get() : nullptr;
+        return c && (!c->isTrigger() || filter.includeTriggers) &&
+               (filter.layerMask & Layers::MaskOf(c->gameObject().layer())) != 0;
+    };
+    int slot = object->getUserIndex();
+    if (object->getUserIndex2() == BulletScene::kColliderObject) return passes(slot);
+    if (object->getUserIndex2() != BulletScene::kBodyObject) return false;
+    const BodyRecord* b = m_scene.BodyAtSlot(slot);
+    if (!b) return false;
+    for (int s : b->solids)
+        if (passes(s)) return true;
+    return false;
+}
 
 bool SceneQueries::Accept(int slot, Filter filter) const {
     const ColliderRecord* r = m_scene.ColliderAtSlot(slot);
@@ -83,6 +112,8 @@ std::vector<RaycastHit> SceneQueries::Ray(Vector3 origin, Vector3 direction, flo
     Vector3 end = origin + direction * maxDistance;
     RayCollector cb;
     cb.scene = &m_scene;
+    cb.queries = this;
+    cb.filter = filter;
     cb.onHit = [&](int slot, float fraction, Vector3 normal) {
         if (!Accept(slot, filter)) return;
         const ColliderRecord& r = *m_scene.ColliderAtSlot(slot);
@@ -110,6 +141,8 @@ std::vector<RaycastHit> SceneQueries::Overlap(const btCollisionShape& shape, Vec
     std::unordered_set<int> seen;
     OverlapCollector cb;
     cb.scene = &m_scene;
+    cb.queries = this;
+    cb.filter = filter;
     cb.probe = &probe;
     cb.onHit = [&](int slot, Vector3 point) {
         if (!Accept(slot, filter) || !seen.insert(slot).second) return;
@@ -129,6 +162,8 @@ std::vector<RaycastHit> SceneQueries::Cast(const btConvexShape& shape, Vector3 o
     std::vector<RaycastHit> swept;
     SweepCollector cb;
     cb.scene = &m_scene;
+    cb.queries = this;
+    cb.filter = filter;
     cb.onHit = [&](int slot, float fraction, Vector3 point, Vector3 normal) {
         if (!Accept(slot, filter)) return;
         const ColliderRecord& r = *m_scene.ColliderAtSlot(slot);

@@ -10,6 +10,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 
+class btCollisionObject;
+
 namespace engine {
 
 class BulletScene;
@@ -31,6 +33,10 @@ public:
                                  float maxDistance, Filter filter) const;
     std::vector<RaycastHit> Overlap(const btCollisionShape& shape, Vector3 center, Quaternion rotation,
                                     Filter filter) const;
+
+    // Before the exact test: false when no collider of the object can pass the filter, so the
+    // shape test is skipped for objects on other layers.
+    bool MayAccept(const btCollisionObject* object, Filter filter) const;
 
 private:
     bool Accept(int slot, Filter filter) const;
