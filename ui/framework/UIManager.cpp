@@ -3,9 +3,12 @@
 #include <exception>
 
 #include "core/GameMain.h"
+#include "data/DataActionManager.h"
+#include "data/DateTimeAction.h"
 #include "data/GameData.h"
 #include "data/PrefileData.h"
 #include "engine/anim/Animator.h"
+#include "engine/app/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
 #include "engine/ui/Text.h"
@@ -90,6 +93,17 @@ void UIManager::Awake() {
         if (UIManager* m = Ins.Get()) m->AddTip({}, TipType::Level);
     };
     if (UIDamageScreen* flash = uidamageScreen.Get()) flash->gameObject().SetActive(false);
+}
+
+void UIManager::Start() {
+    if (engine::SceneManager::Get().ActiveSceneName() != kLobbyScene) return;
+    auto probe = std::make_shared<DateTimeAction>(engine::Ref<engine::SceneObject>(&gameObject()), [](DataAction& done) {
+        if (done.GetErrorType() == ErrorType::NetworkError) return;
+        PrefileData* progress = PrefileData::GetIns();
+        UIManager* ui = Ins.Get();
+        if (progress && progress->ResetDailyRefreshTime(done.GetDateTimeValue()) && ui && ui->onDailyRefresh) ui->onDailyRefresh();
+    });
+    DataActionManager::GetIns().AddAction(probe);
 }
 
 void UIManager::InitUIObj() {

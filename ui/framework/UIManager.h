@@ -19,6 +19,7 @@
 // unscaled time. Closing is one rule: the screen leaves the stack at once and plays "destroy";
 // when that state is over it is parked (in-scene) or destroyed, exactly once.
 #include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,7 +131,14 @@ public:
     // Styles a button label with fontmaterials[index]; an index out of range logs and changes nothing.
     void ApplyFontMaterial(engine::Text& label, int index) const;
 
+    // The lobby's scene: its manager asks the server time at start and resets the daily counters.
+    static constexpr const char* kLobbyScene = "gamemain";
+    // Called when the start-up check reset the daily counters, so the lobby pages redraw.
+    std::function<void()> onDailyRefresh;
+
     void Awake() override;
+    // In the lobby: the server-time transaction, then the daily reset by that time.
+    void Start() override;
     // Ends closed screens whose "destroy" can no longer finish (switched off, or made to play
     // something else meanwhile), so none is left half closed.
     void Update() override;
