@@ -6,7 +6,6 @@
 #include "combat/CombatLog.h"
 #include "combat/CombatRandom.h"
 #include "combat/EntityGroup.h"
-#include "combat/FrameState.h"
 #include "combat/StateBase.h"
 #include "combat/bullets/BulletData.h"
 #include "combat/trails/Trail.h"
@@ -14,19 +13,6 @@
 #include "engine/object/SceneObject.h"
 
 namespace game {
-
-void ShootBullets::Init(const rec::ActionEffectBase& aeb, StateBase& state) {
-    m_aeb = &aeb;
-    m_data = &aeb.GetExtension(rec::shootBulletsData);
-    m_entity = state.GetGameEntity();
-    m_shootfram.Reset();
-}
-
-void ShootBullets::UpdateEffect(int frame, float) {
-    const int fs = FrameState(*m_aeb, frame);
-    if (fs != 0 && fs != 1) return;
-    if (m_shootfram.Tick(m_data->shootframe())) Fire();
-}
 
 void ShootBullets::Fire() {
     GameEntity* e = m_entity.Get();

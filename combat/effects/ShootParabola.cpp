@@ -2,26 +2,12 @@
 
 #include "ShootParabolaData.pb.h"
 #include "combat/AttackLayerMask.h"
-#include "combat/FrameState.h"
 #include "combat/IAiTarget.h"
 #include "combat/StateBase.h"
 #include "combat/effects/VolleyAim.h"
 #include "core/GameEntity.h"
 
 namespace game {
-
-void ShootParabola::Init(const rec::ActionEffectBase& aeb, StateBase& state) {
-    m_aeb = &aeb;
-    m_data = &aeb.GetExtension(rec::shootParabolaData);
-    m_entity = state.GetGameEntity();
-    m_shootfram.Reset();
-}
-
-void ShootParabola::UpdateEffect(int frame, float) {
-    const int fs = FrameState(*m_aeb, frame);
-    if (fs != 0 && fs != 1) return;
-    if (m_shootfram.Tick(m_data->shootframe())) Fire();
-}
 
 void ShootParabola::Fire() {
     GameEntity* caster = m_entity.Get();

@@ -2,25 +2,11 @@
 
 #include "ShootParabolaGroupData.pb.h"
 #include "combat/AttackLayerMask.h"
-#include "combat/FrameState.h"
 #include "combat/StateBase.h"
 #include "combat/effects/VolleyAim.h"
 #include "core/GameEntity.h"
 
 namespace game {
-
-void ShootParabolaGroup::Init(const rec::ActionEffectBase& aeb, StateBase& state) {
-    m_aeb = &aeb;
-    m_data = &aeb.GetExtension(rec::shootParabolaGroupData);
-    m_entity = state.GetGameEntity();
-    m_shootfram.Reset();
-}
-
-void ShootParabolaGroup::UpdateEffect(int frame, float) {
-    const int fs = FrameState(*m_aeb, frame);
-    if (fs != 0 && fs != 1) return;
-    if (m_shootfram.Tick(m_data->shootframe())) Fire();
-}
 
 void ShootParabolaGroup::Fire() {
     GameEntity* caster = m_entity.Get();

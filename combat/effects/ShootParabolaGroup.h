@@ -3,31 +3,15 @@
 // frame and then every shootframe + 1 frames, shootCount ballistic bullets are lobbed from the
 // launch anchor to points around the target (Traget) or the caster, scattered at random or
 // spread evenly on an arc.
-#include "combat/IActionEffect.h"
-#include "combat/effects/IntervalCounter.h"
-#include "engine/object/Ref.h"
-
-namespace rec {
-class ShootParabolaGroupData;
-}
+#include "ShootParabolaGroupData.pb.h"
+#include "combat/effects/RepeatingEffect.h"
 
 namespace game {
 
-class GameEntity;
-
-class ShootParabolaGroup : public IActionEffect {
-public:
-    void Init(const rec::ActionEffectBase& aeb, StateBase& state) override;
-    void UpdateEffect(int frame, float dtscale) override;
-    void RepeatUpdateEffect(int, float) override {}
-    void StopEffect() override {}
-
+class ShootParabolaGroup
+    : public RepeatingEffect<rec::ShootParabolaGroupData, rec::shootParabolaGroupData, &rec::ShootParabolaGroupData::shootframe> {
 private:
-    void Fire();
-    const rec::ActionEffectBase* m_aeb = nullptr;
-    const rec::ShootParabolaGroupData* m_data = nullptr;
-    engine::Ref<GameEntity> m_entity;
-    IntervalCounter m_shootfram;
+    void Fire() override;
 };
 
 }  // namespace game

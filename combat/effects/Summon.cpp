@@ -4,7 +4,6 @@
 #include "combat/ActorAttribute.h"
 #include "combat/CombatRandom.h"
 #include "combat/EntityGroup.h"
-#include "combat/FrameState.h"
 #include "combat/IAiTarget.h"
 #include "combat/MonsterFactory.h"
 #include "combat/StateBase.h"
@@ -13,19 +12,6 @@
 #include "core/GameEntity.h"
 
 namespace game {
-
-void Summon::Init(const rec::ActionEffectBase& aeb, StateBase& state) {
-    m_aeb = &aeb;
-    m_data = &aeb.GetExtension(rec::summonData);
-    m_entity = state.GetGameEntity();
-    m_sumfram.Reset();
-}
-
-void Summon::UpdateEffect(int frame, float) {
-    const int fs = FrameState(*m_aeb, frame);
-    if (fs < 0 || fs > 2) return;
-    if (m_sumfram.Tick(m_data->framedelay())) Fire();
-}
 
 void Summon::Fire() {
     GameEntity* caster = m_entity.Get();

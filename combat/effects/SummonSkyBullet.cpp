@@ -4,7 +4,6 @@
 #include "combat/ActorAttribute.h"
 #include "combat/CombatLog.h"
 #include "combat/EntityGroup.h"
-#include "combat/FrameState.h"
 #include "combat/StateBase.h"
 #include "combat/bullets/BulletData.h"
 #include "combat/effects/DelayShoot.h"
@@ -13,19 +12,6 @@
 #include "core/GameMain.h"
 
 namespace game {
-
-void SummonSkyBullet::Init(const rec::ActionEffectBase& aeb, StateBase& state) {
-    m_aeb = &aeb;
-    m_data = &aeb.GetExtension(rec::summonSkyBulletData);
-    m_entity = state.GetGameEntity();
-    m_shootfram.Reset();
-}
-
-void SummonSkyBullet::UpdateEffect(int frame, float) {
-    const int fs = FrameState(*m_aeb, frame);
-    if (fs != 0 && fs != 1) return;
-    if (m_shootfram.Tick(m_data->shootframe())) Fire();
-}
 
 void SummonSkyBullet::Fire() {
     GameEntity* caster = m_entity.Get();
