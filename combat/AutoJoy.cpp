@@ -5,7 +5,6 @@
 #include "combat/ActorFootHud.h"
 #include "combat/AttackLayerMask.h"
 #include "combat/EntityGroup.h"
-#include "core/CommandName.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
 #include "core/ResLoader.h"
@@ -17,7 +16,6 @@ namespace game {
 void AutoJoy::Awake() {
     m_commandstate = 0;
     m_presstate = 0;
-    m_JoyName = CommandName(Command);
     m_dir = {};
     if (amingRound.empty()) return;
     std::shared_ptr<const rec::PrefabData> tpl = ResLoader::GetObject(ResLoader::EffectPack, ResLoader::HitEffectGroup, amingRound);
@@ -36,23 +34,13 @@ void AutoJoy::OnDestroy() {
     if (ActorFootHud* hud = m_hud.Get()) engine::Destroy(&hud->gameObject());
 }
 
-void AutoJoy::OnEnable() { GameMain::GetIns().GetGameInputSystem().AddInput(this); }
-
 void AutoJoy::OnDisable() {
     if (m_commandstate == 1 || m_commandstate == 2) {
         ClearValues();
+        m_dir = {};
         m_commandstate = 0;
     }
-    if (GameMain::Exists()) GameMain::GetIns().GetGameInputSystem().RemoveInput(this);
-}
-
-void AutoJoy::SetValue(const std::string& suffix, float v) {
-    GameMain::GetIns().GetGameInputSystem().SetValue(Group, m_JoyName + suffix, v);
-}
-
-void AutoJoy::ClearValues() {
-    for (const char* suffix : {"", "up", "x", "y"}) SetValue(suffix, 0);
-    m_dir = {};
+    InputSource::OnDisable();
 }
 
 engine::Vector3 AutoJoy::TargetDirection() {
@@ -103,6 +91,7 @@ void AutoJoy::InputUpdate() {
 void AutoJoy::InputLateUpdate() {
     if (m_commandstate != 2) return;
     ClearValues();
+    m_dir = {};
     m_commandstate = 0;
 }
 

@@ -3,11 +3,8 @@
 // there is one and releases it when there is none, and shows the aim ring under the hero.
 #include <string>
 
-#include "core/CommandType.h"
-#include "core/EntityGroupType.h"
-#include "core/IInput.h"
+#include "core/InputSource.h"
 #include "engine/math/Vector3.h"
-#include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -16,11 +13,11 @@ namespace game {
 class ActorFootHud;
 class EntityGroup;
 
-class AutoJoy : public engine::Component, public IInput, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class AutoJoy : public InputSource, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
 public:
     // --- Scene settings (set before the source wakes) ---
-    EntityGroupType Group = EntityGroupType::Player;
-    CommandType Command = CommandType::Shoot;
+    AutoJoy() { Command = CommandType::Shoot; }
+
     std::string amingRound;      // object template of the aim ring; none: no ring
     float ChangeTargetdes = 3;   // how much closer a new target must be before the aim switches
 
@@ -34,16 +31,12 @@ public:
     int CommandState() const { return m_commandstate; }
 
     void Awake() override;
-    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
     engine::Vector3 TargetDirection();
-    void SetValue(const std::string& suffix, float v);
-    void ClearValues();
 
-    std::string m_JoyName;
     int m_presstate = 0;
     engine::Vector3 m_dir;
     int m_commandstate = 0;  // 0 idle, 1 holding, 2 released this frame

@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "core/CommandName.h"
 #include "core/CommandSystem.h"
 #include "core/IInput.h"
 
 namespace game {
 namespace {
-struct CommandName {
-    CommandType type;
-    const char* name;
-};
-constexpr std::array<CommandName, kCommandTypeCount> kCommandNames = {{
-    {CommandType::Move, "Move"}, {CommandType::Shoot, "Shoot"}, {CommandType::Skill_1, "Skill_1"}, {CommandType::Skill_2, "Skill_2"}}};
+constexpr std::array<CommandType, kCommandTypeCount> kCommands = {CommandType::Move, CommandType::Shoot, CommandType::Skill_1,
+                                                                   CommandType::Skill_2};
 constexpr float kThreshold = 0.1f;
 }  // namespace
 
@@ -47,11 +44,11 @@ void GameInputSystem::CommandUpdate() {
         ++i;
     }
     for (const InputValue& v : m_inputValues) {
-        for (const CommandName& c : kCommandNames) {
-            std::string n = c.name;
+        for (CommandType type : kCommands) {
+            const std::string n = CommandName(type);
             engine::Vector2 dir{v.Get(n + "x"), v.Get(n + "y")};
-            if (v.Get(n) > kThreshold) m_commands.SetCommand(v.Group, c.type, CommandState::Open, dir);
-            if (v.Get(n + "up") > kThreshold) m_commands.SetCommand(v.Group, c.type, CommandState::Close, dir);
+            if (v.Get(n) > kThreshold) m_commands.SetCommand(v.Group, type, CommandState::Open, dir);
+            if (v.Get(n + "up") > kThreshold) m_commands.SetCommand(v.Group, type, CommandState::Close, dir);
         }
     }
 }

@@ -1,21 +1,16 @@
 #pragma once
 // The desktop input source: four keys give a direction on the ground, turned by the camera's
 // heading so that up is away from the camera. Writes the values of one command for one group.
-#include "core/CommandType.h"
-#include "core/EntityGroupType.h"
-#include "core/IInput.h"
-#include "engine/object/Component.h"
+#include "core/InputSource.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
 #include "engine/window/Keyboard.h"
 
 namespace game {
 
-class KeyBoard : public engine::Component, public IInput {
+class KeyBoard : public InputSource {
 public:
     // --- Scene settings ---
-    EntityGroupType Group = EntityGroupType::Player;
-    CommandType Command = CommandType::Move;
     engine::Key upkey = engine::Key::Up, downkey = engine::Key::Down;
     engine::Key leftkey = engine::Key::Left, rightkey = engine::Key::Right;
     // A second set, so both the arrows and WASD steer.
@@ -30,8 +25,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void FindCamera();

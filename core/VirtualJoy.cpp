@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/CommandName.h"
-#include "core/GameMain.h"
 #include "engine/camera/Camera.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/UIImage.h"
@@ -13,7 +12,6 @@ namespace game {
 void VirtualJoy::Awake() {
     if (!m_camTrans)
         if (engine::Camera* cam = engine::Camera::main()) m_camTrans = &cam->gameObject();
-    m_JoyName = CommandName(Command);
     engine::RectTransform* area = engine::RectTransform::Find(gameObject());
     engine::RectTransform* board = joyboard.Get();
     engine::RectTransform* knob = joy.Get();
@@ -33,16 +31,6 @@ void VirtualJoy::Awake() {
     m_center = m_joyBasePos;
     m_presstate = 0;
     ApplyVisibility();
-}
-
-void VirtualJoy::OnEnable() { GameMain::GetIns().GetGameInputSystem().AddInput(this); }
-
-void VirtualJoy::OnDisable() {
-    if (GameMain::Exists()) GameMain::GetIns().GetGameInputSystem().RemoveInput(this);
-}
-
-void VirtualJoy::SetValue(const std::string& suffix, float v) {
-    GameMain::GetIns().GetGameInputSystem().SetValue(Group, m_JoyName + suffix, v);
 }
 
 void VirtualJoy::ApplyVisibility() {

@@ -4,12 +4,9 @@
 // turned by the camera's heading and scaled so that the full radius has length 1.
 #include <string>
 
-#include "core/CommandType.h"
-#include "core/EntityGroupType.h"
-#include "core/IInput.h"
+#include "core/InputSource.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
-#include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
@@ -24,8 +21,7 @@ enum class JoyType { Button = 0, Absolute = 1, Relative = 2, Swipe = 3 };
 enum class RectType { BoardInRect = 0, CenterInRect = 1 };
 enum class JoyShowType { AllShow = 0, TouchShow = 1, DontShow = 2 };
 
-class VirtualJoy : public engine::Component,
-                   public IInput,
+class VirtualJoy : public InputSource,
                    public engine::IPointerDownHandler,
                    public engine::IPointerUpHandler,
                    public engine::IBeginDragHandler,
@@ -33,8 +29,6 @@ class VirtualJoy : public engine::Component,
                    public engine::IEndDragHandler {
 public:
     // --- Scene settings (set before the joystick wakes) ---
-    EntityGroupType Group = EntityGroupType::Player;
-    CommandType Command = CommandType::Move;
     JoyType joyType = JoyType::Absolute;
     RectType rectType = RectType::BoardInRect;
     JoyShowType joyShowType = JoyShowType::AllShow;
@@ -60,8 +54,6 @@ public:
     bool Visible() const { return m_visible; }
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void DragTo(engine::Vector2 screen);
@@ -72,9 +64,7 @@ private:
     void PlaceKnob();
     engine::Vector2 ClampToRect(engine::Vector2 p) const;
     engine::Vector2 AreaLocal(engine::Vector2 screen) const;
-    void SetValue(const std::string& suffix, float v);
 
-    std::string m_JoyName;
     engine::Vector2 m_dir;
     engine::Vector2 m_center;
     engine::Vector2 m_joyBasePos;
