@@ -6,7 +6,7 @@
 #include "engine/app/SceneManager.h"
 #include "engine/app/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectPlacement.h"
+#include "engine/ui/BuildHelpers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -63,13 +63,7 @@ engine::UIImage& Panel(RectTransform& rt, Color c) {
 
 engine::Text& Label(RectTransform& rt, const std::string& text, int size, TextAnchor align = TextAnchor::MiddleLeft,
                     Color c = Color::white()) {
-    auto* t = rt.gameObject().AddComponent<engine::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetColor(c);
-    t->SetAlignment(align);
-    t->SetRaycastTarget(false);
-    return *t;
+    return AddLabel(rt, text, size, c, align);
 }
 
 // --- The default screen: a lobby with its header, a chapter card and the page bar ---

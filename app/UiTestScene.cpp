@@ -15,7 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectPlacement.h"
+#include "engine/ui/BuildHelpers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/InputField.h"
@@ -130,13 +130,7 @@ UIImage& Panel(RectTransform& rt, Color c) {
 }
 
 Text& Label(RectTransform& rt, const std::string& text, int size, Color c, TextAnchor align = TextAnchor::MiddleLeft) {
-    auto* t = rt.gameObject().AddComponent<Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetColor(c);
-    t->SetAlignment(align);
-    t->SetRaycastTarget(false);
-    return *t;
+    return AddLabel(rt, text, size, c, align);
 }
 
 // A small picture made in code: a round badge with a diagonal gradient.

@@ -1,7 +1,12 @@
 #pragma once
-// Placement helpers for building widget trees in code.
+// Helpers for building widget trees in code.
+#include <string>
+
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -13,6 +18,17 @@ inline RectTransform& PlaceFromTopLeft(RectTransform& rt, Vector2 topLeft, Vecto
     rt.SetSizeDelta(size);
     rt.SetAnchoredPosition({topLeft.x, -topLeft.y});
     return rt;
+}
+
+// A label on the rectangle that lets touches through.
+inline Text& AddLabel(RectTransform& rt, const std::string& text, int size, Color color, TextAnchor align) {
+    auto* t = rt.gameObject().AddComponent<Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetColor(color);
+    t->SetAlignment(align);
+    t->SetRaycastTarget(false);
+    return *t;
 }
 
 }  // namespace engine
