@@ -1,6 +1,7 @@
 #pragma once
 // A named object in a scene: a Transform, an active flag, a layer and tag, and the components it
 // owns. Scene objects are owned by their scene; hold them elsewhere through engine::Ref.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,7 +37,13 @@ public:
     void SetActive(bool active);
 
     int layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    void SetLayer(int layer) {
+        if (layer == m_layer) return;
+        m_layer = layer;
+        ++s_layerChanges;
+    }
+    // Grows whenever some object's layer changes, so layer caches know when to look again.
+    static uint64_t LayerChanges() { return s_layerChanges; }
     const std::string& tag() const { return m_tag; }
     void SetTag(std::string tag) { m_tag = std::move(tag); }
 
@@ -115,6 +122,7 @@ private:
     bool m_activeSelf = true;
     bool m_destroying = false;  // set while its destruction runs, so hooks cannot start it again
     int m_layer = 0;
+    inline static uint64_t s_layerChanges = 0;
     std::string m_tag;
 };
 

@@ -9,7 +9,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/QueryTrees.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace engine {
@@ -44,48 +46,42 @@ void EraseValue(std::vector<int>& list, int value) { std::erase(list, value); }
 
 // Decides which pairs Bullet tracks at all: never parts of one body, never two static things,
 // never two solids without a dynamic body among them, and only layers the matrix lets collide.
+// Each proxy carries its object's layers and the layers they collide with in Bullet's filter
+// fields (see StampLayers), which nothing else in Bullet reads while this filter is installed.
 class BulletScene::PairFilter : public btOverlapFilterCallback {
 public:
     explicit PairFilter(const BulletScene& scene) : m_scene(scene) {}
 
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        // The layer test first, from the masks stamped on the proxies: most pairs end here.
+        if ((LayersOf(p0) & CollidesOf(p1)) == 0) return false;
         Traits a = Describe(static_cast<const btCollisionObject*>(p0->m_clientObject));
         Traits b = Describe(static_cast<const btCollisionObject*>(p1->m_clientObject));
         if (!a.known || !b.known) return false;
         if (a.body >= 0 && a.body == b.body) return false;
         if (a.kind == BodyType::Static && b.kind == BodyType::Static) return false;
-        if (!a.trigger && !b.trigger && a.kind != BodyType::Dynamic && b.kind != BodyType::Dynamic) return false;
-        return (a.layers & b.collides) != 0;
+        return a.trigger || b.trigger || a.kind == BodyType::Dynamic || b.kind == BodyType::Dynamic;
     }
 
 private:
+    static uint32_t LayersOf(const btBroadphaseProxy* p) { return static_cast<uint32_t>(p->m_collisionFilterGroup); }
+    static uint32_t CollidesOf(const btBroadphaseProxy* p) { return static_cast<uint32_t>(p->m_collisionFilterMask); }
     struct Traits {
         bool known = false;
         int body = -1;
         bool trigger = false;
         BodyType kind = BodyType::Static;
-        uint32_t layers = 0;
-        uint32_t collides = 0;
     };
     Traits Describe(const btCollisionObject* obj) const {
-        Traits t;
-        int slot = obj->getUserIndex();
+        const int slot = obj->getUserIndex();
         if (obj->getUserIndex2() == kColliderObject) {
             const ColliderRecord* r = m_scene.ColliderAtSlot(slot);
-            if (!r) return t;
-            t = {true, r->body, r->trigger, m_scene.KindOf(*r), Layers::MaskOf(r->layer), Layers::CollisionMask(r->layer)};
+            if (r) return {true, r->body, r->trigger, m_scene.KindOf(*r)};
         } else if (obj->getUserIndex2() == kBodyObject) {
             const BodyRecord* b = m_scene.BodyAtSlot(slot);
-            if (!b) return t;
-            t = {true, slot, false, b->type, 0, 0};
-            for (int s : b->solids) {
-                const ColliderRecord* r = m_scene.ColliderAtSlot(s);
-                if (!r) continue;
-                t.layers |= Layers::MaskOf(r->layer);
-                t.collides |= Layers::CollisionMask(r->layer);
-            }
+            if (b) return {true, slot, false, b->type};
         }
-        return t;
+        return {};
     }
     const BulletScene& m_scene;
 };
@@ -97,12 +93,19 @@ BulletScene::BulletScene() {
     m_dispatcher = std::make_unique<btCollisionDispatcher>(m_config.get());
     m_broadphase = std::make_unique<btDbvtBroadphase>();
     m_broadphase->m_deferedcollide = true;
+    // A moving proxy's box reaches half its size ahead, so a body that moves a little every step
+    // moves in the tree every few steps instead of every step.
+    m_broadphase->setVelocityPrediction(0.5);
     m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
+    m_world = std::make_unique<DynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
                                                         m_config.get());
     m_world->setGravity(ToBt(m_gravity));
     m_world->setForceUpdateAllAabbs(false);
+    // Bounds of the pose alone: with no swept collision in use, bounds that also cover the
+    // predicted pose only make every moving proxy move in the tree twice a step.
+    m_world->getDispatchInfo().m_useContinuous = false;
     m_filter = std::make_unique<PairFilter>(*this);
+    m_queryTrees = std::make_unique<QueryTrees>(*this);
     m_world->getPairCache()->setOverlapFilterCallback(m_filter.get());
     m_matrixVersion = Layers::MatrixVersion();
 }
@@ -128,6 +131,13 @@ const ColliderRecord* BulletScene::ColliderAtSlot(int slot) const {
 
 const BodyRecord* BulletScene::BodyAtSlot(int slot) const {
     return slot >= 0 && slot < static_cast<int>(m_bodies.size()) ? m_bodies[slot].get() : nullptr;
+}
+
+btTransform BulletScene::WorldPoseOf(const ColliderRecord& r) const {
+    if (r.object) return r.object->getWorldTransform();
+    const BodyRecord& b = *m_bodies[r.body];
+    if (b.direct) return b.body->getWorldTransform();
+    return b.body->getWorldTransform() * b.compound->getChildTransform(r.child);
 }
 
 const ColliderRecord* BulletScene::RecordOf(const Collider& collider) const {
@@ -260,6 +270,7 @@ void BulletScene::DestroyBody(BodyRecord& b) {
     for (const std::vector<int>* list : {&b.solids, &b.triggers}) {
         for (int s : *list) {
             ColliderRecord& r = *m_colliders[s];
+            m_queryTrees->Remove(r);
             if (r.object) m_world->removeCollisionObject(r.object.get());
             r.object.reset();
             r.shape.reset();
@@ -285,9 +296,9 @@ void BulletScene::Clear() {
     m_freeBodies.clear();
     m_freeColliders.clear();
     m_pending.clear();
+    m_queryTrees->Clear();
     m_colliderCount = 0;
     m_bodyCount = 0;
-    m_boundsStale = false;
 }
 
 // --- Building ---
@@ -308,6 +319,7 @@ void BulletScene::Build(int slot) {
         b.solids.push_back(slot);
         b.compoundChanged = true;
         m_compoundsChanged = true;
+        m_queryTrees->Insert(slot, r, r.layer);
         return;
     }
     auto obj = std::make_unique<btCollisionObject>();
@@ -328,12 +340,15 @@ void BulletScene::Build(int slot) {
         r.object->setWorldTransform(ToBt(r.localPosition, r.localRotation));
     }
     m_world->addCollisionObject(r.object.get());
+    StampLayers(*r.object);
     if (r.body < 0) r.object->forceActivationState(ISLAND_SLEEPING);
+    m_queryTrees->Insert(slot, r, r.layer);
 }
 
 void BulletScene::Unbuild(int slot) {
     ColliderRecord& r = *m_colliders[slot];
     if (!r.built) return;
+    m_queryTrees->Remove(r);
     if (r.object) {
         m_world->removeCollisionObject(r.object.get());
         r.object.reset();
@@ -383,6 +398,7 @@ void BulletScene::RebuildCompound(BodyRecord& b) {
     b.body->setCollisionShape(direct ? m_colliders[b.solids.front()]->shape.get() : b.compound.get());
     b.compoundChanged = false;
     Reinsert(b);
+    m_queryTrees->BodiesMoved();
 }
 
 void BulletScene::Reinsert(BodyRecord& b) {
@@ -408,6 +424,9 @@ void BulletScene::Reinsert(BodyRecord& b) {
     bool freeze = rb && rb->m_freezeRotation;
     b.body->setAngularFactor(freeze ? 0 : 1);
     if (freeze) b.body->setAngularVelocity(btVector3(0, 0, 0));
+    // A body that cannot turn has no gyroscopic term worth the per-step work.
+    const int gyro = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    b.body->setFlags(freeze ? b.body->getFlags() & ~gyro : b.body->getFlags() | gyro);
     PhysicMaterial material;
     if (!b.solids.empty())
         if (Collider* first = m_colliders[b.solids.front()]->ref.Get()) material = first->material();
@@ -418,6 +437,7 @@ void BulletScene::Reinsert(BodyRecord& b) {
     bool gravity = rb && rb->m_useGravity && b.type == BodyType::Dynamic;
     b.body->setGravity(gravity ? ToBt(m_gravity) : btVector3(0, 0, 0));
     m_world->addRigidBody(b.body.get());
+    StampLayers(*b.body);
     if (b.type != BodyType::Static) b.body->forceActivationState(DISABLE_DEACTIVATION);
 }
 
@@ -445,10 +465,33 @@ btTransform BulletScene::FollowerPose(const ColliderRecord& r) const {
 }
 
 void BulletScene::RefreshProxy(ColliderRecord& r) {
-    if (r.object)
-        m_world->refreshBroadphaseProxy(r.object.get());
-    else if (const BodyRecord* b = BodyAtSlot(r.body))
-        m_world->refreshBroadphaseProxy(b->body.get());
+    btCollisionObject* obj = r.object ? r.object.get() : nullptr;
+    if (!obj)
+        if (const BodyRecord* b = BodyAtSlot(r.body)) obj = b->body.get();
+    if (!obj) return;
+    StampLayers(*obj);
+    m_world->refreshBroadphaseProxy(obj);
+}
+
+void BulletScene::StampLayers(btCollisionObject& obj) const {
+    btBroadphaseProxy* proxy = obj.getBroadphaseHandle();
+    if (!proxy) return;
+    uint32_t layers = 0;
+    uint32_t collides = 0;
+    auto add = [&](int slot) {
+        if (const ColliderRecord* r = ColliderAtSlot(slot)) {
+            layers |= Layers::MaskOf(r->layer);
+            collides |= Layers::CollisionMask(r->layer);
+        }
+    };
+    if (obj.getUserIndex2() == kColliderObject) {
+        add(obj.getUserIndex());
+    } else if (obj.getUserIndex2() == kBodyObject) {
+        if (const BodyRecord* b = BodyAtSlot(obj.getUserIndex()))
+            for (int s : b->solids) add(s);
+    }
+    proxy->m_collisionFilterGroup = static_cast<int>(layers);
+    proxy->m_collisionFilterMask = static_cast<int>(collides);
 }
 
 // --- Step phases ---
@@ -462,7 +505,6 @@ void BulletScene::PrepareStep(float dt) {
     }
     SyncBodies(dt);
     SyncColliders();
-    m_boundsStale = false;
 }
 
 void BulletScene::SyncBodies(float dt) {
@@ -510,6 +552,7 @@ void BulletScene::SyncColliders() {
             r->layer = layer;
             RefreshProxy(*r);
         }
+        m_queryTrees->ChangeLayer(slot, *r, layer);
         Vector3 p;
         Quaternion q;
         LocalPose(*r, *c, p, q);
@@ -522,6 +565,7 @@ void BulletScene::SyncColliders() {
             } else if (changed) {
                 r->object->setWorldTransform(ToBt(p, q));
                 m_world->updateSingleAabb(r->object.get());
+                m_queryTrees->Refit(*r);
             }
         } else if (changed) {
             BodyRecord& b = *m_bodies[r->body];
@@ -563,14 +607,22 @@ void BulletScene::FinishStep() {
         b.lastPosition = t.position();
         b.lastRotation = t.rotation();
     }
-    m_boundsStale = true;
+    m_queryTrees->BodiesMoved();
 }
 
 void BulletScene::PrepareQuery() {
     BuildPending();
-    if (m_boundsStale) {
-        m_world->updateAabbs();
-        m_boundsStale = false;
+    if (m_layerChangesSeen != SceneObject::LayerChanges()) SyncQueryLayers();
+}
+
+// Queries filter by the layer objects have now, so a layer set since the last step moves the
+// collider's leaf to its new tree before the query walks them.
+void BulletScene::SyncQueryLayers() {
+    m_layerChangesSeen = SceneObject::LayerChanges();
+    for (size_t i = 0; i < m_colliders.size(); ++i) {
+        ColliderRecord* r = m_colliders[i].get();
+        if (!r || !r->built) continue;
+        if (const Collider* c = r->ref.Get()) m_queryTrees->ChangeLayer(static_cast<int>(i), *r, c->gameObject().layer());
     }
 }
 

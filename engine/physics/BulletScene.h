@@ -8,6 +8,8 @@
 // record kind in their second user index.
 #include <btBulletDynamicsCommon.h>
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,11 +17,13 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
 class Collider;
+class QueryTrees;
 
 struct ColliderRecord {
     Ref<Collider> ref;
@@ -35,6 +39,10 @@ struct ColliderRecord {
     // Pose relative to the body for colliders of a body; world pose for static ones.
     Vector3 localPosition;
     Quaternion localRotation;
+    // Its place in the query trees while built.
+    btDbvtNode* leaf = nullptr;
+    int treeLayer = -1;
+    int movingIndex = -1;
 };
 
 struct BodyRecord {
@@ -73,8 +81,10 @@ public:
     void PrepareStep(float dt);
     void Simulate(float dt);
     void FinishStep();
-    // Builds pending records and refreshes bounds moved by the last step.
+    // Builds pending records and brings the query trees' layers up to date.
     void PrepareQuery();
+    QueryTrees& queryTrees() const { return *m_queryTrees; }
+    btScalar AllowedSweepPenetration() const { return m_world->getDispatchInfo().m_allowedCcdPenetration; }
 
     // --- Lookups ---
     btDiscreteDynamicsWorld& world() { return *m_world; }
@@ -83,6 +93,8 @@ public:
     int ColliderAt(const btCollisionObject* object, int childIndex) const;
     const ColliderRecord* ColliderAtSlot(int slot) const;
     const BodyRecord* BodyAtSlot(int slot) const;
+    // A built collider's shape where it stood at the last step (or where it was built since).
+    btTransform WorldPoseOf(const ColliderRecord& record) const;
     // The record of a registered collider, or null.
     const ColliderRecord* RecordOf(const Collider& collider) const;
     BodyRecord* RecordOf(const Rigidbody& body);
@@ -109,6 +121,9 @@ private:
     void SyncBodies(float dt);
     void SyncColliders();
     void RefreshProxy(ColliderRecord& record);
+    void SyncQueryLayers();
+    // Writes the object's layers and the layers they collide with into its broadphase proxy.
+    void StampLayers(btCollisionObject& object) const;
     void LocalPose(const ColliderRecord& record, const Collider& collider, Vector3& position,
                    Quaternion& rotation) const;
     btTransform FollowerPose(const ColliderRecord& record) const;
@@ -120,8 +135,9 @@ private:
     std::unique_ptr<btCollisionDispatcher> m_dispatcher;
     std::unique_ptr<btDbvtBroadphase> m_broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> m_solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> m_world;
+    std::unique_ptr<DynamicsWorld> m_world;
     std::unique_ptr<PairFilter> m_filter;
+    std::unique_ptr<QueryTrees> m_queryTrees;
     std::vector<std::unique_ptr<ColliderRecord>> m_colliders;  // by slot; null when free
     std::vector<std::unique_ptr<BodyRecord>> m_bodies;
     std::vector<int> m_freeColliders;
@@ -132,7 +148,7 @@ private:
     size_t m_bodyCount = 0;
     uint64_t m_nextSerial = 1;
     uint32_t m_matrixVersion = 0;
-    bool m_boundsStale = false;
+    uint64_t m_layerChangesSeen = 0;  // SceneObject::LayerChanges() when the query trees last synced
     Vector3 m_gravity{0, -9.81f, 0};
 };
 

@@ -1,7 +1,6 @@
 #include "engine/physics/SceneQueries.h"
 
 #include <algorithm>
-#include <functional>
 #include <unordered_set>
 
 #include "engine/object/SceneObject.h"
@@ -9,91 +8,73 @@
 #include "engine/physics/BulletScene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/QueryTrees.h"
+#include "engine/physics/Solid.h"
 
 namespace engine {
 namespace {
 
-int ChildOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
+Vector3 WorldNormal(const btVector3& n, bool inWorld, const btTransform& pose) {
+    return FromBt(inWorld ? n : pose.getBasis() * n).normalized();
+}
 
-Vector3 WorldNormal(const btVector3& n, bool inWorld, const btCollisionObject* obj) {
-    btVector3 w = inWorld ? n : obj->getWorldTransform().getBasis() * n;
-    return FromBt(w).normalized();
+// The Bullet object a collider's exact tests run against: its own, or its body's.
+btCollisionObject* ObjectOf(const BulletScene& scene, const ColliderRecord& r) {
+    if (r.object) return r.object.get();
+    return scene.BodyAtSlot(r.body)->body.get();
+}
+
+// Keeps the nearest hit per collider (a collider of several parts could be met more than once).
+void KeepNearest(std::vector<RaycastHit>& hits, const RaycastHit& hit) {
+    for (RaycastHit& h : hits) {
+        if (h.collider == hit.collider) {
+            if (hit.distance < h.distance) h = hit;
+            return;
+        }
+    }
+    hits.push_back(hit);
 }
 
 // Every hit along the ray: the callback keeps its closest fraction at 1 so Bullet reports all.
 struct RayCollector : btCollisionWorld::RayResultCallback {
-    const SceneQueries* queries = nullptr;
-    SceneQueries::Filter filter{};
-    std::function<void(int slot, float fraction, Vector3 normal)> onHit;
-    const BulletScene* scene = nullptr;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return queries->MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
-    }
+    btTransform pose;
+    bool hit = false;
+    float fraction = 0;
+    Vector3 normal;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        int slot = scene->ColliderAt(r.m_collisionObject, ChildOf(r.m_localShapeInfo));
-        onHit(slot, static_cast<float>(r.m_hitFraction), WorldNormal(r.m_hitNormalLocal, normalInWorldSpace, r.m_collisionObject));
+        const float f = static_cast<float>(r.m_hitFraction);
+        if (!hit || f < fraction) {
+            hit = true;
+            fraction = f;
+            normal = WorldNormal(r.m_hitNormalLocal, normalInWorldSpace, pose);
+        }
         return m_closestHitFraction;
     }
 };
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
-    const SceneQueries* queries = nullptr;
-    SceneQueries::Filter filter{};
-    std::function<void(int slot, float fraction, Vector3 point, Vector3 normal)> onHit;
-    const BulletScene* scene = nullptr;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return queries->MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
-    }
+    btTransform pose;
+    bool hit = false;
+    float fraction = 0;
+    Vector3 point;
+    Vector3 normal;
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        int slot = scene->ColliderAt(r.m_hitCollisionObject, ChildOf(r.m_localShapeInfo));
-        onHit(slot, static_cast<float>(r.m_hitFraction), FromBt(r.m_hitPointLocal),
-              WorldNormal(r.m_hitNormalLocal, normalInWorldSpace, r.m_hitCollisionObject));
+        const float f = static_cast<float>(r.m_hitFraction);
+        if (!hit || f < fraction) {
+            hit = true;
+            fraction = f;
+            point = FromBt(r.m_hitPointLocal);
+            normal = WorldNormal(r.m_hitNormalLocal, normalInWorldSpace, pose);
+        }
         return m_closestHitFraction;
-    }
-};
-
-struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-    const SceneQueries* queries = nullptr;
-    SceneQueries::Filter filter{};
-    std::function<void(int slot, Vector3 point)> onHit;
-    const BulletScene* scene = nullptr;
-    const btCollisionObject* probe = nullptr;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return queries->MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject), filter);
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
-                             const btCollisionObjectWrapper* w1, int, int i1) override {
-        if (cp.getDistance() > 0) return 0;
-        bool probeFirst = w0->getCollisionObject() == probe;
-        const btCollisionObject* target = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
-        int slot = scene->ColliderAt(target, probeFirst ? i1 : i0);
-        onHit(slot, FromBt(probeFirst ? cp.getPositionWorldOnB() : cp.getPositionWorldOnA()));
-        return 0;
     }
 };
 
 }  // namespace
 
-bool SceneQueries::MayAccept(const btCollisionObject* object, Filter filter) const {
-    auto passes = [&](int slot) {
-        const ColliderRecord* r = m_scene.ColliderAtSlot(slot);
-        const Collider* c = r ? r->ref.Get() : nullptr;
-        return c && (!c->isTrigger() || filter.includeTriggers) &&
-               (filter.layerMask & Layers::MaskOf(c->gameObject().layer())) != 0;
-    };
-    int slot = object->getUserIndex();
-    if (object->getUserIndex2() == BulletScene::kColliderObject) return passes(slot);
-    if (object->getUserIndex2() != BulletScene::kBodyObject) return false;
-    const BodyRecord* b = m_scene.BodyAtSlot(slot);
-    if (!b) return false;
-    for (int s : b->solids)
-        if (passes(s)) return true;
-    return false;
-}
-
 bool SceneQueries::Accept(int slot, Filter filter) const {
     const ColliderRecord* r = m_scene.ColliderAtSlot(slot);
-    if (!r) return false;
+    if (!r || !r->built) return false;
     const Collider* c = r->ref.Get();
     if (!c) return false;
     if (c->isTrigger() && !filter.includeTriggers) return false;
@@ -108,80 +89,118 @@ void SceneQueries::Sort(std::vector<RaycastHit>& hits) {
 }
 
 std::vector<RaycastHit> SceneQueries::Ray(Vector3 origin, Vector3 direction, float maxDistance, Filter filter) const {
-    std::vector<RaycastHit> hits;
-    Vector3 end = origin + direction * maxDistance;
-    RayCollector cb;
-    cb.scene = &m_scene;
-    cb.queries = this;
-    cb.filter = filter;
-    cb.onHit = [&](int slot, float fraction, Vector3 normal) {
-        if (!Accept(slot, filter)) return;
-        const ColliderRecord& r = *m_scene.ColliderAtSlot(slot);
-        // A collider of several parts would be reported once per part: keep the nearest.
-        float distance = fraction * maxDistance;
-        for (RaycastHit& h : hits) {
-            if (h.collider == r.ref) {
-                if (distance < h.distance) h = {r.ref, origin + direction * distance, normal, distance};
-                return;
-            }
+    struct Candidates : QueryTrees::Visitor {
+        const SceneQueries* queries = nullptr;
+        Filter filter{};
+        btTransform from;
+        btTransform to;
+        Vector3 origin;
+        Vector3 direction;
+        float maxDistance = 0;
+        std::vector<RaycastHit> hits;
+        void Visit(int slot) override {
+            if (!queries->Accept(slot, filter)) return;
+            const BulletScene& scene = queries->m_scene;
+            const ColliderRecord& r = *scene.ColliderAtSlot(slot);
+            RayCollector cb;
+            cb.pose = scene.WorldPoseOf(r);
+            btCollisionWorld::rayTestSingle(from, to, ObjectOf(scene, r), r.shape.get(), cb.pose, cb);
+            if (!cb.hit) return;
+            const float distance = cb.fraction * maxDistance;
+            KeepNearest(hits, {r.ref, origin + direction * distance, cb.normal, distance});
         }
-        hits.push_back({r.ref, origin + direction * distance, normal, distance});
     };
-    m_scene.world().rayTest(ToBt(origin), ToBt(end), cb);
-    Sort(hits);
-    return hits;
+    Candidates visit;
+    visit.queries = this;
+    visit.filter = filter;
+    const Vector3 end = origin + direction * maxDistance;
+    visit.from = btTransform(btQuaternion::getIdentity(), ToBt(origin));
+    visit.to = btTransform(btQuaternion::getIdentity(), ToBt(end));
+    visit.origin = origin;
+    visit.direction = direction;
+    visit.maxDistance = maxDistance;
+    m_scene.queryTrees().Ray(filter.layerMask, ToBt(origin), ToBt(end), visit);
+    Sort(visit.hits);
+    return std::move(visit.hits);
 }
 
 std::vector<RaycastHit> SceneQueries::Overlap(const btCollisionShape& shape, Vector3 center, Quaternion rotation,
                                               Filter filter) const {
-    std::vector<RaycastHit> hits;
-    btCollisionObject probe;
-    probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
-    probe.setWorldTransform(ToBt(center, rotation));
-    std::unordered_set<int> seen;
-    OverlapCollector cb;
-    cb.scene = &m_scene;
-    cb.queries = this;
-    cb.filter = filter;
-    cb.probe = &probe;
-    cb.onHit = [&](int slot, Vector3 point) {
-        if (!Accept(slot, filter) || !seen.insert(slot).second) return;
-        hits.push_back({m_scene.ColliderAtSlot(slot)->ref, point, Vector3{}, 0});
+    // Tree candidates, then the exact test on each collider that passes the filter. A collider is
+    // one leaf of one tree, so none is seen twice.
+    struct Candidates : QueryTrees::Visitor {
+        const SceneQueries* queries = nullptr;
+        Filter filter{};
+        Solid probe;
+        std::vector<RaycastHit> hits;
+        void Visit(int slot) override {
+            if (!queries->Accept(slot, filter)) return;
+            const BulletScene& scene = queries->m_scene;
+            const ColliderRecord& r = *scene.ColliderAtSlot(slot);
+            btVector3 point;
+            if (probe.Touches(Solid::Of(*r.shape, scene.WorldPoseOf(r)), point))
+                hits.push_back({r.ref, FromBt(point), Vector3{}, 0});
+        }
     };
-    m_scene.world().contactTest(&probe, cb);
-    Sort(hits);
-    return hits;
+    Candidates visit;
+    visit.queries = this;
+    visit.filter = filter;
+    visit.probe = Solid::Of(shape, ToBt(center, rotation));
+    btVector3 min;
+    btVector3 max;
+    visit.probe.Bounds(min, max);
+    m_scene.queryTrees().Collide(filter.layerMask, min, max, visit);
+    Sort(visit.hits);
+    return std::move(visit.hits);
 }
 
 std::vector<RaycastHit> SceneQueries::Cast(const btConvexShape& shape, Vector3 origin, Quaternion rotation,
                                            Vector3 direction, float maxDistance, Filter filter) const {
     std::vector<RaycastHit> hits = Overlap(shape, origin, rotation, filter);
     if (maxDistance <= 0) return hits;
-    std::unordered_set<uint64_t> touched;
-    for (const RaycastHit& h : hits) touched.insert(h.collider->colliderId());
-    std::vector<RaycastHit> swept;
-    SweepCollector cb;
-    cb.scene = &m_scene;
-    cb.queries = this;
-    cb.filter = filter;
-    cb.onHit = [&](int slot, float fraction, Vector3 point, Vector3 normal) {
-        if (!Accept(slot, filter)) return;
-        const ColliderRecord& r = *m_scene.ColliderAtSlot(slot);
-        if (touched.count(r.ref->colliderId())) return;
-        float distance = fraction * maxDistance;
-        for (RaycastHit& h : swept) {
-            if (h.collider == r.ref) {
-                if (distance < h.distance) h = {r.ref, point, normal, distance};
-                return;
-            }
+    struct Candidates : QueryTrees::Visitor {
+        const SceneQueries* queries = nullptr;
+        Filter filter{};
+        const btConvexShape* shape = nullptr;
+        btTransform from;
+        btTransform to;
+        float maxDistance = 0;
+        std::unordered_set<uint64_t> touched;  // met at the start: listed by the overlap already
+        std::vector<RaycastHit> swept;
+        void Visit(int slot) override {
+            if (!queries->Accept(slot, filter)) return;
+            const BulletScene& scene = queries->m_scene;
+            const ColliderRecord& r = *scene.ColliderAtSlot(slot);
+            if (touched.count(r.ref->colliderId())) return;
+            SweepCollector cb;
+            cb.pose = scene.WorldPoseOf(r);
+            btCollisionWorld::objectQuerySingle(shape, from, to, ObjectOf(scene, r), r.shape.get(), cb.pose, cb,
+                                                scene.AllowedSweepPenetration());
+            if (!cb.hit) return;
+            KeepNearest(swept, {r.ref, cb.point, cb.normal, cb.fraction * maxDistance});
         }
-        swept.push_back({r.ref, point, normal, distance});
     };
-    btQuaternion q = ToBt(rotation);
-    m_scene.world().convexSweepTest(&shape, btTransform(q, ToBt(origin)),
-                                    btTransform(q, ToBt(origin + direction * maxDistance)), cb);
-    Sort(swept);
-    hits.insert(hits.end(), swept.begin(), swept.end());
+    Candidates visit;
+    visit.queries = this;
+    visit.filter = filter;
+    visit.shape = &shape;
+    visit.maxDistance = maxDistance;
+    for (const RaycastHit& h : hits) visit.touched.insert(h.collider->colliderId());
+    const btQuaternion q = ToBt(rotation);
+    visit.from = btTransform(q, ToBt(origin));
+    visit.to = btTransform(q, ToBt(origin + direction * maxDistance));
+    // The bounds of the whole sweep: the shape's box at both ends.
+    btVector3 min;
+    btVector3 max;
+    btVector3 endMin;
+    btVector3 endMax;
+    shape.getAabb(visit.from, min, max);
+    shape.getAabb(visit.to, endMin, endMax);
+    min.setMin(endMin);
+    max.setMax(endMax);
+    m_scene.queryTrees().Collide(filter.layerMask, min, max, visit);
+    Sort(visit.swept);
+    hits.insert(hits.end(), visit.swept.begin(), visit.swept.end());
     return hits;
 }
 

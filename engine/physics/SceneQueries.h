@@ -1,6 +1,8 @@
 #pragma once
-// Internal: ray, sweep and overlap queries over the Bullet world, resolved to colliders and
-// filtered by layer mask and trigger flag. Results are sorted by distance, then collider id.
+// Internal: ray, sweep and overlap queries over the physics scene, resolved to colliders and
+// filtered by layer mask and trigger flag. Candidates come from the per-layer query trees; the
+// exact tests are Bullet's for rays and sweeps and the solid tests for overlaps. Results are
+// sorted by distance, then collider id.
 #include <btBulletCollisionCommon.h>
 
 #include <cstdint>
@@ -9,8 +11,6 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
-
-class btCollisionObject;
 
 namespace engine {
 
@@ -34,11 +34,8 @@ public:
     std::vector<RaycastHit> Overlap(const btCollisionShape& shape, Vector3 center, Quaternion rotation,
                                     Filter filter) const;
 
-    // Before the exact test: false when no collider of the object can pass the filter, so the
-    // shape test is skipped for objects on other layers.
-    bool MayAccept(const btCollisionObject* object, Filter filter) const;
-
 private:
+    // The collider is live, on a masked layer, and not a trigger unless triggers are asked for.
     bool Accept(int slot, Filter filter) const;
     static void Sort(std::vector<RaycastHit>& hits);
     BulletScene& m_scene;

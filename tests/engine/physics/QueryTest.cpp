@@ -47,6 +47,35 @@ TEST_F(PhysicsTest, CastsOfLengthZeroAreOverlapsInColliderIdOrder) {
                 ElementsAre("floorB"));
 }
 
+TEST_F(PhysicsTest, OverlapsAreExactWhereTheBoundsOverlapButTheShapesDoNot) {
+    // A cube turned 45 degrees about y is a diamond in the xz plane reaching 0.707 from its centre.
+    Box("diamond", {0, 0, 0})->transform().SetRotation(Quaternion::Euler(0, 45, 0));
+    Sphere("ball", {0, 0, 10}, 0.5f);
+    Step();
+    struct Case {
+        const char* what;
+        bool box;  // a unit box probe, else a sphere
+        Vector3 center;
+        float radius;
+        bool hits;
+    };
+    const Case cases[] = {
+        {"box probe short of the diamond's side", true, {0.9f, 0, 0.9f}, 0, false},
+        {"box probe across the diamond's side", true, {0.85f, 0, 0.85f}, 0, true},
+        {"box probe face to face with the ball", true, {0, 0, 11}, 0, true},
+        {"box probe corner short of the ball", true, {0.9f, 0, 10.9f}, 0, false},
+        {"sphere short of the diamond's side", false, {0.6f, 0, 0.6f}, 0.2f, false},
+        {"sphere on the diamond's corner", false, {0.9f, 0, 0}, 0.2f, true},
+        {"sphere touching the ball", false, {0, 0, 11}, 0.5f, true},
+        {"sphere short of the ball", false, {0, 0, 11.01f}, 0.5f, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<Ref<Collider>> hits = c.box ? physics().OverlapBox(c.center, {0.5f, 0.5f, 0.5f}, Quaternion::identity())
+                                                : physics().OverlapSphere(c.center, c.radius);
+        EXPECT_EQ(!hits.empty(), c.hits) << c.what;
+    }
+}
+
 TEST_F(PhysicsTest, SweepsListStartOverlapsFirstThenByDistance) {
     Box("near", {0, 0, 3});
     Box("far", {0, 0, 6});
@@ -63,6 +92,32 @@ TEST_F(PhysicsTest, SweepsListStartOverlapsFirstThenByDistance) {
     std::vector<RaycastHit> boxHits =
         physics().BoxCastAll({0, 0, 0}, {0.25f, 0.25f, 0.25f}, Vector3::forward(), Quaternion::identity(), 4);
     EXPECT_THAT(Names(boxHits), ElementsAre("start", "near"));
+}
+
+TEST_F(PhysicsTest, QueriesSeeLayersAsTheyAreNowAndBodiesWhereTheyStoodAtTheLastStep) {
+    const uint32_t monsters = Layers::GetMask({"Monster"});
+    BoxCollider* crate = Box("crate", {0, 0, 3});
+    SphereCollider* ball = Sphere("ball", {0, 0, 6}, 0.5f);
+    Rigidbody* rb = Body(ball, BodyType::Kinematic);
+    Step();
+    EXPECT_THAT(Names(physics().RaycastAll({0, 0, 0}, Vector3::forward(), 10, monsters)), IsEmpty());
+
+    // Moved to the layer between steps: every kind of query finds it at once, and no longer
+    // under its old layer.
+    crate->gameObject().SetLayer(Layers::NameToLayer("Monster"));
+    ball->gameObject().SetLayer(Layers::NameToLayer("Monster"));
+    EXPECT_THAT(Names(physics().RaycastAll({0, 0, 0}, Vector3::forward(), 10, monsters)), ElementsAre("crate", "ball"));
+    EXPECT_THAT(Names(physics().SphereCastAll({0, 0, 0}, 0.2f, Vector3::forward(), 10, monsters)),
+                ElementsAre("crate", "ball"));
+    EXPECT_THAT(Names(physics().OverlapSphere({0, 0, 6}, 0.1f, monsters)), ElementsAre("ball"));
+    EXPECT_THAT(Names(physics().OverlapSphere({0, 0, 6}, 0.1f, Layers::GetMask({"Default"}))), IsEmpty());
+
+    // A kinematic body moved by hand is found where it stood until the step takes it along.
+    rb->MovePosition({5, 0, 6});
+    EXPECT_THAT(Names(physics().OverlapSphere({0, 0, 6}, 0.1f, monsters)), ElementsAre("ball"));
+    Step();
+    EXPECT_THAT(Names(physics().OverlapSphere({0, 0, 6}, 0.1f, monsters)), IsEmpty());
+    EXPECT_THAT(Names(physics().OverlapSphere({5, 0, 6}, 0.1f, monsters)), ElementsAre("ball"));
 }
 
 TEST_F(PhysicsTest, RaycastFindsClosestAndAllFilteredByMaskAndTriggers) {

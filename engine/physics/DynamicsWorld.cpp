@@ -1,0 +1,7 @@
+#include "engine/physics/DynamicsWorld.h"
+
+namespace engine {
+
+void DynamicsWorld::createPredictiveContacts(btScalar) { releasePredictiveContacts(); }
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/physics/QueryTrees.h"
+
+#include "engine/physics/BulletScene.h"
+
+namespace engine {
+namespace {
+
+// Room left around a moving collider's bounds, so it refits only every few steps.
+constexpr btScalar kMovingMargin = 0.1f;
+
+struct LeafVisitor : btDbvt::ICollide {
+    QueryTrees::Visitor* visitor = nullptr;
+    void Process(const btDbvtNode* leaf) override { visitor->Visit(leaf->dataAsInt); }
+};
+
+// A leaf carries its collider slot in the node's data word.
+btDbvtNode* InsertSlot(btDbvt& tree, const btDbvtVolume& bounds, int slot) {
+    btDbvtNode* leaf = tree.insert(bounds, nullptr);
+    leaf->dataAsInt = slot;
+    return leaf;
+}
+
+}  // namespace
+
+btDbvtVolume QueryTrees::BoundsOf(const ColliderRecord& r) const {
+    btVector3 min;
+    btVector3 max;
+    r.shape->getAabb(m_scene.WorldPoseOf(r), min, max);
+    return btDbvtVolume::FromMM(min, max);
+}
+
+void QueryTrees::Insert(int slot, ColliderRecord& r, int layer) {
+    if (r.leaf || layer < 0 || layer >= Layers::kCount) return;
+    Layer& l = m_layers[layer];
+    r.treeLayer = layer;
+    if (r.body < 0) {
+        r.leaf = InsertSlot(l.tree, BoundsOf(r), slot);
+        return;
+    }
+    // The body's compound may not list this collider yet; its bounds come at the refresh.
+    const btVector3 origin = r.object ? r.object->getWorldTransform().getOrigin() : btVector3(0, 0, 0);
+    r.leaf = InsertSlot(l.tree, btDbvtVolume::FromMM(origin, origin), slot);
+    r.movingIndex = static_cast<int>(l.moving.size());
+    l.moving.push_back(slot);
+    l.stale = true;
+}
+
+void QueryTrees::Remove(ColliderRecord& r) {
+    if (!r.leaf) return;
+    Layer& l = m_layers[r.treeLayer];
+    l.tree.remove(r.leaf);
+    r.leaf = nullptr;
+    if (r.movingIndex >= 0) {
+        // Swap-erase: the last moving slot takes this one's place.
+        const int last = l.moving.back();
+        l.moving[r.movingIndex] = last;
+        if (ColliderRecord* moved = const_cast<ColliderRecord*>(m_scene.ColliderAtSlot(last))) moved->movingIndex = r.movingIndex;
+        l.moving.pop_back();
+        r.movingIndex = -1;
+    }
+    r.treeLayer = -1;
+}
+
+void QueryTrees::ChangeLayer(int slot, ColliderRecord& r, int layer) {
+    if (r.treeLayer == layer) return;
+    Remove(r);
+    Insert(slot, r, layer);
+}
+
+void QueryTrees::Refit(ColliderRecord& r) {
+    if (!r.leaf) return;
+    btDbvtVolume bounds = BoundsOf(r);
+    m_layers[r.treeLayer].tree.update(r.leaf, bounds);
+}
+
+void QueryTrees::BodiesMoved() {
+    for (Layer& l : m_layers)
+        if (!l.moving.empty()) l.stale = true;
+}
+
+void QueryTrees::Refresh(Layer& l) {
+    l.stale = false;
+    for (int slot : l.moving) {
+        const ColliderRecord& r = *m_scene.ColliderAtSlot(slot);
+        btDbvtVolume bounds = BoundsOf(r);
+        l.tree.update(r.leaf, bounds, kMovingMargin);
+    }
+}
+
+template <class Walk>
+void QueryTrees::ForLayers(uint32_t layerMask, Walk walk) {
+    for (int i = 0; i < Layers::kCount; ++i) {
+        Layer& l = m_layers[i];
+        if (!(layerMask & Layers::MaskOf(i)) || !l.tree.m_root) continue;
+        if (l.stale) Refresh(l);
+        walk(l.tree);
+    }
+}
+
+void QueryTrees::Collide(uint32_t layerMask, const btVector3& min, const btVector3& max, Visitor& visitor) {
+    LeafVisitor leaves;
+    leaves.visitor = &visitor;
+    const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+    ForLayers(layerMask, [&](const btDbvt& tree) { tree.collideTV(tree.m_root, box, leaves); });
+}
+
+void QueryTrees::Ray(uint32_t layerMask, const btVector3& from, const btVector3& to, Visitor& visitor) {
+    LeafVisitor leaves;
+    leaves.visitor = &visitor;
+    ForLayers(layerMask, [&](const btDbvt& tree) { btDbvt::rayTest(tree.m_root, from, to, leaves); });
+}
+
+void QueryTrees::Clear() {
+    for (Layer& l : m_layers) {
+        l.tree.clear();
+        l.moving.clear();
+        l.stale = false;
+    }
+}
+
+}  // namespace engine
