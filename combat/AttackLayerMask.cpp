@@ -14,9 +14,12 @@ engine::Transform* AttackLayerMask::GetAttackTrans(const GameEntity* entity, Act
 }
 
 uint32_t AttackLayerMask::GetAttackMask(EntityGroupType attackGroup) {
+    // Both are pre-registered layers, so their indices never change; every hit test asks.
+    static const uint32_t monsters = engine::Layers::MaskOf(engine::Layers::NameToLayer("Monster"));
+    static const uint32_t players = engine::Layers::MaskOf(engine::Layers::NameToLayer("PlayerActor"));
     switch (attackGroup) {
-        case EntityGroupType::Player: return engine::Layers::MaskOf(engine::Layers::NameToLayer("Monster"));
-        case EntityGroupType::Monster: return engine::Layers::MaskOf(engine::Layers::NameToLayer("PlayerActor"));
+        case EntityGroupType::Player: return monsters;
+        case EntityGroupType::Monster: return players;
         default: return 0;
     }
 }

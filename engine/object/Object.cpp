@@ -4,10 +4,7 @@
 
 namespace engine {
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
+using Slot = ObjectDB::Slot;
 struct Table {
     std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stays null
     std::vector<uint32_t> free;
@@ -29,6 +26,8 @@ ObjectId ObjectDB::Register(Object* obj) {
     } else {
         slot = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back({});
+        s_slots = t.slots.data();
+        s_slotCount = t.slots.size();
     }
     t.slots[slot].object = obj;
     ++t.live;
@@ -44,13 +43,6 @@ void ObjectDB::Invalidate(ObjectId id) {
     ++s.generation;
     t.free.push_back(id.slot);
     --t.live;
-}
-
-Object* ObjectDB::Resolve(ObjectId id) {
-    const Table& t = table();
-    if (id.slot == 0 || id.slot >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[id.slot];
-    return s.generation == id.generation ? s.object : nullptr;
 }
 
 std::size_t ObjectDB::LiveCount() { return table().live; }

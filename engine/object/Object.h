@@ -40,8 +40,23 @@ class ObjectDB {
 public:
     static ObjectId Register(Object* obj);
     static void Invalidate(ObjectId id);
-    static Object* Resolve(ObjectId id);
+    // Inline: every Ref dereference comes through here.
+    static Object* Resolve(ObjectId id) {
+        if (id.slot == 0 || id.slot >= s_slotCount) return nullptr;
+        const Slot& s = s_slots[id.slot];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
     static std::size_t LiveCount();
+
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+
+private:
+    // A view of the table's slots, updated whenever it grows; the table itself lives in Object.cpp.
+    inline static const Slot* s_slots = nullptr;
+    inline static std::size_t s_slotCount = 0;
 };
 
 }  // namespace engine

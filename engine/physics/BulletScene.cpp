@@ -102,7 +102,8 @@ BulletScene::BulletScene() {
     m_world->setGravity(ToBt(m_gravity));
     m_world->setForceUpdateAllAabbs(false);
     // Bounds of the pose alone: with no swept collision in use, bounds that also cover the
-    // predicted pose only make every moving proxy move in the tree twice a step.
+    // predicted pose are only larger and change more each step, so moving proxies move in the
+    // tree more often.
     m_world->getDispatchInfo().m_useContinuous = false;
     m_filter = std::make_unique<PairFilter>(*this);
     m_queryTrees = std::make_unique<QueryTrees>(*this);

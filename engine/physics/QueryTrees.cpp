@@ -1,5 +1,8 @@
 #include "engine/physics/QueryTrees.h"
 
+#include <bit>
+#include <vector>
+
 #include "engine/physics/BulletScene.h"
 
 namespace engine {
@@ -89,19 +92,42 @@ void QueryTrees::Refresh(Layer& l) {
 
 template <class Walk>
 void QueryTrees::ForLayers(uint32_t layerMask, Walk walk) {
-    for (int i = 0; i < Layers::kCount; ++i) {
-        Layer& l = m_layers[i];
-        if (!(layerMask & Layers::MaskOf(i)) || !l.tree.m_root) continue;
+    for (uint32_t bits = layerMask; bits != 0; bits &= bits - 1) {
+        Layer& l = m_layers[std::countr_zero(bits)];
+        if (!l.tree.m_root) continue;
         if (l.stale) Refresh(l);
         walk(l.tree);
     }
 }
 
 void QueryTrees::Collide(uint32_t layerMask, const btVector3& min, const btVector3& max, Visitor& visitor) {
-    LeafVisitor leaves;
-    leaves.visitor = &visitor;
     const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
-    ForLayers(layerMask, [&](const btDbvt& tree) { tree.collideTV(tree.m_root, box, leaves); });
+    ForLayers(layerMask, [&](const btDbvt& tree) {
+        // Depth-first with a stack on the frame; the rare tree deeper than it spills to the heap.
+        constexpr int kStack = 64;
+        const btDbvtNode* stack[kStack];
+        std::vector<const btDbvtNode*> spill;
+        int top = 0;
+        stack[top++] = tree.m_root;
+        while (top > 0 || !spill.empty()) {
+            const btDbvtNode* n;
+            if (!spill.empty()) {
+                n = spill.back();
+                spill.pop_back();
+            } else {
+                n = stack[--top];
+            }
+            if (!Intersect(n->volume, box)) continue;
+            if (n->isleaf()) {
+                visitor.Visit(n->dataAsInt);
+                continue;
+            }
+            for (const btDbvtNode* child : n->childs) {
+                if (top < kStack) stack[top++] = child;
+                else spill.push_back(child);
+            }
+        }
+    });
 }
 
 void QueryTrees::Ray(uint32_t layerMask, const btVector3& from, const btVector3& to, Visitor& visitor) {
