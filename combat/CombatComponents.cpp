@@ -4,12 +4,15 @@
 #include "combat/AutoJoy.h"
 
 #include "combat/ActionEffectCreater.h"
+#include "combat/ActorAming.h"
 #include "combat/ActorAttribute.h"
 #include "combat/ActorCommand.h"
+#include "combat/ActorPhysics.h"
 #include "combat/ActorSkill.h"
 #include "combat/DeadMachine.h"
 #include "combat/EnergyAttribute.h"
 #include "combat/EntityGroup.h"
+#include "combat/EntityTrail.h"
 #include "combat/LifeAttribute.h"
 #include "combat/ActorAnchor.h"
 #include "combat/ActorAttributeCompont.h"
@@ -42,6 +45,9 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<ActorFootHud>("ActorFootHud");
     ComponentRegistry::Register<ActorCommand>("ActorCommand");
     ComponentRegistry::Register<ActorAttribute>("ActorAttribute");
+    ComponentRegistry::Register<ActorAming>("ActorAming");
+    ComponentRegistry::Register<ActorPhysics>("ActorPhysics");
+    ComponentRegistry::Register<EntityTrail>("EntityTrail");
     ComponentRegistry::Register<LifeAttribute>("LifeAttribute");
     ComponentRegistry::Register<EnergyAttribute>("EnergyAttribute");
     ComponentRegistry::Register<EntityGroup>("EntityGroup");
