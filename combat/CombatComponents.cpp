@@ -5,6 +5,7 @@
 
 #include "combat/ActionEffectCreater.h"
 #include "combat/ActorAming.h"
+#include "combat/AnimatorView.h"
 #include "combat/ActorAttribute.h"
 #include "combat/ActorCommand.h"
 #include "combat/ActorPhysics.h"
@@ -46,6 +47,7 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<ActorCommand>("ActorCommand");
     ComponentRegistry::Register<ActorAttribute>("ActorAttribute");
     ComponentRegistry::Register<ActorAming>("ActorAming");
+    ComponentRegistry::Register<AnimatorView>("AnimatorView");
     ComponentRegistry::Register<ActorPhysics>("ActorPhysics");
     ComponentRegistry::Register<EntityTrail>("EntityTrail");
     ComponentRegistry::Register<LifeAttribute>("LifeAttribute");
