@@ -4,6 +4,7 @@
 #include "combat/AutoJoy.h"
 
 #include "combat/ActionEffectCreater.h"
+#include "combat/ActorAi.h"
 #include "combat/ActorAming.h"
 #include "combat/AnimatorView.h"
 #include "combat/ActorAttribute.h"
@@ -46,6 +47,7 @@ void RegisterCombatComponents() {
     ComponentRegistry::Register<ActorFootHud>("ActorFootHud");
     ComponentRegistry::Register<ActorCommand>("ActorCommand");
     ComponentRegistry::Register<ActorAttribute>("ActorAttribute");
+    ComponentRegistry::Register<ActorAi>("ActorAi");
     ComponentRegistry::Register<ActorAming>("ActorAming");
     ComponentRegistry::Register<AnimatorView>("AnimatorView");
     ComponentRegistry::Register<ActorPhysics>("ActorPhysics");
