@@ -13,6 +13,9 @@ struct Image {
     int height = 0;
     std::vector<uint8_t> rgba;  // width * height * 4 bytes
     std::string name;           // asset name, for log lines
+    // Texture coordinates outside 0..1 repeat the picture (tiling floors) instead of stretching
+    // its edge pixels.
+    bool repeat = false;
 
     // Decodes PNG bytes; null (with a log line naming the asset) when they do not decode.
     static std::shared_ptr<Image> DecodePng(std::string_view bytes, std::string_view name);
