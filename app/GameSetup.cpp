@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "combat/CombatComponents.h"
+#include "level/loot/LevelLootComponents.h"
 #include "combat/DamagePairResolver.h"
 #include "core/GameMain.h"
 #include "core/GameSound.h"
@@ -51,6 +52,7 @@ void SetUpEngine(const GameOptions& options, const std::string& defaultAssetsDir
 bool SetUpGame(const GameOptions& options) {
     RegisterCoreComponents();
     RegisterCombatComponents();
+    RegisterLevelLootComponents();
     RegisterOnlineComponents();
     RegisterUiFrameworkComponents();
     UIFrameworkHooks& sound = UIFrameworkHooks::Get();

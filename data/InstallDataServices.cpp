@@ -22,8 +22,7 @@ void InstallDataServices() {
     });
     // The hero's attributes come from the equipped pieces.
     HeroAttributeSource::Install(std::make_shared<PlayerAttributeSource>());
-    // Chests draw from their pools with the loot tables of this layer until the level layer
-    // brings its own.
+    // Chests draw one item by weight from their drop pools.
     ItemData::SetPoolDraw(&LootPoor::RewardItemWeights);
 }
 

@@ -32,8 +32,8 @@ public:
     // when no entry matches.
     static int ShopGoldNumber(const rec::ShopGoldData& shop);
 
-    // The draw of one item by weight from a drop pool. The drop pools belong to the level; it
-    // installs the draw at start-up. Without one, chests grant nothing (logged).
+    // The draw of one item by weight from a drop pool (LootPoor's, installed at start-up; tests
+    // may install their own). Without one, chests grant nothing (logged).
     using PoolDraw = std::function<std::shared_ptr<rec::Item>(const rec::LootPoor& pool)>;
     static void SetPoolDraw(PoolDraw draw);
     // One item drawn from the pool by the installed draw; nothing (logged) without one.

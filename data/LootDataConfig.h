@@ -1,7 +1,7 @@
 #pragma once
-// The global loot tables (asset "LootDataConfig"), loaded on first use and kept; a drop pool
-// names a table by its position. Stand-in of the level layer's loot tables, with their
-// interface, until that layer is built: only the weighted draw the chests need is here.
+// The global loot tables (configuration record "LootDataConfig"), loaded on first use and kept
+// for the process; a drop pool names a table by its position in the list. A missing record logs
+// once and reads as no tables, so every draw gives nothing.
 #include <memory>
 
 #include "LootDataConfig.pb.h"
@@ -16,8 +16,9 @@ public:
     // The table at that position, or null.
     const rec::LootData* GetLootData(int index) const;
 
-    // A position drawn by weight among the table's items; -1 when no item has a positive weight.
-    // Negative weights count as 0.
+    // A position drawn by weight: r uniform in [0, total) (0 when the total is 0), and the first
+    // position whose weight is above what is left of r wins; -1 when none does (no item has a
+    // positive weight). Only positions present in both lists count; negative weights count as 0.
     static int GetRandomIndex(const rec::LootData& loot);
 
     // --- Tests and tools ---
