@@ -1,0 +1,24 @@
+#include "level/maps/FloorData.h"
+
+#include <string>
+
+#include "core/ResLoader.h"
+#include "engine/log/Log.h"
+
+namespace game {
+namespace {
+
+std::shared_ptr<const engine::Image> Texture(const std::string& name) {
+    std::shared_ptr<const engine::Image> picture = ResLoader::GetTexture2D(ResLoader::MapPack, ResLoader::PlaneGroup, name);
+    if (picture) return picture;
+    engine::LogWarning("FloorData: no outline texture \"" + name + "\"; a placeholder stands in");
+    return engine::Image::Placeholder();
+}
+
+}  // namespace
+
+FloorData::FloorTextures FloorData::GetAllFloorTextures(const rec::FloorData& floor) {
+    return {Texture(floor.sidepic()), Texture(floor.coneroutpic()), Texture(floor.linepic()), Texture(floor.conerinpic())};
+}
+
+}  // namespace game
