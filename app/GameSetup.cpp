@@ -2,6 +2,8 @@
 
 #include "combat/CombatComponents.h"
 #include "level/loot/LevelLootComponents.h"
+#include "combat/CombatRun.h"
+#include "level/run/RunCombat.h"
 #include "combat/DamagePairResolver.h"
 #include "core/GameMain.h"
 #include "core/GameSound.h"
@@ -65,6 +67,7 @@ bool SetUpGame(const GameOptions& options) {
     DamagePairResolver::Install();
     TextData::SetResourceFolder(GAME_BUILTIN_DIR);
     InstallDataServices();
+    CombatRun::Install(std::make_shared<RunCombat>());
     HeroFactory::Install();
     InstallOnlineServices();
     InstallVideoBridge();

@@ -1,0 +1,142 @@
+#include "level/run/RunCombat.h"
+
+#include <cmath>
+
+#include "ComData.pb.h"
+#include "GameData.pb.h"
+#include "GameLevelData.pb.h"
+#include "GameModeConfig.pb.h"
+#include "Item.pb.h"
+#include "ItemData.pb.h"
+#include "LootTriggerData.pb.h"
+#include "PrefabData.pb.h"
+#include "combat/AttType.h"
+#include "combat/TotalAttData.h"
+#include "core/GameEntity.h"
+#include "core/GameMain.h"
+#include "core/ResLoader.h"
+#include "data/GameData.h"
+#include "data/GameModeConfig.h"
+#include "data/Item.h"
+#include "data/ItemData.h"
+#include "data/LootPoor.h"
+#include "data/TextData.h"
+#include "engine/assets/PrefabInstantiator.h"
+#include "engine/log/Log.h"
+#include "engine/object/SceneObject.h"
+#include "level/loot/LootTrigger.h"
+
+namespace game {
+namespace {
+
+// Loot of a dead monster flies at this speed once picked and is picked within this range.
+constexpr float kLootSpeed = 15;
+constexpr float kLootRange = 4;
+constexpr float kPotionRound = 1.5f;
+
+float Account(AttType type) { return TotalAttData::GetIns().GetAttribute(type); }
+
+}  // namespace
+
+GameData* RunCombat::Run() { return GameMain::GetIns().ChooseGameData.get(); }
+
+const rec::GameModeData* RunCombat::Mode() {
+    const GameData* run = Run();
+    return run ? GameModeConfig::GetIns().GetModeData(run->Data().levemode()) : nullptr;
+}
+
+// --- Death counters: in the run snapshot while there is a run ---
+
+int RunCombat::PassiveReviveCount() const { return Run() ? Run()->Data().passiverevivecount() : CombatRun::PassiveReviveCount(); }
+void RunCombat::SetPassiveReviveCount(int v) {
+    if (GameData* run = Run()) run->Data().set_passiverevivecount(v);
+    else CombatRun::SetPassiveReviveCount(v);
+}
+int RunCombat::ReviveCount() const { return Run() ? Run()->Data().revivecount() : CombatRun::ReviveCount(); }
+void RunCombat::SetReviveCount(int v) {
+    if (GameData* run = Run()) run->Data().set_revivecount(v);
+    else CombatRun::SetReviveCount(v);
+}
+float RunCombat::LifeLost() const { return Run() ? Run()->Data().lifepercent() : CombatRun::LifeLost(); }
+void RunCombat::SetLifeLost(float share) {
+    if (GameData* run = Run()) run->Data().set_lifepercent(share);
+    else CombatRun::SetLifeLost(share);
+}
+int RunCombat::KillAnyMonsterNum() const { return Run() ? Run()->Data().killanymonsternum() : CombatRun::KillAnyMonsterNum(); }
+void RunCombat::AddKillAnyMonster() {
+    if (GameData* run = Run()) run->Data().set_killanymonsternum(run->Data().killanymonsternum() + 1);
+    else CombatRun::AddKillAnyMonster();
+}
+
+// --- Loot ---
+
+void RunCombat::LoadLoot(MonsterPower power, EntityGroupType killer, engine::Vector3 pos, float round) {
+    const rec::GameModeData* mode = Mode();
+    if (!mode) return;
+    const rec::LootPoor* pool = nullptr;
+    for (const rec::MonsterLootEntry& e : mode->monsterloots())
+        if (e.key() == static_cast<int>(power)) {
+            pool = &e.value();
+            break;
+        }
+    if (!pool) return;
+    std::vector<std::shared_ptr<rec::Item>> items = LootPoor::RewardItemCounts(*pool, 1 + Account(AttType::LootLuckRate));
+    const GameData* run = Run();
+    const float goldMul = run && run->GameLevelData ? static_cast<float>(run->GameLevelData->goldmul()) : 1;
+    const float goldRate = Account(AttType::GameGoldRate);
+    for (auto& item : items)
+        if (item && item->has_golditem())
+            item->mutable_golditem()->set_count(
+                static_cast<int>(std::floor((1 + goldRate) * goldMul * static_cast<float>(item->golditem().count()))));
+    Drop(items, killer, pos, round, "无法掉落道具");
+}
+
+void RunCombat::LoadConsume(MonsterPower, EntityGroupType killer, engine::Vector3 pos) {
+    const rec::GameModeData* mode = Mode();
+    if (!mode || !mode->has_monsterpotions()) return;
+    Drop(LootPoor::RewardItemCounts(mode->monsterpotions(), 1 + Account(AttType::DropHpAddRate)), killer, pos, kPotionRound,
+         "无法掉落药水");
+}
+
+void RunCombat::Drop(const std::vector<std::shared_ptr<rec::Item>>& items, EntityGroupType picker, engine::Vector3 pos,
+                     float round, const char* missingLine) {
+    for (const auto& item : items)
+        if (item) DropItem(*item, picker, pos, round, missingLine);
+}
+
+bool RunCombat::DropItem(const rec::Item& item, EntityGroupType picker, engine::Vector3 pos, float round,
+                         const char* missingLine) {
+    const rec::ItemData* data = Item::ItemData(item);
+    std::shared_ptr<const rec::PrefabData> model = data && ItemData::HasModle(*data) ? ItemData::Modle(*data) : nullptr;
+    if (!model) {
+        engine::LogError(std::string(missingLine) + std::to_string(item.itemplantformid()));
+        return false;
+    }
+    engine::SceneObject* obj = engine::PrefabInstantiator::Instantiate(*model, pos, engine::Quaternion::identity());
+    if (!obj) return false;
+    if (ItemData::Type(*data) == ItemType::Weapon)
+        if (auto gun = ResLoader::GetObject(ResLoader::WeaponPack, data->resname(), data->resname()))
+            engine::PrefabInstantiator::Instantiate(*gun, {}, engine::Quaternion::identity(), &obj->transform());
+    rec::ComData cd;
+    rec::LootTriggerData* loot = cd.mutable_loottriggerdata();
+    loot->set_movespeed(kLootSpeed);
+    loot->set_lootgrouptype(static_cast<int>(picker));
+    loot->set_lootdes(kLootRange);
+    *loot->mutable_item() = item;
+    loot->set_round(round);
+    GameEntity* entity = GameEntity::CreatEntityByDataObj(nullptr, *obj);
+    if (IGameCom* com = GameEntity::CreatGameCom(*entity, GameComType::LootTrigger, &cd)) com->GameComStart();
+    return true;
+}
+
+std::optional<float> RunCombat::MonsterDeadEnergy(MonsterPower power) const {
+    const rec::GameModeData* mode = Mode();
+    if (!mode) return std::nullopt;
+    for (const rec::MonsterEnergyEntry& e : mode->monsterdeadenergys())
+        if (e.key() == static_cast<int>(power)) return e.value();
+    return std::nullopt;
+}
+
+std::string RunCombat::Text(int id) const { return TextData::GetIns().GetText(id); }
+
+}  // namespace game

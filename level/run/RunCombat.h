@@ -1,0 +1,52 @@
+#pragma once
+// What combat asks of the run, answered from the run's snapshot, the game mode and the account:
+// the death counters live in the run data, dead monsters drop their rank's pool and the potions
+// as loot to pick up, kills grant the mode's energy, and texts come from the language table.
+// Screens are not opened from here yet; those calls keep the base class's log lines.
+#include <string>
+#include <vector>
+
+#include "combat/CombatRun.h"
+
+namespace rec {
+class GameModeData;
+class Item;
+class LootPoor;
+}  // namespace rec
+
+namespace game {
+
+class GameData;
+
+class RunCombat : public CombatRun {
+public:
+    int PassiveReviveCount() const override;
+    void SetPassiveReviveCount(int v) override;
+    int ReviveCount() const override;
+    void SetReviveCount(int v) override;
+    void SetLifeLost(float share) override;
+    float LifeLost() const override;
+    void AddKillAnyMonster() override;
+    int KillAnyMonsterNum() const override;
+
+    // The rank's pool, rolled with the account's loot luck; gold scaled by the chapter and the
+    // account's gold rate; each item dropped as loot for the killer's faction.
+    void LoadLoot(MonsterPower power, EntityGroupType killer, engine::Vector3 pos, float round) override;
+    // The mode's potion pool, rolled with the account's potion rate; no gold scaling.
+    void LoadConsume(MonsterPower power, EntityGroupType killer, engine::Vector3 pos) override;
+    std::optional<float> MonsterDeadEnergy(MonsterPower power) const override;
+    std::string Text(int id) const override;
+
+    // Puts one item into the world as loot at pos (public for the map switch and tests); false
+    // when its record has no loot model.
+    static bool DropItem(const rec::Item& item, EntityGroupType picker, engine::Vector3 pos, float round,
+                         const char* missingLine);
+
+private:
+    static GameData* Run();
+    static const rec::GameModeData* Mode();
+    static void Drop(const std::vector<std::shared_ptr<rec::Item>>& items, EntityGroupType picker, engine::Vector3 pos,
+                     float round, const char* missingLine);
+};
+
+}  // namespace game
