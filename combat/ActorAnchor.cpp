@@ -17,16 +17,14 @@ void Collect(engine::Transform& t, std::vector<ActorAnchor::AnchorData>& out) {
 }
 }  // namespace
 
-void ActorAnchor::FindNamedAnchors() {
-    m_searched = true;
-    if (anchorDatas.empty()) Collect(transform(), anchorDatas);
-}
+void ActorAnchor::Awake() { Collect(transform(), actorAnchorTypes); }
 
-engine::Transform* ActorAnchor::GetTransByAnchor(ActorAnchorType type) {
-    if (!m_searched) FindNamedAnchors();
-    for (const AnchorData& a : anchorDatas)
-        if (a.anchorType == type)
-            if (engine::SceneObject* obj = a.anchor.Get()) return &obj->transform();
+engine::Transform* ActorAnchor::GetTransByAnchor(ActorAnchorType type) const {
+    for (const AnchorData& a : actorAnchorTypes)
+        if (a.actorAnchorType == type) {
+            if (engine::SceneObject* obj = a.trans.Get()) return &obj->transform();
+            return nullptr;
+        }
     return nullptr;
 }
 
@@ -36,8 +34,8 @@ std::shared_ptr<const rec::PrefabData> ActorAnchor::GetEffect(int index) const {
 }
 
 GameSound::Clip ActorAnchor::GetSound(int index) const {
-    if (index < 0 || index >= static_cast<int>(sounds.size())) return nullptr;
-    return sounds[static_cast<size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(audioClips.size())) return nullptr;
+    return audioClips[static_cast<size_t>(index)];
 }
 
 }  // namespace game

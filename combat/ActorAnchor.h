@@ -1,11 +1,11 @@
 #pragma once
 // The attachment points, effect templates and sound clips of an actor or gun model: a behaviour
-// on the model's root object.
+// on the model's root object, filled from the model's template.
 //
-// Stand-in until the body-side presentation exists: object templates cannot fill component fields
-// yet, so the anchors are found by name (a descendant named after the ActorAnchorType member, for
-// example "GunAchor") the first time they are asked for, and the effect and sound lists are empty
-// unless code fills them.
+// Templates name their attachment points: when the component wakes on an instantiated model,
+// every descendant named after an ActorAnchorType member ("GunAchor", "BuffPos", ...) becomes an
+// anchor of that type, in depth-first child order. Code that builds a model may add anchors,
+// effect templates and clips itself.
 #include <memory>
 #include <vector>
 
@@ -28,23 +28,22 @@ namespace game {
 class ActorAnchor : public engine::Component {
 public:
     struct AnchorData {
-        ActorAnchorType anchorType = ActorAnchorType::RightHand;
-        engine::Ref<engine::SceneObject> anchor;
+        ActorAnchorType actorAnchorType = ActorAnchorType::RightHand;
+        engine::Ref<engine::SceneObject> trans;
     };
 
+    // Binds the template's named attachment points.
+    void Awake() override;
+
     // The first anchor of the type whose object still exists; null when there is none.
-    engine::Transform* GetTransByAnchor(ActorAnchorType type);
+    engine::Transform* GetTransByAnchor(ActorAnchorType type) const;
     // The effect template or clip at index; null when the index is outside the list.
     std::shared_ptr<const rec::PrefabData> GetEffect(int index) const;
     GameSound::Clip GetSound(int index) const;
 
-    std::vector<AnchorData> anchorDatas;
+    std::vector<AnchorData> actorAnchorTypes;
     std::vector<std::shared_ptr<const rec::PrefabData>> effects;
-    std::vector<GameSound::Clip> sounds;
-
-private:
-    void FindNamedAnchors();
-    bool m_searched = false;
+    std::vector<GameSound::Clip> audioClips;
 };
 
 }  // namespace game

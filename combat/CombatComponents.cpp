@@ -32,6 +32,9 @@
 #include "combat/effects/ShootParabola.h"
 #include "combat/effects/ShootParabolaGroup.h"
 #include "combat/effects/Summon.h"
+#include "combat/movement/RegisterMovement.h"
+#include "combat/passive/RegisterPassive.h"
+#include "combat/presentation/RegisterPresentation.h"
 #include "combat/effects/SummonSkyBullet.h"
 #include "combat/weapons/ActorWeapon.h"
 #include "combat/weapons/ClipBar.h"
@@ -76,6 +79,9 @@ void RegisterCombatComponents() {
     ActionEffectCreater::Register<SummonSkyBullet>(ActionEffectType::SummonSkyBullet);
     ActionEffectCreater::Register<MonsterSplit>(ActionEffectType::MonsterSplit);
     ActionEffectCreater::Register<ShootParabolaGroup>(ActionEffectType::ShootParabolaGroup);
+    RegisterMovementEffects();
+    RegisterPassiveComponents();
+    RegisterPresentationEffects();
     BulletPhysics::SetUpLayers();
 }
 

@@ -28,7 +28,7 @@ void SceneActorBody::GiveAnchors(GameEntity& actor) {
     if (obj.GetComponent<ActorAnchor>()) return;
     auto* anchor = obj.AddComponent<ActorAnchor>();
     for (int k = 0; k < static_cast<int>(ActorAnchorType::End); ++k)
-        anchor->anchorDatas.push_back({static_cast<ActorAnchorType>(k), &obj});
+        anchor->actorAnchorTypes.push_back({static_cast<ActorAnchorType>(k), &obj});
 }
 
 }  // namespace game

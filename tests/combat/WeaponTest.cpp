@@ -54,7 +54,7 @@ protected:
                 for (auto [type, x] : {std::pair{ActorAnchorType::RightHand, 0.5f}, std::pair{ActorAnchorType::LeftHand, -0.5f}}) {
                     engine::SceneObject* hand = engine::SceneObject::CreateChild(std::string(ActorAnchorTypeName(type)), e.transform());
                     hand->transform().SetLocalPosition({x, 1, 0});
-                    anchor->anchorDatas.push_back({type, hand});
+                    anchor->actorAnchorTypes.push_back({type, hand});
                 }
             });
         return hero;

@@ -1,0 +1,57 @@
+#pragma once
+// The floating HP bar of an actor: a behaviour on the bar object under the HUD layer. The green
+// image shows the current life at once, the red one trails it with a short tween; the label shows
+// the life rounded up. The bar follows its target on screen and hides 1.5 s after the last change
+// unless it is always shown (the hero's).
+#include "engine/math/Vector2.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class SceneObject;
+class Text;
+class UIImage;
+}  // namespace engine
+
+namespace game {
+
+class HPBar : public engine::Component {
+public:
+    static constexpr float kShowSeconds = 1.5f;
+    static constexpr float kTrailSeconds = 0.5f;
+    static constexpr float kScreenLift = 30;  // HUD units above the projected point
+
+    // Sizes the bar (width x height) and both images to the percent, follows target at heightAbove.
+    void InitHpBar(float life, float percent, float width, float height, engine::SceneObject* target, float heightAbove);
+    // Shows the bar for a while with the new life; the green image jumps, the red one trails from
+    // where it stands. An unchanged percent sets both images to its width.
+    void SetPercent(float life, float percent);
+    // Places the bar over its target.
+    void UpdatePos();
+    // Follows the target, counts the visibility down (scaled frame time) and hides the bar.
+    void LateUpdate() override;
+
+    engine::Ref<engine::UIImage> red;
+    engine::Ref<engine::UIImage> green;
+    engine::Ref<engine::Text> text;
+    bool AllwaysShow = false;
+
+    float OldPercent() const { return m_oldpct; }
+    float ToPercent() const { return m_topct; }
+    float ShowTime() const { return m_showtime; }
+
+private:
+    void SetLabel(float life);
+    void SetWidth(engine::UIImage* image, float width);
+
+    float m_oldpct = 1;
+    float m_topct = 1;
+    engine::Tween m_tw;
+    engine::Vector2 m_baseSize;
+    float m_showtime = 0;
+    engine::Ref<engine::SceneObject> m_target;
+    float m_height = 0;
+};
+
+}  // namespace game
