@@ -1,7 +1,11 @@
 #include "app/GameSetup.h"
 
 #include "combat/CombatComponents.h"
+#include "combat/presentation/ActionScreens.h"
 #include "level/loot/LevelLootComponents.h"
+#include "ui/framework/UIRemoveEvent.h"
+#include "ui/framework/UIAddEvent.h"
+#include "level/waves/LevelWaveComponents.h"
 #include "combat/CombatRun.h"
 #include "level/run/RunCombat.h"
 #include "combat/DamagePairResolver.h"
@@ -55,6 +59,7 @@ bool SetUpGame(const GameOptions& options) {
     RegisterCoreComponents();
     RegisterCombatComponents();
     RegisterLevelLootComponents();
+    RegisterLevelWaveComponents();
     RegisterOnlineComponents();
     RegisterUiFrameworkComponents();
     UIFrameworkHooks& sound = UIFrameworkHooks::Get();
@@ -80,6 +85,20 @@ bool SetUpGame(const GameOptions& options) {
         else
             ui->HideUITransition();
     });
+    // Skills open and close screens for their actions through the scene's screen manager.
+    ActionScreens& screens = ActionScreens::Get();
+    screens.open = [](int type) {
+        UIAddEvent add(static_cast<UIType>(type), UIAddType::Push);
+        GameMain::GetIns().GetGameEventSystem().ExecuteEvent(add);
+    };
+    screens.close = [](int type) {
+        UIManager* ui = UIManager::Ins.Get();
+        if (!ui) return;
+        UIRes res = ui->GetUIResByType(static_cast<UIType>(type));
+        if (res.uitype != static_cast<UIType>(type) || !res.uiobj) return;
+        UIRemoveEvent remove(res.uiobj);
+        GameMain::GetIns().GetGameEventSystem().ExecuteEvent(remove);
+    };
     if (!options.serviceAddress.empty() && !AccountServiceAddress::Set(options.serviceAddress)) return false;
     return true;
 }
