@@ -1,5 +1,7 @@
 #include "combat/effects/ShootParabola.h"
 
+#include "combat/movement/RandomPositon.h"
+
 #include "ShootParabolaData.pb.h"
 #include "combat/AttackLayerMask.h"
 #include "combat/IAiTarget.h"
@@ -21,7 +23,7 @@ void ShootParabola::Fire() {
         if (!target) return;
         centre = target->transform().position();
     }
-    const engine::Vector3 q = VolleyAim::GetRandomRoundPos(centre, engine::Vector3::forward(), 0, m_data->targetradius(), 360);
+    const engine::Vector3 q = RandomPositon::GetRandomRoundPos(centre, engine::Vector3::forward(), 0, m_data->targetradius(), 360);
     VolleyAim::LobShot(*caster, *anchor, m_data->bulletid(), m_data->shootspeed(), q, m_data->showwarning(), m_data->rangeindex());
 }
 

@@ -1,5 +1,7 @@
 #include "combat/effects/VolleyAim.h"
 
+#include "combat/movement/RandomPositon.h"
+
 #include <cmath>
 
 #include "BulletData.pb.h"
@@ -21,13 +23,6 @@
 
 namespace game {
 
-engine::Vector3 VolleyAim::GetRandomRoundPos(engine::Vector3 center, engine::Vector3 dir, float minrd, float maxrd, int degree) {
-    const float r = CombatRandom::Range(minrd, maxrd);
-    if (!(r > 0)) return center;
-    const float half = degree != 0 ? static_cast<float>(degree) * 0.5f : 180.0f;
-    return center + Trail::Turn(dir, CombatRandom::Range(-half, half)) * r;
-}
-
 std::vector<engine::Vector3> VolleyAim::Points(engine::Vector3 refPos, engine::Vector3 refForward, int randomType,
                                                float minRadius, float maxRadius, int degree, int startDegree, int count) {
     std::vector<engine::Vector3> points;
@@ -35,7 +30,7 @@ std::vector<engine::Vector3> VolleyAim::Points(engine::Vector3 refPos, engine::V
     points.reserve(static_cast<size_t>(count));
     if (randomType == 0) {
         const engine::Vector3 dir = Trail::Turn(refForward, static_cast<float>(startDegree));
-        for (int i = 0; i < count; ++i) points.push_back(GetRandomRoundPos(refPos, dir, minRadius, maxRadius, degree));
+        for (int i = 0; i < count; ++i) points.push_back(RandomPositon::GetRandomRoundPos(refPos, dir, minRadius, maxRadius, degree));
         return points;
     }
     const float r = CombatRandom::Range(minRadius, maxRadius);

@@ -16,10 +16,6 @@ class IAiTarget;
 
 class VolleyAim {
 public:
-    // A point at a random distance in [minrd, maxrd] from center (center itself when that
-    // distance is not above 0), along dir turned by a random angle within +-degree / 2 (the full
-    // circle for degree 0).
-    static engine::Vector3 GetRandomRoundPos(engine::Vector3 center, engine::Vector3 dir, float minrd, float maxrd, int degree);
     // count aim points around a reference at refPos facing refForward. Random (0): each point
     // random within the arc degree around the forward turned by startDegree. Any other type: one
     // random distance for the whole volley and the points evenly on an arc, degree apart,

@@ -4,6 +4,7 @@
 #include "combat/ActorPhysics.h"
 #include "core/GameEntity.h"
 #include "engine/math/Quaternion.h"
+#include "combat/trails/Trail.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -16,9 +17,7 @@ namespace move {
 // v with its vertical part dropped.
 inline engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
 // v turned about the vertical axis; positive degrees turn +z towards +x.
-inline engine::Vector3 Turn(engine::Vector3 v, float degrees) {
-    return engine::Quaternion::AngleAxis(degrees, engine::Vector3::up()) * v;
-}
+inline engine::Vector3 Turn(engine::Vector3 v, float degrees) { return Trail::Turn(v, degrees); }
 // The flat direction current turned towards the flat direction target by at most maxRadians
 // (target itself when it is that close). A zero vector on either side leaves current as it is.
 engine::Vector3 TurnTowards(engine::Vector3 current, engine::Vector3 target, float maxRadians);
