@@ -5,6 +5,7 @@
 #include "level/loot/LevelLootComponents.h"
 #include "ui/framework/UIRemoveEvent.h"
 #include "ui/framework/UIAddEvent.h"
+#include "level/mapstate/LevelMapComponents.h"
 #include "level/waves/LevelWaveComponents.h"
 #include "combat/CombatRun.h"
 #include "level/run/RunCombat.h"
@@ -60,6 +61,7 @@ bool SetUpGame(const GameOptions& options) {
     RegisterCombatComponents();
     RegisterLevelLootComponents();
     RegisterLevelWaveComponents();
+    RegisterLevelMapComponents();
     RegisterOnlineComponents();
     RegisterUiFrameworkComponents();
     UIFrameworkHooks& sound = UIFrameworkHooks::Get();
