@@ -10,6 +10,7 @@
 #include "combat/AttackLayerMask.h"
 #include "combat/CombatRun.h"
 #include "combat/EnergyAttribute.h"
+#include "combat/passive/MonsterDeadEffect.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
 #include "core/ResLoader.h"
@@ -20,6 +21,8 @@
 namespace game {
 namespace {
 constexpr float kReviveEffectSeconds = 2;
+// How hard the death blast throws a model with a death effect.
+constexpr float kDeathForce = 15;
 
 engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
 }  // namespace
@@ -109,7 +112,10 @@ void EntityGroup::DeadLoot(EntityGroupType killer, float deathEnergy, engine::Ve
     engine::SceneObject& obj = entity->gameObject();
     entity->RemoveAllGameCom();
     engine::Destroy(entity);
-    engine::Destroy(&obj);
+    // A model with a death effect leaves the entity and removes itself after its fade.
+    MonsterDeadEffect* death = obj.activeInHierarchy() ? obj.GetComponentInChildren<MonsterDeadEffect>() : nullptr;
+    if (death) death->DeadEffect(deathDir, kDeathForce);
+    if (!death || &death->gameObject() != &obj) engine::Destroy(&obj);
 }
 
 void EntityGroup::HeroDeath(float deathEnergy) {

@@ -14,6 +14,15 @@
 #include "combat/EntityGroup.h"
 #include "combat/IBodyImmunity.h"
 #include "combat/IPassiveEffect.h"
+#include "combat/CombatAssets.h"
+#include "combat/passive/DamageText.h"
+#include "combat/passive/HPBar.h"
+#include "combat/passive/MonsterDeadEffect.h"
+#include "core/ResLoader.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/PrefabInstantiator.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/World.h"
 #include "core/GameCamera.h"
 #include "core/GameEntity.h"
 #include "core/IGameCom.h"
@@ -35,11 +44,24 @@ constexpr float kBeHitBuffSeconds = 15;
 constexpr int kHitBuffMaxStacks = 10;
 constexpr float kHitBuffSeconds = 5;
 constexpr float kEpsilon = 0.0001f;
+// Older damage numbers hurry away when a new one comes.
+constexpr float kOldTextSpeed = 3;
+
+// A copy of tpl under the run HUD, or null without either.
+engine::SceneObject* UnderHud(const rec::PrefabData* tpl) {
+    engine::Transform* hud = CombatRun::Get().HudTransform();
+    if (!tpl || !hud) return nullptr;
+    return engine::PrefabInstantiator::Instantiate(*tpl, {}, engine::Quaternion::identity(), hud);
+}
 }  // namespace
 
 void LifeAttribute::Init(GameEntity&, const rec::ComData* cd) {
     m_data = cd && cd->has_lifeattributedata() ? cd->lifeattributedata() : rec::LifeAttributeData();
     m_continueAttacks.clear();
+    m_textlist.clear();
+    m_damagetext = CombatAssets::GetObject(ResLoader::EffectPack, ResLoader::TextGroup, m_data.textname());
+    auto bar = CombatAssets::GetObject(ResLoader::EffectPack, ResLoader::TextGroup, m_data.hphud());
+    if (engine::SceneObject* obj = UnderHud(bar.get())) m_hphup = obj->GetComponentInChildren<HPBar>();
 }
 
 void LifeAttribute::GameComStart() {
@@ -49,6 +71,12 @@ void LifeAttribute::GameComStart() {
 }
 
 void LifeAttribute::GameComStop() {
+    if (HPBar* bar = m_hphup.Get()) {
+        engine::Transform* root = &bar->transform();
+        while (root->parent() && root->parent() != CombatRun::Get().HudTransform()) root = root->parent();
+        engine::Destroy(&root->gameObject());
+    }
+    m_hphup.Reset();
     std::vector<std::shared_ptr<ContinueAttack>> list = std::move(m_continueAttacks);
     m_continueAttacks.clear();
     for (auto& c : list) c->Clear();
@@ -66,7 +94,37 @@ float LifeAttribute::GetCurrectLife() {
     return att ? att->GetAttribute(AttType::Hp) * LifePercent : 0.0f;
 }
 
-void LifeAttribute::SetBeginLifePercent(float, float percent) { LifePercent = percent; }
+void LifeAttribute::SetBeginLifePercent(float life, float percent) {
+    LifePercent = percent;
+    HPBar* bar = m_hphup.Get();
+    if (!bar) return;
+    bar->InitHpBar(life, percent, static_cast<float>(m_data.hpbarwith()), static_cast<float>(m_data.hpbarhight()), &gameObject(),
+                   m_data.hpbarposy());
+    GameEntity* e = GetGameEntity().Get();
+    const EntityGroup* group = e ? e->GetCom<EntityGroup>() : nullptr;
+    if (group && group->Group == EntityGroupType::Player) bar->AllwaysShow = true;
+}
+
+HPBar* LifeAttribute::Bar() const { return m_hphup.Get(); }
+
+void LifeAttribute::ResetLifeBar() {
+    if (HPBar* bar = m_hphup.Get()) bar->SetPercent(GetCurrectLife(), LifePercent);
+}
+
+void LifeAttribute::AddDamageText(engine::Vector3 pos, const DamageData& roll) {
+    engine::SceneObject* obj = UnderHud(m_damagetext.get());
+    if (!obj) return;
+    if (DamageText* text = obj->GetComponentInChildren<DamageText>()) text->SetData(pos, roll);
+    std::erase_if(m_textlist, [](const engine::Ref<engine::SceneObject>& t) { return !t; });
+    for (const auto& t : m_textlist)
+        if (engine::Animator* anim = t->GetComponentInChildren<engine::Animator>()) anim->SetSpeed(kOldTextSpeed);
+    m_textlist.emplace_back(obj);
+}
+
+size_t LifeAttribute::DamageTextCount() {
+    std::erase_if(m_textlist, [](const engine::Ref<engine::SceneObject>& t) { return !t; });
+    return m_textlist.size();
+}
 
 void LifeAttribute::SetImmunityFrame(int n) {
     if (m_immunityFrame <= 0) {
@@ -111,7 +169,7 @@ void LifeAttribute::DoContinueAttack(std::unique_ptr<ContinueAttack> c) {
     m_continueAttacks.push_back(std::move(c));
 }
 
-void LifeAttribute::DoAttack(int damageId, const AttTable& attack, float mul, engine::Vector3, engine::Vector3 dir,
+void LifeAttribute::DoAttack(int damageId, const AttTable& attack, float mul, engine::Vector3 pos, engine::Vector3 dir,
                              EntityGroupType attackGroup) {
     if (IsDead) return;
     const float* att = attack.Find(AttType::Attack);
@@ -133,16 +191,19 @@ void LifeAttribute::DoAttack(int damageId, const AttTable& attack, float mul, en
         CombatLog::WarnOnce("LifeAttribute on " + gameObject().name() + ": Hp is " + std::to_string(hp) + "; a hit kills");
         LifePercent = 0;
     }
+    AddDamageText(pos, roll);
     if (LifePercent <= 0) {
         IsDead = true;
         LifePercent = 0;
     } else if (LifePercent > 1) {
         LifePercent = 1;
     }
+    if (HPBar* bar = m_hphup.Get()) bar->SetPercent(GetCurrectLife(), LifePercent);
     if (roll.IsHit()) DoHitEffect(damageId, attack);
     GameEntity* entity = GetGameEntity().Get();
     EntityGroup* group = entity ? entity->GetCom<EntityGroup>() : nullptr;
     if (group && group->Group == EntityGroupType::Player && roll.IsHit()) HeroHitReaction(oldPercent);
+    if (MonsterDeadEffect* flash = gameObject().GetComponentInChildren<MonsterDeadEffect>()) flash->HitEffect(roll);
     if (IsDead) StartDeath(dir, attackGroup);
 }
 

@@ -11,11 +11,20 @@
 #include "core/EntityGroupType.h"
 #include "core/GameCom.h"
 #include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
+namespace rec {
+class PrefabData;
+}
 
 namespace game {
 
 class ActorAttribute;
 class AttTable;
+class HPBar;
 
 class LifeAttribute : public GameCom {
 public:
@@ -40,10 +49,15 @@ public:
     void DoContinueAttack(std::unique_ptr<ContinueAttack> c);
     // Opens an immunity window of n logic frames, or lengthens the running one to n.
     void SetImmunityFrame(int n);
+    // Sets the life share and sizes the HP bar to it (the hero's bar never hides).
     void SetBeginLifePercent(float life, float percent);
-    void ResetLifeBar() {}
+    // Shows the current life on the HP bar (after Hp changed).
+    void ResetLifeBar();
 
     const rec::LifeAttributeData& Data() const { return m_data; }
+    HPBar* Bar() const;
+    // The damage numbers shown so far that still exist.
+    size_t DamageTextCount();
     size_t ContinueAttackCount() const { return m_continueAttacks.size(); }
     int ImmunityFrame() const { return m_immunityFrame; }
 
@@ -53,6 +67,7 @@ public:
 
 private:
     void HeroHitReaction(float oldPercent);
+    void AddDamageText(engine::Vector3 pos, const DamageData& roll);
     void DoHitEffect(int damageId, const AttTable& attack);
     void StartDeath(engine::Vector3 dir, EntityGroupType attackGroup);
     ActorAttribute* Attributes();
@@ -63,6 +78,11 @@ private:
     // until its own step returns.
     std::vector<std::shared_ptr<ContinueAttack>> m_continueAttacks;
     int m_immunityFrame = 0;
+    // Presentation under the run HUD: the bar instance, the damage-number template and the
+    // numbers shown so far.
+    engine::Ref<HPBar> m_hphup;
+    std::shared_ptr<const rec::PrefabData> m_damagetext;
+    std::vector<engine::Ref<engine::SceneObject>> m_textlist;
 };
 
 }  // namespace game

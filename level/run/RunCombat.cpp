@@ -25,6 +25,9 @@
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "level/loot/LootTrigger.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/UIManager.h"
 
 namespace game {
 namespace {
@@ -138,5 +141,25 @@ std::optional<float> RunCombat::MonsterDeadEnergy(MonsterPower power) const {
 }
 
 std::string RunCombat::Text(int id) const { return TextData::GetIns().GetText(id); }
+
+engine::Transform* RunCombat::HudTransform() const {
+    const UIManager* ui = UIManager::Ins.Get();
+    engine::SceneObject* hud = ui ? ui->hudtrans.Get() : nullptr;
+    return hud ? &hud->transform() : nullptr;
+}
+
+std::optional<engine::Vector2> RunCombat::WorldToHudPoint(engine::Vector3 world, const engine::Transform& parent) const {
+    const UIManager* ui = UIManager::Ins.Get();
+    const engine::Camera* cam = ui ? ui->gamecam.Get() : nullptr;
+    const auto* rect = parent.gameObject().GetComponent<engine::RectTransform>();
+    if (!cam || !rect) return std::nullopt;
+    const engine::Vector3 screen = cam->WorldToScreenPoint(world);
+    if (screen.z <= 0) return std::nullopt;
+    // Camera pixels count up from the bottom; the canvas reads pointer pixels from the top.
+    engine::Vector2 local;
+    if (!rect->ScreenPointToLocalPoint({screen.x, static_cast<float>(engine::Camera::pixelHeight()) - screen.y}, local))
+        return std::nullopt;
+    return local;
+}
 
 }  // namespace game

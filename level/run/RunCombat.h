@@ -2,7 +2,8 @@
 // What combat asks of the run, answered from the run's snapshot, the game mode and the account:
 // the death counters live in the run data, dead monsters drop their rank's pool and the potions
 // as loot to pick up, kills grant the mode's energy, and texts come from the language table.
-// Screens are not opened from here yet; those calls keep the base class's log lines.
+// Screens are not opened from here yet; those calls keep the base class's log lines. World-anchored
+// HUD items go under the scene's screen manager.
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
     void LoadConsume(MonsterPower power, EntityGroupType killer, engine::Vector3 pos) override;
     std::optional<float> MonsterDeadEnergy(MonsterPower power) const override;
     std::string Text(int id) const override;
+    // The screen manager's layer for world-anchored HUD items.
+    engine::Transform* HudTransform() const override;
+    // Through the game camera onto the HUD rectangle; nothing behind the camera or without one.
+    std::optional<engine::Vector2> WorldToHudPoint(engine::Vector3 world, const engine::Transform& parent) const override;
 
     // Puts one item into the world as loot at pos (public for the map switch and tests); false
     // when its record has no loot model.
