@@ -5,7 +5,9 @@
 #include "ComData.pb.h"
 #include "PrefabData.pb.h"
 #include "combat/ActorAttribute.h"
+#include "combat/CombatAssets.h"
 #include "combat/CombatRun.h"
+#include "combat/passive/EnergyBar.h"
 #include "core/GameEntity.h"
 #include "core/ResLoader.h"
 #include "engine/assets/PrefabInstantiator.h"
@@ -20,7 +22,13 @@ void EnergyAttribute::Init(GameEntity& gameEntity, const rec::ComData* cd) {
         gameEntity.RemoveGameCom(GameComType::EnergyAttribute);
         return;
     }
+    if (auto tpl = CombatAssets::GetObject(ResLoader::EffectPack, ResLoader::TextGroup, m_data.energybar()))
+        if (engine::SceneObject* obj = engine::PrefabInstantiator::Instantiate(*tpl, {}, engine::Quaternion::identity(), &transform()))
+            m_energyBar = obj->GetComponentInChildren<EnergyBar>();
+    if (EnergyBar* gauge = m_energyBar.Get()) gauge->SetEnergy(0);
 }
+
+EnergyBar* EnergyAttribute::Gauge() const { return m_energyBar.Get(); }
 
 void EnergyAttribute::GameComStart() {
     if (GameEntity* e = GetGameEntity().Get()) m_att = e->GetCom<ActorAttribute>();
@@ -38,7 +46,10 @@ void EnergyAttribute::SetEnergyValue(float bars) {
     EnergyPercent = std::clamp(bars, 0.0f, static_cast<float>(std::max(BarCount(), 0)));
 }
 
-void EnergyAttribute::SetEnergyValueShow(float value, float lastValue) { CombatRun::Get().SkillBarSetEnergy(value, lastValue, BarCount()); }
+void EnergyAttribute::SetEnergyValueShow(float value, float lastValue) {
+    if (EnergyBar* gauge = m_energyBar.Get()) gauge->SetEnergy(value);
+    CombatRun::Get().SkillBarSetEnergy(value, lastValue, BarCount());
+}
 
 void EnergyAttribute::DestroyReadyEffect() {
     if (engine::SceneObject* eff = m_eff.Get()) engine::Destroy(eff);
@@ -101,6 +112,14 @@ void EnergyAttribute::SetEnergyPercent(float bars) {
     CombatRun::Get().SkillBarSetPressState(false, false, EnergyPercent, BarCount());
 }
 
-void EnergyAttribute::RemoveEnergyBar() { DestroyReadyEffect(); }
+void EnergyAttribute::RemoveEnergyBar() {
+    if (EnergyBar* gauge = m_energyBar.Get()) {
+        engine::Transform* root = &gauge->transform();
+        while (root->parent() && root->parent() != &transform()) root = root->parent();
+        engine::Destroy(&root->gameObject());
+    }
+    m_energyBar.Reset();
+    DestroyReadyEffect();
+}
 
 }  // namespace game

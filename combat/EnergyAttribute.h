@@ -12,6 +12,8 @@ class SceneObject;
 
 namespace game {
 
+class EnergyBar;
+
 class ActorAttribute;
 
 class EnergyAttribute : public GameCom {
@@ -41,6 +43,7 @@ public:
     void RemoveEnergyBar();
 
     const rec::EnergyAttributeData& Data() const { return m_data; }
+    EnergyBar* Gauge() const;
     int EnergyState() const { return m_energyState; }
 
     float EnergyPercent = 0;
@@ -52,6 +55,7 @@ private:
 
     rec::EnergyAttributeData m_data;
     engine::Ref<engine::SceneObject> m_eff;
+    engine::Ref<EnergyBar> m_energyBar;  // the world gauge above the hero
     int m_energyState = 0;
     engine::Ref<ActorAttribute> m_att;
 };
