@@ -14,11 +14,6 @@
 namespace game::test {
 namespace {
 
-template <class T>
-T Parse(const std::string& text) {
-    return ParseText<T>(text);
-}
-
 class ActorAiTest : public CombatFixture {
 protected:
     // Six one-action skills of 3 frames that end with their action; the AI record is given whole.
@@ -45,24 +40,24 @@ protected:
 
 TEST_F(ActorAiTest, StatesPickTheirSkillByListWeightOrLife) {
     GameEntity* e = Monster("");
-    AiState list(Parse<rec::AiStateData>("randomtype: List skillList: [3, 5]"));
+    AiState list(ParseText<rec::AiStateData>("randomtype: List skillList: [3, 5]"));
     std::vector<int> picks;
     for (int i = 0; i < 4; ++i) picks.push_back(list.GetSkill(*e));
     EXPECT_EQ(picks, (std::vector<int>{3, 5, 3, 5}));
 
-    AiState life(Parse<rec::AiStateData>("randomtype: HpPercent skillList: [1, 2, 3] skillWeights: [70, 30, 0]"));
+    AiState life(ParseText<rec::AiStateData>("randomtype: HpPercent skillList: [1, 2, 3] skillWeights: [70, 30, 0]"));
     LifeAttribute* hp = e->GetCom<LifeAttribute>();
     for (auto [percent, skill] : {std::pair{1.0f, 1}, {0.5f, 2}, {0.2f, 3}, {0.0f, 3}}) {
         hp->LifePercent = percent;
         EXPECT_EQ(life.GetSkill(*e), skill) << "at " << percent;
     }
 
-    AiState weighted(Parse<rec::AiStateData>("randomtype: Random skillList: [4, 5] skillWeights: [1, 3]"));
+    AiState weighted(ParseText<rec::AiStateData>("randomtype: Random skillList: [4, 5] skillWeights: [1, 3]"));
     for (auto [draw, skill] : {std::pair{0.2f, 4}, {0.25f, 5}, {0.9f, 5}, {1.0f, -1}}) {
         CombatRandom::SetSource([d = draw] { return d; });
         EXPECT_EQ(weighted.GetSkill(*e), skill) << "draw " << draw;
     }
-    AiState empty(Parse<rec::AiStateData>("randomtype: List"));
+    AiState empty(ParseText<rec::AiStateData>("randomtype: List"));
     EXPECT_EQ(empty.GetSkill(*e), -1);
 }
 

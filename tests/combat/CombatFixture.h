@@ -23,15 +23,9 @@
 #include "engine/app/FrameDriver.h"
 #include "engine/app/Time.h"
 #include "engine/object/World.h"
+#include "tests/ParseText.h"
 
 namespace game::test {
-
-template <class T>
-T ParseText(const std::string& text) {
-    T msg;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &msg)) << text;
-    return msg;
-}
 
 // An effect that writes every call into a shared log as "U<frame>", "R<frame>", "S" (stop),
 // prefixed with the window start of its record so that effects of one action can be told apart.

@@ -26,6 +26,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Storage.h"
+#include "tests/ParseText.h"
 
 namespace game::test {
 
@@ -92,13 +93,6 @@ inline std::shared_ptr<const rec::GameLevelData> Chapter(int maps) {
     auto level = std::make_shared<rec::GameLevelData>();
     level->ParseFromString(bytes);
     return level;
-}
-
-template <class T>
-T ParseText(const char* text) {
-    T msg;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &msg));
-    return msg;
 }
 
 class DataFixture : public ::testing::Test {

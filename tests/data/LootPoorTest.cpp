@@ -15,16 +15,10 @@
 #include "data/LootDataConfig.h"
 #include "data/LootPoor.h"
 #include "engine/log/Log.h"
+#include "tests/ParseText.h"
 
 namespace game::test {
 namespace {
-
-template <class T>
-T Parse(const std::string& text) {
-    T msg;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &msg)) << text;
-    return msg;
-}
 
 const char* kItems = R"(
 itemDatas { key: 10034 value { ID: 10034 itemType: Gold currencyData { munber: 1 } } }
@@ -46,8 +40,8 @@ levelLoots { itemid: [150001] itemWeight: [1] }
 class LootPoorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ItemDataConfig::SetTable(Parse<rec::ItemDataConfig>(kItems));
-        LootDataConfig::SetTable(Parse<rec::LootDataConfig>(kTables));
+        ItemDataConfig::SetTable(ParseText<rec::ItemDataConfig>(kItems));
+        LootDataConfig::SetTable(ParseText<rec::LootDataConfig>(kTables));
     }
     void TearDown() override {
         DataRandom::SetSource(nullptr);
@@ -57,7 +51,7 @@ protected:
     static void Pin(double u) {
         DataRandom::SetSource([u] { return u; });
     }
-    static rec::LootPoor Pool(const std::string& text) { return Parse<rec::LootPoor>(text); }
+    static rec::LootPoor Pool(const std::string& text) { return ParseText<rec::LootPoor>(text); }
     static int Id(const std::shared_ptr<rec::Item>& item) { return item ? item->itemplantformid() : 0; }
     static std::vector<int> Ids(const ItemList& items) {
         std::vector<int> ids;
@@ -196,7 +190,7 @@ TEST_F(LootPoorTest, TableIndexIsWeightedAndMinusOneWithoutWeight) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.table << " u=" << c.u);
         Pin(c.u);
-        EXPECT_EQ(LootDataConfig::GetRandomIndex(Parse<rec::LootData>(c.table)), c.expected);
+        EXPECT_EQ(LootDataConfig::GetRandomIndex(ParseText<rec::LootData>(c.table)), c.expected);
     }
 }
 

@@ -34,19 +34,13 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIManagerBuilder.h"
 #include "ui/framework/UIScreenTemplate.h"
+#include "tests/ParseText.h"
 
 namespace game::test {
 namespace {
 
 using Step = LootTrigger::LootStep;
 constexpr float kFrame = 1.0f / 30;
-
-template <class T>
-T Parse(const std::string& text) {
-    T msg;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &msg)) << text;
-    return msg;
-}
 
 const char* kGold = "itemPlantformID: 10034 goldItem { count: 5 }";
 const char* kPotion = "itemPlantformID: 200001 potions { addpercent: 0.2 }";
@@ -98,7 +92,7 @@ protected:
                            " lootDes: " + std::to_string(range) + " moveSpeed: 15 round: " + std::to_string(round);
         if (!item.empty()) text += " item { " + item + " }";
         text += " }";
-        m_records.push_back(Parse<rec::ComData>(text));
+        m_records.push_back(ParseText<rec::ComData>(text));
         GameEntity* e = GameEntity::CreatEmptyGameEntity("loot");
         e->transform().SetPosition(pos);
         if (beforeInit) beforeInit(*e);
@@ -116,7 +110,7 @@ protected:
         e->transform().SetPosition(pos);
         std::vector<IGameCom*> made;
         for (const auto& [kind, text] : coms) {
-            m_records.push_back(Parse<rec::ComData>(text));
+            m_records.push_back(ParseText<rec::ComData>(text));
             made.push_back(GameEntity::CreatGameCom(*e, kind, &m_records.back()));
         }
         for (IGameCom* c : made) c->GameComStart();
@@ -135,7 +129,7 @@ void ExpectNear(engine::Vector3 p, engine::Vector3 q) {
 
 // A node-only object template with the given root name.
 std::shared_ptr<const rec::PrefabData> Effect(const std::string& name) {
-    return std::make_shared<const rec::PrefabData>(Parse<rec::PrefabData>("root { name: \"" + name + "\" }"));
+    return std::make_shared<const rec::PrefabData>(ParseText<rec::PrefabData>("root { name: \"" + name + "\" }"));
 }
 
 TEST_F(LootFixture, ItemJumpsOutWaitsForItsPickerFliesAndIsGranted) {
@@ -318,7 +312,7 @@ TEST_F(LootFixture, LootWithoutItemOrRecordGrantsNothingAndGoes) {
     engine::Ref<LootTrigger> empty = Loot("");
     EXPECT_EQ(empty->Step(), Step::End);
     GameEntity* e = GameEntity::CreatEmptyGameEntity("stray");
-    rec::ComData other = Parse<rec::ComData>("entityGroupData { defaultGroupType: 1 }");
+    rec::ComData other = ParseText<rec::ComData>("entityGroupData { defaultGroupType: 1 }");
     auto* stray = dynamic_cast<LootTrigger*>(GameEntity::CreatGameCom(*e, GameComType::LootTrigger, &other));
     ASSERT_NE(stray, nullptr);
     EXPECT_EQ(stray->Data(), nullptr);

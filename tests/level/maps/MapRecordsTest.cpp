@@ -15,16 +15,11 @@
 #include "level/maps/ModuleGroupConfig.h"
 #include "level/maps/ModuleMapData.h"
 #include "level/maps/MonsterData.h"
+#include "tests/ParseText.h"
 
 namespace game {
+using test::ParseText;
 namespace {
-
-template <class T>
-T Parse(const std::string& text) {
-    T msg;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &msg)) << text;
-    return msg;
-}
 
 rec::MapItem Sized(int x, int y, int z) {
     rec::MapItem item;
@@ -93,7 +88,7 @@ modulelist { key: Model value: ["box"] }
 
 class MapCatalogueTest : public ::testing::Test {
 protected:
-    void SetUp() override { MapDataConfig::SetConfig(Parse<rec::MapDataConfig>(kCatalogue)); }
+    void SetUp() override { MapDataConfig::SetConfig(ParseText<rec::MapDataConfig>(kCatalogue)); }
     void TearDown() override { MapDataConfig::Reset(); }
 };
 
@@ -118,7 +113,7 @@ TEST_F(MapCatalogueTest, GetMapItemFindsTheFirstItemOfThatKindByName) {
 }
 
 TEST_F(MapCatalogueTest, PlacementIndicesSelectANameOfTheKindsFirstListThenTheCatalogueItem) {
-    rec::ModuleGroupConfig group = Parse<rec::ModuleGroupConfig>(kGroup);
+    rec::ModuleGroupConfig group = ParseText<rec::ModuleGroupConfig>(kGroup);
     struct Case {
         MapItemType kind;
         int index;
@@ -153,7 +148,7 @@ TEST_F(MapCatalogueTest, PlacementIndicesSelectANameOfTheKindsFirstListThenTheCa
 
 TEST(ModuleMapDataTest, FloorCellsAreXMajorAndOnlyNegativeValuesOrCellsOffTheGridAreEmpty) {
     // 2 by 3 cells; value at x * 3 + z.
-    rec::ModuleMapData map = Parse<rec::ModuleMapData>("map_x: 2 map_z: 3 floors: [0, -1, 2, 0, 0, -5]");
+    rec::ModuleMapData map = ParseText<rec::ModuleMapData>("map_x: 2 map_z: 3 floors: [0, -1, 2, 0, 0, -5]");
     struct Case {
         int x, z, value;
     };
@@ -166,10 +161,10 @@ TEST(ModuleMapDataTest, FloorCellsAreXMajorAndOnlyNegativeValuesOrCellsOffTheGri
         EXPECT_EQ(ModuleMapData::IsFloor(map, c.x, c.z), c.value >= 0) << c.x << "," << c.z;
     }
 
-    rec::ModuleMapData shortArray = Parse<rec::ModuleMapData>("map_x: 2 map_z: 3 floors: [0, 0, 0, 0]");
+    rec::ModuleMapData shortArray = ParseText<rec::ModuleMapData>("map_x: 2 map_z: 3 floors: [0, 0, 0, 0]");
     EXPECT_TRUE(ModuleMapData::IsFloor(shortArray, 1, 0));
     EXPECT_FALSE(ModuleMapData::IsFloor(shortArray, 1, 1)) << "cells the array does not reach are empty";
-    rec::ModuleMapData flat = Parse<rec::ModuleMapData>("map_x: 2 map_z: 0 floors: [0, 0]");
+    rec::ModuleMapData flat = ParseText<rec::ModuleMapData>("map_x: 2 map_z: 0 floors: [0, 0]");
     EXPECT_FALSE(ModuleMapData::IsFloor(flat, 0, 0));
     EXPECT_FALSE(ModuleMapData::IsFloor(flat, 1, 0));
 }

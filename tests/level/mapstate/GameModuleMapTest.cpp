@@ -124,7 +124,7 @@ TEST_F(MapBuildTest, BadPlacementsAndFloorItemsAreSkippedWithALogLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::LogCapture log;
-        auto group = std::make_shared<const rec::ModuleGroupConfig>(Parse<rec::ModuleGroupConfig>(c.group));
+        auto group = std::make_shared<const rec::ModuleGroupConfig>(ParseText<rec::ModuleGroupConfig>(c.group));
         auto map = Build(group, MapText(c.map));
         EXPECT_EQ(map->ModuleTrans->transform().childCount(), c.modules);
         EXPECT_EQ(map->SceneTrans->transform().childCount(), c.scenes);
@@ -138,11 +138,11 @@ TEST_F(MapBuildTest, BadPlacementsAndFloorItemsAreSkippedWithALogLine) {
 
 TEST_F(MapBuildTest, AFloorItemOfAnotherKindGivesNoFloorMeshes) {
     rec::MapDataConfig catalogue = MapDataConfig::GetIns().Config();
-    *catalogue.add_floordatas() = Parse<rec::MapItem>(R"(resName: "module_box" mapItemType: Floor modelData {})");
+    *catalogue.add_floordatas() = ParseText<rec::MapItem>(R"(resName: "module_box" mapItemType: Floor modelData {})");
     MapDataConfig::SetConfig(catalogue);
     engine::LogCapture log;
     auto group = std::make_shared<const rec::ModuleGroupConfig>(
-        Parse<rec::ModuleGroupConfig>(R"(modulelist { key: Floor value: "module_box" })"));
+        ParseText<rec::ModuleGroupConfig>(R"(modulelist { key: Floor value: "module_box" })"));
     auto map = Build(group, MapText("map_x: 2 map_z: 2 floors: [0, 0, 0, 0]"));
     EXPECT_EQ(map->FloorTrans->transform().childCount(), 0);
     EXPECT_TRUE(log.Contains("is not a floor; no floor meshes"));
@@ -175,8 +175,8 @@ TEST_F(MapTrapTest, ATrapStandsAtTheCentreOfItsTurnedFootprint) {
         {3, 2, 3, {5, 0, 7.5f}},
     };
     for (const Case& c : cases) {
-        auto item = Parse<rec::MapItem>("size_x: " + std::to_string(c.sx) + " size_y: 3 size_z: " + std::to_string(c.sz));
-        auto trap = Parse<rec::TrapInfor>("pos { x: 4 y: 0 z: 6 } rot: " + std::to_string(c.rot));
+        auto item = ParseText<rec::MapItem>("size_x: " + std::to_string(c.sx) + " size_y: 3 size_z: " + std::to_string(c.sz));
+        auto trap = ParseText<rec::TrapInfor>("pos { x: 4 y: 0 z: 6 } rot: " + std::to_string(c.rot));
         ExpectNear(GameModuleMap::TrapPosition(trap, item), c.pos, "size " + std::to_string(c.sx) + "x" +
                                                                     std::to_string(c.sz) + " rot " + std::to_string(c.rot));
     }
@@ -189,10 +189,10 @@ protected:
         // A trap item whose entity template is the core test cube.
         rec::MapDataConfig catalogue = MapDataConfig::GetIns().Config();
         *catalogue.add_trapdatas() =
-            Parse<rec::MapItem>(R"(resName: "coretest_entity" mapItemType: Trap size_x: 2 size_y: 1 size_z: 1 trapData {})");
+            ParseText<rec::MapItem>(R"(resName: "coretest_entity" mapItemType: Trap size_x: 2 size_y: 1 size_z: 1 trapData {})");
         MapDataConfig::SetConfig(catalogue);
         group = std::make_shared<const rec::ModuleGroupConfig>(
-            Parse<rec::ModuleGroupConfig>(R"(modulelist { key: Trap value: "coretest_entity" })"));
+            ParseText<rec::ModuleGroupConfig>(R"(modulelist { key: Trap value: "coretest_entity" })"));
     }
     std::shared_ptr<const rec::ModuleGroupConfig> group;
 };

@@ -29,15 +29,9 @@
 #include "level/maps/MapDataConfig.h"
 #include "level/maps/ModuleGroupConfig.h"
 #include "level/maps/ModuleMapData.h"
+#include "tests/ParseText.h"
 
 namespace game::test {
-
-template <class T>
-T Parse(const std::string& text) {
-    T msg;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &msg)) << text;
-    return msg;
-}
 
 class FakeMachine : public IMachine {
 public:
@@ -95,7 +89,7 @@ protected:
     }
     static std::shared_ptr<const rec::ModuleGroupConfig> ShippedGroup() { return ModuleGroupConfig::Load("normal1_group"); }
     static std::shared_ptr<const rec::ModuleMapData> MapText(const std::string& text) {
-        return std::make_shared<const rec::ModuleMapData>(Parse<rec::ModuleMapData>(text));
+        return std::make_shared<const rec::ModuleMapData>(ParseText<rec::ModuleMapData>(text));
     }
     static engine::SceneObject& Child(engine::Ref<engine::SceneObject> parent, int i) {
         return parent->transform().GetChild(i)->gameObject();

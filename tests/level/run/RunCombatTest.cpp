@@ -28,16 +28,10 @@
 #include "level/loot/LevelLootComponents.h"
 #include "level/loot/LootTrigger.h"
 #include "level/run/RunCombat.h"
+#include "tests/ParseText.h"
 
 namespace game::test {
 namespace {
-
-template <class T>
-T Parse(const std::string& text) {
-    T msg;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &msg)) << text;
-    return msg;
-}
 
 // The account's totals: only the gold rate.
 class GoldRate : public HeroAttributeSource {
@@ -58,11 +52,11 @@ protected:
         RegisterLevelLootComponents();
         DataRandom::SetSource([] { return 0.5; });
         // Table 0: gold; table 1: a potion; table 2: a chest key, whose record has no loot model.
-        LootDataConfig::SetTable(Parse<rec::LootDataConfig>(
+        LootDataConfig::SetTable(ParseText<rec::LootDataConfig>(
             "levelLoots { itemid: 10034 itemWeight: 1 } levelLoots { itemid: 200001 itemWeight: 1 } "
             "levelLoots { itemid: 190001 itemWeight: 1 }"));
         // Rank 0 drops one gold of 10 and rank 3 an item without a model; rank 1 has no pool.
-        GameModeConfig::SetConfig(Parse<rec::GameModeConfig>(
+        GameModeConfig::SetConfig(ParseText<rec::GameModeConfig>(
             "gameModeDatas { monsterLoots { key: 0 value { poorids: 0 countsWeights: 1 paras: 10 } } "
             "monsterLoots { key: 3 value { poorids: 2 countsWeights: 1 paras: 1 } } "
             "monsterPotions { poorids: 1 countsWeights: 1 paras: 1 } "

@@ -15,9 +15,9 @@ using LoaderStep = MLoader::LoadMonsterStep;
 // A spawn entry: rank Monster1, placed at once at (1, 0, 2), the template by index 1, unless the
 // extra fields say otherwise.
 std::string Entry(const std::string& extra) {
-    rec::MonsterInfor entry = Parse<rec::MonsterInfor>(
+    rec::MonsterInfor entry = ParseText<rec::MonsterInfor>(
         "monsterID: Monster1 monsterLoadType: Stand monsterLoadID: 2 monsterIndex: 1 pos { x: 1 y: 0 z: 2 }");
-    entry.MergeFrom(Parse<rec::MonsterInfor>(extra));
+    entry.MergeFrom(ParseText<rec::MonsterInfor>(extra));
     std::string text;
     google::protobuf::TextFormat::PrintToString(entry, &text);
     return text;

@@ -30,10 +30,10 @@ TEST_F(MonsterSystemTest, StartStripsTheEntityByType) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
-        const rec::ComData systemRecord = Parse<rec::ComData>(c.record);
-        const rec::ComData attributes = Parse<rec::ComData>("actorAttributeData { defaultAtts { key: 301 value: 50 } }");
-        const rec::ComData life = Parse<rec::ComData>("lifeAttributeData { deadSkillID: -1 }");
-        const rec::ComData faction = Parse<rec::ComData>("entityGroupData { defaultGroupType: 16 }");
+        const rec::ComData systemRecord = ParseText<rec::ComData>(c.record);
+        const rec::ComData attributes = ParseText<rec::ComData>("actorAttributeData { defaultAtts { key: 301 value: 50 } }");
+        const rec::ComData life = ParseText<rec::ComData>("lifeAttributeData { deadSkillID: -1 }");
+        const rec::ComData faction = ParseText<rec::ComData>("entityGroupData { defaultGroupType: 16 }");
         GameEntity* e = GameEntity::CreatEmptyGameEntity("monster");
         std::vector<IGameCom*> made;
         for (GameComType kind : kinds) {

@@ -25,17 +25,11 @@
 #include "level/maps/MapDataConfig.h"
 #include "level/waves/ILastMonster.h"
 #include "level/waves/MonsterLoader.h"
+#include "tests/ParseText.h"
 
 namespace game::test {
 
 constexpr float kStep = 1.0f / 30;
-
-template <class T>
-T Parse(const std::string& text) {
-    T msg;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &msg)) << text;
-    return msg;
-}
 
 // The HUD's counter widget.
 class FakeCounter : public engine::Component, public ILastMonster {
@@ -68,17 +62,17 @@ protected:
     void SetUp() override {
         Clean();
         DataRandom::Seed(7);
-        MapDataConfig::SetConfig(Parse<rec::MapDataConfig>(
+        MapDataConfig::SetConfig(ParseText<rec::MapDataConfig>(
             "monsterDatas { resName: 'area' mapItemType: Monster monsterData { LoadType: Area } }"
             "monsterDatas { resName: 'round' mapItemType: Monster monsterData { LoadType: Round } }"
             "monsterDatas { resName: 'plain' mapItemType: Monster }"));
-        group = Parse<rec::ModuleGroupConfig>("modulelist { key: Monster value: 'area' value: 'round' value: 'plain' }");
-        chapter = Parse<rec::GameLevelData>(
+        group = ParseText<rec::ModuleGroupConfig>("modulelist { key: Monster value: 'area' value: 'round' value: 'plain' }");
+        chapter = ParseText<rec::GameLevelData>(
             "normalAttacks: 10 normalAttacks: 20 normalHps: 100 normalHps: 200 bossAttacks: 50 bossHps: 900"
             " levelMonsters { key: Monster1 value: 'm1a' value: 'm1b' value: 'm1c' }"
             " levelMonsters { key: Elite }"
             " monsterAttpowers { key: Monster1 value: 1 } monsterHppowers { key: Monster1 value: 1.5 }");
-        effects = Parse<rec::MonsterLoaderData>("loadeffect: 'warn' transeffect: 'trans'");
+        effects = ParseText<rec::MonsterLoaderData>("loadeffect: 'warn' transeffect: 'trans'");
     }
     void TearDown() override {
         loader.reset();
@@ -95,7 +89,7 @@ protected:
     // The spawner of a map whose spawn entries are given as text (one MonsterInfor each).
     MonsterLoader& Load(const std::vector<std::string>& entries, int mapIndex = 0) {
         rec::ModuleMapData map;
-        for (const std::string& e : entries) *map.add_monsters() = Parse<rec::MonsterInfor>(e);
+        for (const std::string& e : entries) *map.add_monsters() = ParseText<rec::MonsterInfor>(e);
         loader = MonsterLoader::LoadMonster(map, group, chapter, mapIndex, effects);
         EXPECT_TRUE(loader);
         if (loader) loader->Services() = Fakes();
