@@ -4,6 +4,7 @@
 #include "data/EquipData.h"
 #include "data/ItemConfig.h"
 #include "data/PrefileData.h"
+#include "data/TalentDataConfig.h"
 
 namespace game {
 namespace {
@@ -19,10 +20,27 @@ AttTable SumEquipped(Table table) {
     return out;
 }
 
+// An unlearned talent gives nothing, its rune included; so without a learned talent the table
+// is not even loaded.
+bool AnyTalentLearned() {
+    if (!PrefileData::IsLoaded()) return false;
+    for (int level : PrefileData::GetIns()->Data().talentlevels())
+        if (level > 0) return true;
+    return false;
+}
+
 }  // namespace
 
 AttTable PlayerAttributeSource::EquipAtts() const { return SumEquipped(&EquipData::GetEquipAtts); }
 
 AttTable PlayerAttributeSource::EquipTotalAtts() const { return SumEquipped(&EquipData::GetEquipTotalAtts); }
+
+AttTable PlayerAttributeSource::TalentAtts() const {
+    return AnyTalentLearned() ? TalentDataConfig::GetIns().GetTalentsAtts() : AttTable();
+}
+
+AttTable PlayerAttributeSource::TalentTotalAtts() const {
+    return AnyTalentLearned() ? TalentDataConfig::GetIns().GetTotalAtts() : AttTable();
+}
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The hero's attributes from the player data: the equipped pieces at their quality and plus
-// level, in equipped order. Installed as the combat layer's attribute source at start-up; the
-// sources not built yet (talents, runes, run buffs) stay empty.
+// level, in equipped order, and the learned talents with their chosen runes. Installed as the
+// combat layer's attribute source at start-up; the run buffs stay empty until built.
 #include "combat/HeroAttributeSource.h"
 
 namespace game {
@@ -10,6 +10,8 @@ class PlayerAttributeSource : public HeroAttributeSource {
 public:
     AttTable EquipAtts() const override;
     AttTable EquipTotalAtts() const override;
+    AttTable TalentAtts() const override;
+    AttTable TalentTotalAtts() const override;
 };
 
 }  // namespace game
