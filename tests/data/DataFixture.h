@@ -18,6 +18,7 @@
 #include "data/KeyStore.h"
 #include "data/PrefileData.h"
 #include "data/RedPointManager.h"
+#include "data/TaskDataConfig.h"
 #include "data/TextData.h"
 #include "data/TrackingReports.h"
 #include "engine/app/Time.h"
@@ -111,6 +112,8 @@ protected:
         TextData::Forget();
         ItemDataConfig::SetTable(ParseText<rec::ItemDataConfig>(kItemTable));
         SetModes(kModeTable);
+        // No achievements unless a test installs its own: the shipped table would add its events.
+        TaskDataConfig::SetTable({});
         RedPointManager::GetIns().ResetCounts();
         TrackingReports::Install(&reports);
         SetNow(2024, 3, 15, 12, 0, 0);
@@ -126,6 +129,7 @@ protected:
         TextData::Forget();
         ItemDataConfig::Reset();
         GameModeConfig::Reset();
+        TaskDataConfig::Reset();
         engine::Platform::Reset();
         engine::World::Get().Reset();
         engine::Storage::SetRoot("");
