@@ -19,6 +19,7 @@
 #include "data/AccountServiceAddress.h"
 #include "data/HeroFactory.h"
 #include "data/InstallDataServices.h"
+#include "data/RegisterDataComponents.h"
 #include "online/ADManager.h"
 #include "online/InstallVideoBridge.h"
 #include "ui/framework/UIManager.h"
@@ -59,6 +60,7 @@ void SetUpEngine(const GameOptions& options, const std::string& defaultAssetsDir
 bool SetUpGame(const GameOptions& options) {
     RegisterCoreComponents();
     RegisterCombatComponents();
+    RegisterDataComponents();
     RegisterLevelLootComponents();
     RegisterLevelWaveComponents();
     RegisterLevelMapComponents();
