@@ -5,6 +5,7 @@
 #include "level/loot/LevelLootComponents.h"
 #include "ui/framework/UIRemoveEvent.h"
 #include "ui/framework/UIAddEvent.h"
+#include "level/flow/LevelFlowComponents.h"
 #include "level/mapstate/LevelMapComponents.h"
 #include "level/waves/LevelWaveComponents.h"
 #include "combat/CombatRun.h"
@@ -64,6 +65,7 @@ bool SetUpGame(const GameOptions& options) {
     RegisterLevelLootComponents();
     RegisterLevelWaveComponents();
     RegisterLevelMapComponents();
+    RegisterLevelFlowComponents();
     RegisterOnlineComponents();
     RegisterUiFrameworkComponents();
     UIFrameworkHooks& sound = UIFrameworkHooks::Get();

@@ -13,6 +13,8 @@
 #include "app/UiFrameworkScene.h"
 #include "app/UiTestScene.h"
 #include "core/GameMain.h"
+#include "data/GameData.h"
+#include "level/flow/LevelScenes.h"
 #include "engine/app/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
@@ -32,6 +34,13 @@ void RegisterScenes() {
     game::RegisterUiFrameworkScene();
     game::RegisterCombatTestScene();
     game::RegisterBulletTestScene();
+    game::RegisterLevelScenes();
+}
+
+// A chapter scene opened straight from the command line plays a new run of the first chapter.
+void ChooseRunFor(const std::string& scene) {
+    game::GameMain& root = game::GameMain::GetIns();
+    if (scene.rfind("level", 0) == 0 && !root.ChooseGameData) root.ChooseGameData = game::GameData::NewRun(0);
 }
 
 }  // namespace
@@ -60,6 +69,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     game::GameMain::GetIns();  // the root drives every frame, from the first one on
+    ChooseRunFor(first);
     engine::SceneManager::Get().LoadScene(first);
 
     engine::RunOptions run;

@@ -254,6 +254,7 @@ void GameModuleMap::LoadMonster() {
 
 void GameModuleMap::StateStart() {
     IsEnd = false;
+    engine::Log("map started: " + (ModuleMapData ? ModuleMapData->resname() : std::string("(none)")));
     LoadMonster();
     if (ModuleMapData)
         InitSwtichTrigger(ModuleMapData->switchactiondatas());

@@ -1,0 +1,10 @@
+#include "level/flow/LevelFlowHooks.h"
+
+namespace game {
+
+LevelFlowHooks& LevelFlowHooks::Get() {
+    static LevelFlowHooks hooks;
+    return hooks;
+}
+
+}  // namespace game
