@@ -142,6 +142,18 @@ std::optional<float> RunCombat::MonsterDeadEnergy(MonsterPower power) const {
 
 std::string RunCombat::Text(int id) const { return TextData::GetIns().GetText(id); }
 
+void RunCombat::DamageScreen() {
+    if (UIManager* ui = UIManager::Ins.Get()) ui->DamageScreen();
+}
+
+std::optional<int> RunCombat::TopUIType() const {
+    const UIManager* ui = UIManager::Ins.Get();
+    if (!ui) return std::nullopt;
+    const UIRes top = ui->GetTopUIRes();
+    if (!top.uiobj) return std::nullopt;
+    return static_cast<int>(top.uitype);
+}
+
 engine::Transform* RunCombat::HudTransform() const {
     const UIManager* ui = UIManager::Ins.Get();
     engine::SceneObject* hud = ui ? ui->hudtrans.Get() : nullptr;

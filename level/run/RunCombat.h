@@ -37,6 +37,9 @@ public:
     void LoadConsume(MonsterPower power, EntityGroupType killer, engine::Vector3 pos) override;
     std::optional<float> MonsterDeadEnergy(MonsterPower power) const override;
     std::string Text(int id) const override;
+    // The red flash of the scene's screen manager.
+    void DamageScreen() override;
+    std::optional<int> TopUIType() const override;
     // The screen manager's layer for world-anchored HUD items.
     engine::Transform* HudTransform() const override;
     // Through the game camera onto the HUD rectangle; nothing behind the camera or without one.
