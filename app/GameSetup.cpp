@@ -9,7 +9,14 @@
 #include "level/mapstate/LevelMapComponents.h"
 #include "level/waves/LevelWaveComponents.h"
 #include "combat/CombatRun.h"
-#include "level/run/RunCombat.h"
+#include "level/flow/LevelFlowHooks.h"
+#include "ui/framework/UIManager.h"
+#include "ui/run/BuffScreens.h"
+#include "ui/run/FinishScreens.h"
+#include "ui/run/HudTemplates.h"
+#include "ui/run/RegisterHudScreens.h"
+#include "ui/run/RunBuffAttributeSource.h"
+#include "ui/run/RunScreensCombat.h"
 #include "combat/DamagePairResolver.h"
 #include "core/GameMain.h"
 #include "core/GameSound.h"
@@ -23,7 +30,6 @@
 #include "data/RegisterDataComponents.h"
 #include "online/ADManager.h"
 #include "online/InstallVideoBridge.h"
-#include "ui/framework/UIManager.h"
 #include "data/TextData.h"
 #include "online/InstallOnlineServices.h"
 #include "engine/anim/AnimPrefabParts.h"
@@ -66,6 +72,10 @@ bool SetUpGame(const GameOptions& options) {
     RegisterLevelWaveComponents();
     RegisterLevelMapComponents();
     RegisterLevelFlowComponents();
+    RegisterHudScreens();
+    RegisterBuffScreens();
+    RegisterFinishScreens();
+    LevelFlowHooks::Get().configureRunScreens = [](UIManager& ui) { ui.targetarr = HudTemplates::TargetArrow(); };
     RegisterOnlineComponents();
     RegisterUiFrameworkComponents();
     UIFrameworkHooks& sound = UIFrameworkHooks::Get();
@@ -78,7 +88,9 @@ bool SetUpGame(const GameOptions& options) {
     DamagePairResolver::Install();
     TextData::SetResourceFolder(GAME_BUILTIN_DIR);
     InstallDataServices();
-    CombatRun::Install(std::make_shared<RunCombat>());
+    CombatRun::Install(std::make_shared<RunScreensCombat>());
+    // The run's chosen buffs join the hero's attributes on top of equipment and talents.
+    RunBuffAttributeSource::Install();
     HeroFactory::Install();
     InstallOnlineServices();
     InstallVideoBridge();

@@ -7,11 +7,16 @@
 
 namespace game {
 
+class UIManager;
+
 struct LevelFlowHooks {
     // Whether the energy-skill introduction is due at the start of a run (empty: never).
     std::function<bool()> isExitSkillTutorial;
     // Refreshes the run HUD on the given stack entry after a map change (empty: nothing).
     std::function<void(const UIRes& hud)> updateGamePlayHud;
+    // Fills in what the run screens bring to a chapter scene's screen manager (the guide arrow's
+    // template); empty: nothing.
+    std::function<void(UIManager& ui)> configureRunScreens;
 
     static LevelFlowHooks& Get();
     bool IsExitSkillTutorial() const { return isExitSkillTutorial && isExitSkillTutorial(); }

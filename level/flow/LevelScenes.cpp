@@ -1,5 +1,7 @@
 #include "level/flow/LevelScenes.h"
 
+#include "level/flow/LevelFlowHooks.h"
+
 #include <vector>
 
 #include "core/CameraTargets.h"
@@ -25,7 +27,8 @@ constexpr float kCameraPitch = 57;
 std::vector<UIScreenEntry> RunScreens() {
     std::vector<UIScreenEntry> screens;
     for (UIType type : {UIType::UIGamePlay, UIType::UIChooseBuff, UIType::UIGameFinish, UIType::UITutorialSkillShow,
-                        UIType::UIStartBuff})
+                        UIType::UIStartBuff, UIType::UIReturnGameMain, UIType::UIHeroLevelUp, UIType::UIRevive,
+                        UIType::UIGameFailure})
         screens.push_back(UIScreenEntry{type, false, {}});
     return screens;
 }
@@ -43,7 +46,10 @@ void BuildLevelScene() {
     auto* shakes = camObj->AddComponent<GameCamera>();
     rig->gamecam = cam;
 
-    UIManagerBuilder::Build(UIType::UIGamePlay, RunScreens(), [cam](UIManager& ui) { ui.gamecam = cam; });
+    UIManagerBuilder::Build(UIType::UIGamePlay, RunScreens(), [cam](UIManager& ui) {
+        ui.gamecam = cam;
+        if (const auto& configure = LevelFlowHooks::Get().configureRunScreens) configure(ui);
+    });
 
     engine::SceneObject* obj = engine::SceneObject::Create("GamePlay");
     obj->SetActive(false);

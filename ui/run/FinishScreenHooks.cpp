@@ -1,0 +1,30 @@
+#include "ui/run/FinishScreenHooks.h"
+
+#include "engine/log/Log.h"
+#include "ui/framework/UIManager.h"
+
+namespace game {
+
+FinishScreenHooks& FinishScreenHooks::Get() {
+    static FinishScreenHooks hooks;
+    return hooks;
+}
+
+engine::SceneObject* FinishScreenHooks::MakeItemCell(engine::Transform& parent, const rec::Item& item) {
+    UIManager* manager = UIManager::Ins.Get();
+    if (!manager || !manager->itembox) {
+        engine::LogWarning("item cell: the screen manager has no item template; item " +
+                           std::to_string(item.itemplantformid()) + " is not shown");
+        return nullptr;
+    }
+    engine::SceneObject* cell = manager->itembox(&parent);
+    if (!cell) {
+        engine::LogWarning("item cell: the item template made nothing");
+        return nullptr;
+    }
+    cell->SetActive(true);
+    if (Get().fillItemCell) Get().fillItemCell(*cell, item);
+    return cell;
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+// Registers the run HUD: its screen template (UIGamePlay), its component classes by name, and the
+// level flow's HUD refresh.
+namespace game {
+
+void RegisterHudScreens();
+
+}  // namespace game

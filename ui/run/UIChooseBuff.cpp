@@ -1,0 +1,200 @@
+#include "ui/run/UIChooseBuff.h"
+
+#include "combat/ActionEffectType.h"
+#include "combat/ActorAttribute.h"
+#include "combat/AttTable.h"
+#include "combat/LifeAttribute.h"
+#include "core/GameEntity.h"
+#include "core/GameMain.h"
+#include "data/ChangeBuffAction.h"
+#include "data/ChooseAllBuffAction.h"
+#include "data/DataActionManager.h"
+#include "data/GameData.h"
+#include "data/TextData.h"
+#include "engine/log/Log.h"
+#include "engine/task/Tasks.h"
+#include "online/TrackingManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/run/BuffScreenHooks.h"
+#include "ui/run/UIBuffChoosBtn.h"
+
+namespace game {
+namespace {
+
+GameData* RunData() {
+    if (!GameMain::Exists()) return nullptr;
+    return GameMain::GetIns().ChooseGameData.get();
+}
+
+void SetVeil(bool up) {
+    UIManager* manager = UIManager::Ins.Get();
+    if (!manager) return;
+    if (up)
+        manager->ShowUITransition(false, "");
+    else
+        manager->HideUITransition();
+}
+
+void Toast(int textId) {
+    if (UIManager* manager = UIManager::Ins.Get()) manager->PushUITextTiShi(TextData::GetIns().GetText(textId));
+}
+
+}  // namespace
+
+std::string UIChooseBuff::VideoOfferName() const { return uIBuffChoosBtns.size() == 3 ? "ChangeBuff" : "ChooseAllBuff"; }
+
+void UIChooseBuff::Awake() {
+    TrackingManager::GetIns().ShowVideoBtn(VideoOfferName());
+    SetVeil(true);
+    DealOffer(false);
+    if (engine::Text* caption = level.Get()) {
+        int runLevel = RunData() ? RunData()->Data().playerlevel() : 0;
+        caption->SetText(TextData::Fill(TextData::GetIns().GetText(kLevelTextId), {{"%s", " " + std::to_string(runLevel + 1)}}));
+    }
+    engine::Tasks::Start(*this, Opening());
+    if (BuffScreenHooks::Get().tutorialChecks) BuffScreenHooks::Get().tutorialChecks();
+}
+
+void UIChooseBuff::DealOffer(bool playnow) {
+    BuffDataConfig::BuffList offer;
+    if (GameData* run = RunData())
+        offer = BuffDataConfig::GetIns().GetRandomBuff(static_cast<int>(uIBuffChoosBtns.size()), *run,
+                                                       BuffDataConfig::PlayerWeaponType(), rec::BuffData::Normal);
+    else
+        engine::LogWarning("UIChooseBuff: no run is under way; nothing is offered");
+    for (size_t i = 0; i < uIBuffChoosBtns.size(); ++i) {
+        UIBuffChoosBtn* reel = uIBuffChoosBtns[i].Get();
+        if (!reel) continue;
+        const BuffData* buff = i < offer.size() ? offer[i] : nullptr;
+        reel->SetChooseBuffData(buff, static_cast<int>(i), playnow && buff);
+        // A reel without a buff stays hidden: there is nothing to spin or take.
+        if (!playnow || !buff) reel->gameObject().SetActive(false);
+    }
+}
+
+engine::Task UIChooseBuff::Opening() {
+    engine::SceneObject* board = boardNameObj.Get();
+    if (board) board->SetActive(false);
+    if (engine::Text* caption = level.Get()) caption->gameObject().SetActive(false);
+    co_await engine::WaitRealSeconds(nameStarTime);
+    if (engine::SceneObject* b = boardNameObj.Get()) b->SetActive(true);
+    co_await engine::WaitRealSeconds(levelStarTime);
+    if (engine::Text* caption = level.Get()) caption->gameObject().SetActive(true);
+    co_await engine::WaitRealSeconds(aniStarTime);
+    bool any = false;
+    for (auto& ref : uIBuffChoosBtns) {
+        UIBuffChoosBtn* reel = ref.Get();
+        if (!reel || !reel->buffData()) continue;
+        any = true;
+        reel->gameObject().SetActive(true);
+        reel->StarPlayAni();
+    }
+    if (!any) {
+        // No candidate at all: nothing can be taken, so the screen gives way and the run goes on.
+        engine::LogWarning("UIChooseBuff: the buff table offers nothing; the choice is skipped");
+        SetVeil(false);
+        OnUIClose();
+    }
+}
+
+void UIChooseBuff::OnReelSpin(UIBuffChoosBtn& reel) {
+    if (m_spinning++ > 0) return;
+    SetVeil(true);
+    if (BuffScreenHooks::Get().playLoopSound && reel.awakesound) BuffScreenHooks::Get().playLoopSound(reel.awakesound);
+}
+
+void UIChooseBuff::OnReelStop(UIBuffChoosBtn&) {
+    if (m_spinning <= 0 || --m_spinning > 0) return;
+    SetVeil(false);
+    if (BuffScreenHooks::Get().stopLoopSound) BuffScreenHooks::Get().stopLoopSound();
+}
+
+void UIChooseBuff::OnBuffChoose(UIBuffChoosBtn& reel, bool isdestroy) {
+    if (m_choosebuff || !reel.buffData()) return;
+    m_choosebuff = engine::Ref<UIBuffChoosBtn>(&reel);
+    ApplyBuff(*reel.buffData());
+    if (isdestroy && !m_closed) {
+        m_closed = true;
+        OnUIClose();
+    }
+}
+
+void UIChooseBuff::ApplyBuff(const BuffData& buff) {
+    GameData* run = RunData();
+    if (!run) {
+        engine::LogWarning("UIChooseBuff: no run is under way; the buff is not recorded");
+        return;
+    }
+    run->Data().add_buffids(buff.ID);
+    const rec::BuffData& r = buff.Record();
+    GameEntity* player = GameMain::GetIns().Player.Get();
+    if (r.bufftype() == rec::BuffData::AttBuff) {
+        if (player) {
+            if (auto* att = player->GetCom<ActorAttribute>()) att->ResetHeroAttribute();
+            if (auto* life = player->GetCom<LifeAttribute>()) life->ResetLifeBar();
+        }
+    } else {
+        for (int i = 0; i < r.actioneffecttypes_size(); ++i)
+            if (r.actioneffecttypes(i) == static_cast<int>(ActionEffectType::AddLife))
+                Heal(i < r.attvalues_size() ? r.attvalues(i) : 0.0f);
+    }
+    TrackingManager::GetIns().ChooseBuff(run->Data().levelgroup(), buff.BuffNameStr());
+    if (UIManager* manager = UIManager::Ins.Get()) manager->AddTip(std::any(&buff), TipType::Buff);
+}
+
+// A heal counts while the hero lives, immune or not: a negative attack passes immunity.
+void UIChooseBuff::Heal(float share) {
+    GameEntity* player = GameMain::GetIns().Player.Get();
+    if (!player) return;
+    auto* life = player->GetCom<LifeAttribute>();
+    auto* att = player->GetCom<ActorAttribute>();
+    if (!life || !att || life->IsDead) return;
+    float amount = att->GetAttribute(AttType::Hp) * share;
+    AttTable attack;
+    attack.Set(AttType::Attack, -amount);
+    life->DoAttack(0, attack, 1, player->transform().position(), {0, 1, 0}, EntityGroupType::Player);
+}
+
+void UIChooseBuff::OnChangeBtn() {
+    DataActionManager::GetIns().AddAction(std::make_shared<ChangeBuffAction>(
+        engine::Ref<engine::SceneObject>(&gameObject()), [self = engine::Ref<UIChooseBuff>(this)](DataAction& a) {
+            if (UIChooseBuff* s = self.Get()) s->OnChangeDone(a);
+        }));
+}
+
+void UIChooseBuff::OnClickChooseAllBuffBtn() {
+    DataActionManager::GetIns().AddAction(std::make_shared<ChooseAllBuffAction>(
+        engine::Ref<engine::SceneObject>(&gameObject()), [self = engine::Ref<UIChooseBuff>(this)](DataAction& a) {
+            if (UIChooseBuff* s = self.Get()) s->OnChooseAllDone(a);
+        }));
+}
+
+void UIChooseBuff::OnChangeDone(DataAction& action) {
+    if (!dynamic_cast<ChangeBuffAction*>(&action)) return;
+    if (!action.reslt) {
+        Toast(kNoVideoTextId);
+        return;
+    }
+    if (m_choosebuff) return;  // taken meanwhile: the offer is settled
+    DealOffer(true);
+    if (engine::SceneObject* b = videoBtn.Get()) b->SetActive(false);
+}
+
+void UIChooseBuff::OnChooseAllDone(DataAction& action) {
+    if (!dynamic_cast<ChooseAllBuffAction*>(&action)) return;
+    if (!action.reslt) {
+        Toast(kNoVideoTextId);
+        return;
+    }
+    if (m_choosebuff) return;
+    // Reels 0 and 1 in that order; a reel without a buff is passed over, and the screen closes once.
+    std::vector<UIBuffChoosBtn*> takes;
+    for (size_t i = 0; i < uIBuffChoosBtns.size() && i < 2; ++i)
+        if (UIBuffChoosBtn* reel = uIBuffChoosBtns[i].Get(); reel && reel->buffData()) takes.push_back(reel);
+    for (size_t i = 0; i < takes.size(); ++i) {
+        OnBuffChoose(*takes[i], i + 1 == takes.size());
+        if (i + 1 < takes.size()) m_choosebuff = {};
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "ui/run/UILastGame.h"
+
+#include "core/GameMain.h"
+#include "data/GameData.h"
+#include "engine/log/Log.h"
+#include "ui/framework/UIManager.h"
+
+namespace game {
+
+void UILastGame::OnContinueBtnClick() {
+    GameMain& root = GameMain::GetIns();
+    std::shared_ptr<GameData> run = GameData::GetGameData();
+    if (!run) {
+        root.LoadingToScene(UIManager::kLobbyScene);
+        return;
+    }
+    // The file decides which scene loads, so it may only name a configured chapter.
+    const std::string scene = run->GameScene();
+    if (scene.empty()) {
+        engine::LogWarning("UILastGame: the run snapshot names no known chapter (mode " +
+                           std::to_string(run->Data().levemode()) + ", chapter " +
+                           std::to_string(run->Data().levelgroup()) + "); it is deleted");
+        GameData::Clear();
+        root.LoadingToScene(UIManager::kLobbyScene);
+        return;
+    }
+    root.ChooseGameData = run;
+    root.LoadingToScene(scene);
+}
+
+void UILastGame::OnNotContinueBtnClick() {
+    GameData::Clear();
+    GameMain::GetIns().LoadingToScene(UIManager::kLobbyScene);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "ui/run/UIReturnGameMain.h"
+
+#include "core/GameMain.h"
+#include "data/GameData.h"
+#include "ui/framework/UIManager.h"
+#include "ui/run/UIGameFinishAnimation.h"
+
+namespace game {
+
+void UIReturnGameMain::OnClickReturnGamemainBtn() {
+    GameData::Clear();
+    UIGameFinishAnimation::FinishMoveTutorial();
+    GameMain::GetIns().LoadingToScene(UIManager::kLobbyScene);
+}
+
+}  // namespace game
