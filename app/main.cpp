@@ -23,8 +23,8 @@
 
 namespace {
 
-// Until the start flow exists, the game opens on the liveliest scene: the hero against monsters.
-constexpr const char* kDefaultScene = "bullettest";
+// Until the start flow exists, the game opens on a new run of the first chapter.
+constexpr const char* kDefaultScene = "level1";
 
 void RegisterScenes() {
     game::InstallTestStage();
