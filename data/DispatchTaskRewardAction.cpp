@@ -13,69 +13,49 @@ namespace game {
 
 DispatchTaskRewardAction::DispatchTaskRewardAction(const rec::DispatchTask* task, engine::Ref<engine::SceneObject> caller,
                                                    Callback cb)
-    : DataAction(caller, std::move(cb)), m_hasTask(task != nullptr), m_taskId(task ? task->id() : 0) {
-    dataActionType = DataActionType::DispatchTaskReward;
-}
+    : DispatchTaskAction(task, caller, std::move(cb), DataActionType::DispatchTaskReward, "DispatchTaskRewardAction") {}
 
-rec::DispatchTask* DispatchTaskRewardAction::GetDispatchTask() const { return m_hasTask ? DispatchTask::Find(m_taskId) : nullptr; }
-
-engine::Task DispatchTaskRewardAction::DoAction() {
-    if (!GetDispatchTask()) {
-        if (m_hasTask) engine::LogWarning("DispatchTaskRewardAction: task " + std::to_string(m_taskId) + " is not saved");
-        co_return;
-    }
-    co_await GetDateTime();
-    if (GetErrorType() == ErrorType::NetworkError) {
-        reslt = true;
-        co_return;
-    }
-    rec::DispatchTask* task = GetDispatchTask();
-    const rec::DispatchTaskData* data = task ? DispatchTask::DispatchTaskData(*task) : nullptr;
-    if (!data) {
-        engine::LogWarning("DispatchTaskRewardAction: task " + std::to_string(m_taskId) + " is no longer saved or configured");
-        co_return;
-    }
+void DispatchTaskRewardAction::Act(rec::DispatchTask& task, const rec::DispatchTaskData& data, DateTime now) {
     // Only a running task has something to collect: a cooling or never started one would
     // otherwise pay for time in which nothing ran.
-    if (task->state() != 1) {
+    if (task.state() != 1) {
         reslt = true;
         state = 1;
-        co_return;
+        return;
     }
-    const DateTime now = GetDateTimeValue();
-    const long long n = DispatchTask::GetTimingNumber(*task, now);
-    const int c = DispatchTask::CarryOutTime(*data);
+    const long long n = DispatchTask::GetTimingNumber(task, now);
+    const int c = DispatchTask::CarryOutTime(data);
     float fraction = 0;
     if (c <= 0) {
-        engine::LogError("DispatchTaskData " + std::to_string(data->id()) +
+        engine::LogError("DispatchTaskData " + std::to_string(data.id()) +
                          ": configuration error: the run time is 0; any elapsed time completes the run");
         fraction = n > 0 ? 1.0f : 0.0f;
     } else {
         fraction = std::clamp(static_cast<float>(n) / static_cast<float>(c), 0.0f, 1.0f);
     }
 
-    if (data->tasktype() == rec::NoCD) {
+    if (data.tasktype() == rec::NoCD) {
         RewardValue = fraction;
     } else {
         if (fraction != 1.0f) {
             reslt = true;
             state = 1;
-            co_return;
+            return;
         }
         RewardValue = 1;
-        if (n < data->cdtime()) {
-            task->set_rewardcount(task->rewardcount() + 1);
-            if (task->rewardcount() >= data->carryoutcount()) {
-                task->set_rewardcount(0);
-                task->set_state(0);  // the cycle ends; its cooldown starts now
+        if (n < data.cdtime()) {
+            task.set_rewardcount(task.rewardcount() + 1);
+            if (task.rewardcount() >= data.carryoutcount()) {
+                task.set_rewardcount(0);
+                task.set_state(0);  // the cycle ends; its cooldown starts now
             }
         } else {
-            task->set_rewardcount(1);  // collected that late, the run opens a new cycle
+            task.set_rewardcount(1);  // collected that late, the run opens a new cycle
         }
     }
-    DispatchTask::SetTiming(*task, now);
-    itemlist = DispatchTask::LootRewardItemDataList(*task, RewardValue);
-    if (DispatchTask::IsHaveExtraReward(*task, now)) GrantExtraReward(*task, now);
+    DispatchTask::SetTiming(task, now);
+    itemlist = DispatchTask::LootRewardItemDataList(task, RewardValue);
+    if (DispatchTask::IsHaveExtraReward(task, now)) GrantExtraReward(task, now);
 
     PrefileData* record = PrefileData::GetIns();
     record->SavePrefile();
@@ -83,7 +63,7 @@ engine::Task DispatchTaskRewardAction::DoAction() {
     if (record->GetTutorialStepState(TutorialStep::Task) == 0) record->SetTutorialStepState(TutorialStep::Task, 1, true);
     reslt = true;
     state = 0;
-    if (!itemlist.empty()) Reports().FinishTask(TextData::GetIns().GetText(data->nameid()), data->nameid());
+    if (!itemlist.empty()) Reports().FinishTask(TextData::GetIns().GetText(data.nameid()), data.nameid());
 }
 
 void DispatchTaskRewardAction::GrantExtraReward(rec::DispatchTask& task, DateTime now) {

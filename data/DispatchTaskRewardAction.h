@@ -6,34 +6,28 @@
 // without the server time nothing changes either.
 #include <optional>
 
-#include "DispatchTask.pb.h"
-#include "data/DataAction.h"
+#include "data/DispatchTaskAction.h"
 #include "data/Item.h"
 
 namespace game {
 
-class DispatchTaskRewardAction : public DataAction {
+class DispatchTaskRewardAction : public DispatchTaskAction {
 public:
-    // The task is remembered by id and looked up in the loaded record when the routine runs.
+    // state: 0 collected, 1 run not finished.
     DispatchTaskRewardAction(const rec::DispatchTask* task, engine::Ref<engine::SceneObject> caller, Callback cb);
-    engine::Task DoAction() override;
 
-    rec::DispatchTask* GetDispatchTask() const;
     // The extra bonus item of the collect; nothing when none was granted.
     const std::optional<ItemList>& GetExtraReward() const { return m_extraitemlist; }
 
-    // -1 nothing decided (no task, or no server time), 0 collected, 1 run not finished.
-    int state = -1;
     // The share paid by the last collect of an accumulating task.
     float RewardValue = 0;
     ItemList itemlist;  // everything granted, the extra bonus last
 
 private:
+    void Act(rec::DispatchTask& task, const rec::DispatchTaskData& data, DateTime now) override;
     // Moves the bonus due time on and grants one bonus item when the draw yields one.
     void GrantExtraReward(rec::DispatchTask& task, DateTime now);
 
-    bool m_hasTask;
-    int m_taskId;
     std::optional<ItemList> m_extraitemlist;
 };
 
