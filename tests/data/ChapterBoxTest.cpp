@@ -11,28 +11,11 @@
 #include "data/LevelRewardAction.h"
 #include "data/LevelRewardConfig.h"
 #include "data/LevelRewardData.h"
+#include "tests/data/ShippedTables.h"
 #include "tests/data/TransactionFixture.h"
 
 namespace game::test {
 namespace {
-
-// The shipped tables, read from their sources.
-template <class T>
-T Shipped(const std::string& rel) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/content/_config/" + rel, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    T msg;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(ss.str(), &msg)) << rel;
-    return msg;
-}
-
-std::set<int> ShippedItemIds() {
-    const auto table = Shipped<rec::ItemDataConfig>("ItemConfig.bytes.ItemDataConfig.txtpb");
-    std::set<int> ids;
-    for (const auto& e : table.itemdatas()) ids.insert(e.key());
-    return ids;
-}
 
 // Normal chain A(1) -> B(2) -> C(3) over chapters 1 and 2; hard chain 1 -> 2 with the same ids.
 const char* kBoxTable = R"(

@@ -14,28 +14,11 @@
 #include "data/DispatchTaskRewardAction.h"
 #include "data/DispatchTaskStartAction.h"
 #include "data/TutorialStep.h"
+#include "tests/data/ShippedTables.h"
 #include "tests/data/TransactionFixture.h"
 
 namespace game::test {
 namespace {
-
-// The shipped tables, read from their sources.
-template <class T>
-T Shipped(const std::string& rel) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/content/_config/" + rel, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    T msg;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(ss.str(), &msg)) << rel;
-    return msg;
-}
-
-std::set<int> ShippedItemIds() {
-    const auto table = Shipped<rec::ItemDataConfig>("ItemConfig.bytes.ItemDataConfig.txtpb");
-    std::set<int> ids;
-    for (const auto& e : table.itemdatas()) ids.insert(e.key());
-    return ids;
-}
 
 // 1 and 3 cool down between cycles, 2 accumulates; 4 is a cooldown task with broken times.
 const char* kDispatchTable = R"(

@@ -12,27 +12,18 @@
 #include "ItemDataConfig.pb.h"
 #include "LootDataConfig.pb.h"
 #include "LotteryDataConfig.pb.h"
+#include "tests/data/ShippedTables.h"
 
 namespace game {
 namespace {
 
-template <class T>
-T Parse(const std::string& rel) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/content/_config/" + rel, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    T msg;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(ss.str(), &msg)) << rel;
-    return msg;
-}
-
 TEST(TransactionContentTest, EnergyAndLotteryTablesAreUsable) {
-    auto energy = Parse<rec::EnergyDataConfig>("EnergyConfig.bytes.EnergyDataConfig.txtpb");
+    auto energy = test::Shipped<rec::EnergyDataConfig>("EnergyConfig.bytes.EnergyDataConfig.txtpb");
     EXPECT_GT(energy.energydata().maxenergy(), 0);
     EXPECT_GT(energy.energydata().seconds(), 0);
     EXPECT_GT(energy.energydata().usevalue(), 0);
     EXPECT_LE(energy.energydata().usevalue(), energy.energydata().maxenergy());
-    auto lottery = Parse<rec::LotteryDataConfig>("LotteryConfig.bytes.LotteryDataConfig.txtpb");
+    auto lottery = test::Shipped<rec::LotteryDataConfig>("LotteryConfig.bytes.LotteryDataConfig.txtpb");
     ASSERT_GT(lottery.lotterydatas_size(), 0);
     for (const auto& prize : lottery.lotterydatas()) {
         EXPECT_GT(prize.weight(), 0) << prize.id();
@@ -41,9 +32,9 @@ TEST(TransactionContentTest, EnergyAndLotteryTablesAreUsable) {
 }
 
 TEST(TransactionContentTest, EveryDropPoolNamesALootTableOfConfiguredItems) {
-    auto items = Parse<rec::ItemDataConfig>("ItemConfig.bytes.ItemDataConfig.txtpb");
-    auto loot = Parse<rec::LootDataConfig>("LootDataConfig.bytes.LootDataConfig.txtpb");
-    auto modes = Parse<rec::GameModeConfig>("GameModeConfig.bytes.GameModeConfig.txtpb");
+    auto items = test::Shipped<rec::ItemDataConfig>("ItemConfig.bytes.ItemDataConfig.txtpb");
+    auto loot = test::Shipped<rec::LootDataConfig>("LootDataConfig.bytes.LootDataConfig.txtpb");
+    auto modes = test::Shipped<rec::GameModeConfig>("GameModeConfig.bytes.GameModeConfig.txtpb");
     std::set<int> ids;
     for (const auto& e : items.itemdatas()) ids.insert(e.key());
     for (const auto& table : loot.levelloots()) {
