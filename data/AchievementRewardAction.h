@@ -1,22 +1,19 @@
 #pragma once
 // Claims an achievement's rewards: only a complete, unclaimed achievement of the record is
-// granted, once. itemlist holds the rewards shown before the claim and the granted items after.
+// granted, once, and reported.
 #include "TaskDataConfig.pb.h"
-#include "data/DataAction.h"
-#include "data/Item.h"
+#include "data/AchievementData.h"
+#include "data/RecordRewardAction.h"
 
 namespace game {
 
-class AchievementRewardAction : public DataAction {
+class AchievementRewardAction : public RecordRewardAction<rec::AchievementData, AchievementData> {
 public:
     AchievementRewardAction(const rec::AchievementData* achievement, engine::Ref<engine::SceneObject> caller, Callback cb);
-    engine::Task DoAction() override;
-
-    ItemList itemlist;
 
 private:
-    bool m_has;
-    int m_id;
+    rec::AchievementData* Find(int id) const override;
+    void Claimed(const rec::AchievementData& a) override;
 };
 
 }  // namespace game

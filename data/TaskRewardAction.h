@@ -1,22 +1,18 @@
 #pragma once
 // Claims a drawn daily task's rewards: only a complete, unclaimed task of the record is granted,
-// once. itemlist holds the rewards shown before the claim and the granted items after.
+// once.
 #include "TaskDataConfig.pb.h"
-#include "data/DataAction.h"
-#include "data/Item.h"
+#include "data/RecordRewardAction.h"
+#include "data/TaskData.h"
 
 namespace game {
 
-class TaskRewardAction : public DataAction {
+class TaskRewardAction : public RecordRewardAction<rec::TaskData, TaskData> {
 public:
     TaskRewardAction(const rec::TaskData* task, engine::Ref<engine::SceneObject> caller, Callback cb);
-    engine::Task DoAction() override;
-
-    ItemList itemlist;
 
 private:
-    bool m_has;
-    int m_id;
+    rec::TaskData* Find(int id) const override;
 };
 
 }  // namespace game
