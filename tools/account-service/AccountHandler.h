@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -68,7 +69,7 @@ private:
 
     struct Action {
         std::string_view name;
-        std::initializer_list<std::string_view> keys;  // required, each a JSON string
+        std::vector<std::string_view> keys;  // required, each a JSON string
         Reply (AccountHandler::*answer)(const nlohmann::json&);
     };
     static const Action kActions[];

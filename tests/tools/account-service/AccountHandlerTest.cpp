@@ -7,7 +7,7 @@
 #include <sqlite3.h>
 
 #include "engine/log/Log.h"
-#include "tests/tools/account-service/ServiceFixture.h"
+#include "tests/tools/account-service/ScratchDir.h"
 
 namespace game::account {
 namespace {

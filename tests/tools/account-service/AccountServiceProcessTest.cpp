@@ -17,7 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/HttpDate.h"
-#include "tests/tools/account-service/ServiceFixture.h"
+#include "tests/tools/account-service/ScratchDir.h"
 
 extern char** environ;
 
