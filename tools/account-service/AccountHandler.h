@@ -32,7 +32,7 @@ public:
     static constexpr int kUnknownAccount = -1;
     static constexpr int kWrongPassword = -2;
     static constexpr int kOutdatedVersion = 3;
-    static constexpr int kInvalidIdentityNumber = -1;
+    static constexpr int kInvalidIdentityNumber = -3;
     static constexpr int kEmptyName = -3;
     static constexpr int kVerifyUnknownAccount = 2;
 

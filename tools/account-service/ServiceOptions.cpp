@@ -118,8 +118,7 @@ answers ("ec" in the JSON body of an HTTP 200 answer):
             3 version below --min-version, "downloadurl" = --download-url
   register  0 created, "account" and "pd" = the new name and password (chosen at random)
   verify    0 verified (only the fact is stored; never the number or the name)
-           -1 identity number malformed or its check character wrong
-           -3 empty name
+           -3 identity number malformed or its check character wrong, or the name empty
             2 unknown account
   GET /api/v1?action=stamp   0; every answer carries the server time in its "Date" header
 A request that is not understood (body over 65536 bytes, not a JSON object, unknown action, a key

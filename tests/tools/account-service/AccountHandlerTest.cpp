@@ -111,8 +111,8 @@ TEST_F(AccountHandlerTest, VerifyAnswers) {
         int ec;
     };
     const Case cases[] = {
-        {"wrong check digit", Verify(account, "440300199001011239", kName), -1},
-        {"too short", Verify(account, "4403001990", kName), -1},
+        {"wrong check digit", Verify(account, "440300199001011239", kName), -3},
+        {"too short", Verify(account, "4403001990", kName), -3},
         {"empty name", Verify(account, kCardNo, ""), -3},
         {"unknown account", Verify("nobody", kCardNo, kName), 2},
         {"lower-case x", Verify(account, "11010519491231002x", kName), 0},
