@@ -1,0 +1,82 @@
+#pragma once
+// Answers the account service's requests: sign-in, account creation, identity verification and
+// the server-time probe. It owns the account store. An answer is an HTTP status and a JSON
+// object; the server around it adds the "Date" header. Safe to call from several threads.
+//
+// Understood requests answer HTTP 200 whatever their outcome, with these "ec" values:
+//   login:    0 signed in ("type" = account type), -1 unknown account, -2 wrong password,
+//             3 client version below the minimum ("downloadurl" = where to get a newer one)
+//   register: 0 created ("account", "pd" = the new name and password)
+//   verify:   0 verified, -1 malformed identity number or wrong check character,
+//             -3 empty name, 2 unknown account
+//   stamp:    0
+// Requests that are not understood (body too large, not a JSON object, unknown action, a key
+// missing or not a string) answer HTTP 400; an unknown path 404; a store failure 500. Their
+// "ec" is the HTTP status and "error" says what was wrong.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/account-service/AccountStore.h"
+#include "tools/account-service/PasswordHasher.h"
+
+namespace game::account {
+
+class AccountHandler {
+public:
+    static constexpr int kOk = 0;
+    static constexpr int kUnknownAccount = -1;
+    static constexpr int kWrongPassword = -2;
+    static constexpr int kOutdatedVersion = 3;
+    static constexpr int kInvalidIdentityNumber = -3;
+    static constexpr int kEmptyName = -3;
+    static constexpr int kVerifyUnknownAccount = 2;
+
+    static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
+
+    struct Settings {
+        // The lowest client version signed in, written as the client sends it: digits only.
+        std::string minVersion = "0";
+        // Sent with kOutdatedVersion; an https address.
+        std::string downloadUrl = "https://localhost/shooter/download";
+        // The type given to new accounts (above 0: test accounts).
+        int newAccountType = 0;
+        int hashIterations = PasswordHasher::kDefaultIterations;
+    };
+
+    struct Reply {
+        int status = 200;
+        nlohmann::json body;
+    };
+
+    AccountHandler(std::unique_ptr<AccountStore> store, Settings settings);
+
+    // A POST to the service path, its body as received.
+    Reply Post(std::string_view body);
+    // A GET of the service path with its "action" query value.
+    Reply Get(std::string_view action);
+    // A refused request: `status` with {"ec": status, "error": message}.
+    static Reply Error(int status, std::string_view message);
+
+private:
+    Reply Login(const nlohmann::json& request);
+    Reply Register(const nlohmann::json& request);
+    Reply Verify(const nlohmann::json& request);
+
+    struct Action {
+        std::string_view name;
+        std::vector<std::string_view> keys;  // required, each a JSON string
+        Reply (AccountHandler::*answer)(const nlohmann::json&);
+    };
+    static const Action kActions[];
+
+    std::unique_ptr<AccountStore> m_store;
+    Settings m_settings;
+    PasswordHasher m_hasher;
+};
+
+}  // namespace game::account

@@ -1,0 +1,132 @@
+#include "tools/account-service/ServiceOptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <map>
+
+#include "engine/net/HttpUrl.h"
+
+namespace game::account {
+namespace {
+
+using Setter = std::function<bool(ServiceOptions&, const std::string&)>;
+
+bool ParsePort(const std::string& text, int& port) {
+    int value = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > 65535) return false;
+    port = value;
+    return true;
+}
+
+// "1.2.10" or "1210": the form the client sends, digits only.
+bool ParseVersion(const std::string& text, std::string& version) {
+    std::string digits;
+    for (char c : text) {
+        if (c == '.') continue;
+        if (c < '0' || c > '9') return false;
+        digits.push_back(c);
+    }
+    if (digits.empty()) return false;
+    version = digits;
+    return true;
+}
+
+// Clients open the download address only when it is https.
+bool IsHttps(const std::string& url) {
+    const auto parsed = engine::HttpUrl::Parse(url);
+    return parsed && parsed->scheme == "https";
+}
+
+void SetTlsFile(ServiceOptions& o, std::string AccountServer::Tls::*file, const std::string& value) {
+    if (!o.tls) o.tls.emplace();
+    (*o.tls).*file = value;
+}
+
+// Options that take a value.
+const std::map<std::string, Setter>& ValueOptions() {
+    static const std::map<std::string, Setter> options{
+        {"--host", [](ServiceOptions& o, const std::string& v) { o.host = v; return !v.empty(); }},
+        {"--port", [](ServiceOptions& o, const std::string& v) { return ParsePort(v, o.port); }},
+        {"--db", [](ServiceOptions& o, const std::string& v) { o.dbPath = v; return !v.empty(); }},
+        {"--cert", [](ServiceOptions& o, const std::string& v) { SetTlsFile(o, &AccountServer::Tls::certFile, v); return !v.empty(); }},
+        {"--key", [](ServiceOptions& o, const std::string& v) { SetTlsFile(o, &AccountServer::Tls::keyFile, v); return !v.empty(); }},
+        {"--min-version", [](ServiceOptions& o, const std::string& v) { return ParseVersion(v, o.settings.minVersion); }},
+        {"--download-url", [](ServiceOptions& o, const std::string& v) { o.settings.downloadUrl = v; return IsHttps(v); }},
+    };
+    return options;
+}
+
+// Options without a value.
+const std::map<std::string, std::function<void(ServiceOptions&)>>& Flags() {
+    static const std::map<std::string, std::function<void(ServiceOptions&)>> flags{
+        {"--help", [](ServiceOptions& o) { o.help = true; }},
+        {"--test-accounts", [](ServiceOptions& o) { o.settings.newAccountType = 1; }},
+    };
+    return flags;
+}
+
+}  // namespace
+
+std::optional<ServiceOptions> ServiceOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    ServiceOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (auto flag = Flags().find(arg); flag != Flags().end()) {
+            flag->second(options);
+            continue;
+        }
+        auto option = ValueOptions().find(arg);
+        if (option == ValueOptions().end()) {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+        if (i + 1 == args.size() || !option->second(options, args[++i])) {
+            error = "bad or missing value for " + arg;
+            return std::nullopt;
+        }
+    }
+    if (options.tls && (options.tls->certFile.empty() || options.tls->keyFile.empty())) {
+        error = "--cert and --key go together";
+        return std::nullopt;
+    }
+    return options;
+}
+
+std::string ServiceOptions::Usage() {
+    return R"(usage: account-service [options]
+
+The local account service: signs players in, creates accounts, records identity checks and tells
+the time, on POST and GET /api/v1.
+
+options:
+  --host HOST          address to listen on (default 127.0.0.1; keep it on loopback unless TLS is on)
+  --port N             port (default 10150; 0 picks a free one, printed when listening)
+  --db FILE            SQLite file with the accounts (default account-service.db; created if missing)
+  --cert FILE          TLS certificate (PEM); with --key the service speaks https only
+  --key FILE           TLS private key (PEM)
+  --min-version V      lowest client version signed in, "1.2.10" or "1210" (default 0: any)
+  --download-url URL   https address sent to clients below --min-version
+  --test-accounts      new accounts get type 1 (test accounts) instead of 0
+  --help               this text
+
+answers ("ec" in the JSON body of an HTTP 200 answer):
+  login     0 signed in, "type" = account type
+           -1 unknown account
+           -2 wrong password
+            3 version below --min-version, "downloadurl" = --download-url
+  register  0 created, "account" and "pd" = the new name and password (chosen at random)
+  verify    0 verified (only the fact is stored; never the number or the name)
+           -3 identity number malformed or its check character wrong, or the name empty
+            2 unknown account
+  GET /api/v1?action=stamp   0; every answer carries the server time in its "Date" header
+A request that is not understood (body over 65536 bytes, not a JSON object, unknown action, a key
+missing or not a string) answers HTTP 400, an unknown path 404, a database failure 500; then "ec"
+is the HTTP status and "error" says why.
+
+Stops cleanly on SIGTERM or SIGINT.
+)";
+}
+
+}  // namespace game::account

@@ -1,0 +1,27 @@
+#pragma once
+// The command line of the account-service executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/account-service/AccountHandler.h"
+#include "tools/account-service/AccountServer.h"
+
+namespace game::account {
+
+class ServiceOptions {
+public:
+    std::string host = "127.0.0.1";
+    int port = 10150;
+    std::string dbPath = "account-service.db";
+    std::optional<AccountServer::Tls> tls;
+    AccountHandler::Settings settings;
+    bool help = false;
+
+    // Nothing, with `error` set, for an unknown option, a missing or bad value, a certificate
+    // without its key (or the reverse), or a download address that is not https.
+    static std::optional<ServiceOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+};
+
+}  // namespace game::account
