@@ -43,7 +43,8 @@ void UISkillBar::ShowIcon(std::shared_ptr<const engine::Image> skillicon, const 
     }
     img->SetSprite(std::move(skillicon));
     if (engine::Text* label = iconLabel.Get()) {
-        label->SetText(skillname);
+        // A skill without a name text still gets a caption, so the tile never reads as blank.
+        label->SetText(skillname.empty() ? kFallbackCaption : skillname);
         label->gameObject().SetActive(m_iconFallback);
     }
 }

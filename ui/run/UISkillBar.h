@@ -25,6 +25,7 @@ public:
     static inline const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
     // Colour of the icon tile shown when the skill has no picture.
     static inline const engine::Color kFallbackTile{0.1f, 0.45f, 0.55f, 1};
+    static inline const std::string kFallbackCaption = "SKILL";
 
     // --- Template fields (Group and Command come from InputSource) ---
     engine::Ref<engine::UIImage> bar;    // fill of the charge being built

@@ -363,6 +363,8 @@ TEST_F(HudTest, SkillIconReachesTheButtonAndAMissingOneShowsALabelledTile) {
     EXPECT_NE(tile->rgba[0], 255);  // in the HUD's colours, not a white square
     EXPECT_TRUE(bar.iconLabel->gameObject().activeSelf());
     EXPECT_EQ(bar.iconLabel->text(), "Nova");
+    run.SkillBarSetSkill("", nullptr, 1);
+    EXPECT_EQ(bar.iconLabel->text(), UISkillBar::kFallbackCaption);
 
     auto picture = std::make_shared<const engine::Image>(engine::Image{2, 2, std::vector<uint8_t>(16, 200), "nova"});
     run.SkillBarSetSkill("Nova", picture, 1);
