@@ -13,6 +13,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+struct Image;
 class Transform;
 }
 
@@ -39,7 +40,8 @@ public:
     virtual int KillAnyMonsterNum() const { return m_kills; }
 
     // --- Progress ---
-    // Whether the energy skill is unlocked (the energy gauge removes itself otherwise).
+    // Whether the energy skill is unlocked (the energy gauge removes itself otherwise). The
+    // stand-in answers the value set here (unlocked unless told otherwise).
     virtual bool ActorSkillIsUnLock() const { return m_energySkillUnlocked; }
     void SetActorSkillIsUnLock(bool v) { m_energySkillUnlocked = v; }
 
@@ -57,8 +59,9 @@ public:
     virtual void DamageScreen() {}
     // The type of the screen on top of the current scene's stack; nothing when no screen is open.
     virtual std::optional<int> TopUIType() const { return std::nullopt; }
-    // The run HUD's energy-skill button; the stand-in logs press-state changes only.
-    virtual void SkillBarSetSkill(const std::string&, int) {}
+    // The run HUD's energy-skill button; the stand-in logs press-state changes only. A null icon
+    // means the content has no picture for the skill.
+    virtual void SkillBarSetSkill(const std::string&, std::shared_ptr<const engine::Image>, int) {}
     virtual void SkillBarSetEnergy(float, float, int) {}
     virtual void SkillBarSetPressState(bool canPress, bool lit, float energy, int bars);
     // The run HUD's transform that widgets following the world (the reload bar) live under; the

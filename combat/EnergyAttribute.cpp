@@ -32,7 +32,12 @@ EnergyBar* EnergyAttribute::Gauge() const { return m_energyBar.Get(); }
 
 void EnergyAttribute::GameComStart() {
     if (GameEntity* e = GetGameEntity().Get()) m_att = e->GetCom<ActorAttribute>();
-    CombatRun::Get().SkillBarSetSkill(CombatRun::Get().Text(m_data.skillnameid()), BarCount());
+    CombatRun::Get().SkillBarSetSkill(CombatRun::Get().Text(m_data.skillnameid()), Icon(m_data), BarCount());
+}
+
+std::shared_ptr<const engine::Image> EnergyAttribute::Icon(const rec::EnergyAttributeData& data) {
+    if (data.energyskillicon().empty()) return nullptr;
+    return ResLoader::GetSprite(ResLoader::SkillGroup, data.energyskillicon());
 }
 
 int EnergyAttribute::BarCount() const {

@@ -2,11 +2,14 @@
 // The hero's energy gauge for the energy skill, counted in bars (1.0 is one full bar; additions
 // and costs come in points, 100 to a bar). The gauge holds round(EnergySkillCoolDown) + 1 bars.
 // States: 0 charging, 1 ready (at least one bar), 2 in use (the skill spends one bar).
+#include <memory>
+
 #include "EnergyAttributeData.pb.h"
 #include "core/GameCom.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
+struct Image;
 class SceneObject;
 }
 
@@ -43,6 +46,8 @@ public:
     void RemoveEnergyBar();
 
     const rec::EnergyAttributeData& Data() const { return m_data; }
+    // The skill's icon sprite; null when the content has none.
+    static std::shared_ptr<const engine::Image> Icon(const rec::EnergyAttributeData& data);
     EnergyBar* Gauge() const;
     int EnergyState() const { return m_energyState; }
 

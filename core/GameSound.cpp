@@ -145,11 +145,21 @@ engine::AudioSource* GameSound::PlaySound(Clip sd, engine::Vector3 pos, float vo
 }
 
 void GameSound::SetCamera(engine::Transform& camtrans) {
-    transform().SetParent(&camtrans, false);
-    transform().SetLocalRotation(engine::Quaternion::identity());
-    transform().SetLocalPosition(m_localpos);
+    m_camera = &camtrans.gameObject();
+    FollowCamera();
     SetMusicState();
     SetSoundState();
+}
+
+void GameSound::LateUpdate() { FollowCamera(); }
+
+// Without a camera (between scenes) the listener keeps its last pose.
+void GameSound::FollowCamera() {
+    engine::SceneObject* cam = m_camera.Get();
+    if (!cam) return;
+    const engine::Transform& camtrans = cam->transform();
+    transform().SetPosition(camtrans.TransformPoint(m_localpos));
+    transform().SetRotation(camtrans.rotation());
 }
 
 void GameSound::SetMusicState() {

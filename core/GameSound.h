@@ -13,6 +13,7 @@
 
 namespace engine {
 class AudioClip;
+class SceneObject;
 class Transform;
 }  // namespace engine
 
@@ -41,7 +42,8 @@ public:
     // A positional copy playing sd once at pos; destroyed after playtime seconds when above 0.
     // Null for a null clip.
     engine::AudioSource* PlaySound(Clip sd, engine::Vector3 pos, float volume, float playtime);
-    // Hears from the camera from now on.
+    // Hears from the camera from now on. The service stays a top-level kept object and copies the
+    // camera's pose every frame: parented under a scene's camera it would die with that scene.
     void SetCamera(engine::Transform& camtrans);
     void SetMusicState();
     void SetSoundState();
@@ -55,12 +57,16 @@ public:
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
 
 private:
     engine::Ref<engine::AudioSource> m_gameBgm;
     engine::Ref<engine::AudioSource> m_gameUISound;
     bool m_silent = false;
     engine::Vector3 m_localpos;
+    engine::Ref<engine::SceneObject> m_camera;
+
+    void FollowCamera();
 };
 
 }  // namespace game

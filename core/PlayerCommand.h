@@ -12,7 +12,7 @@ namespace game {
 class PlayerCommand {
 public:
     // Setting a bit that is already set clears the other state's bit instead, so a second open
-    // after a close leaves only the open.
+    // after a close leaves only the open. Out-of-range values are ignored: never set, never held.
     void SetCommand(CommandType tp, CommandState state, engine::Vector2 value);
     bool HasCommand(CommandType tp, CommandState state) const;
     engine::Vector2 GetCommandDirValue(CommandType tp) const;
@@ -20,7 +20,9 @@ public:
     int StateBits() const { return m_commandState; }
 
 private:
-    static int Bit(CommandType tp, CommandState state) { return 1 << (2 * static_cast<int>(tp) + static_cast<int>(state)); }
+    // The bit of (type, state) is 2 x type + state; nothing (logged once) for a type outside
+    // 0..15 or a state other than open and close, which records can hold.
+    static std::optional<int> Bit(CommandType tp, CommandState state);
     int m_commandState = 0;
     std::array<std::optional<engine::Vector2>, kCommandTypeCount> m_commandDirs;
 };

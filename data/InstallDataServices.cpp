@@ -1,6 +1,7 @@
 #include "data/InstallDataServices.h"
 
 #include "combat/HeroAttributeSource.h"
+#include "combat/passive/ActorLowQualityShadow.h"
 #include "core/DeviceSettings.h"
 #include "core/GameMain.h"
 #include "data/AcountData.h"
@@ -20,6 +21,8 @@ void InstallDataServices() {
         const rec::AcountData& a = AcountData::GetIns().Data();
         return DeviceSettings{a.musicstate(), a.soundstate(), a.shakestate()};
     });
+    // The simple shadow of the low picture quality follows the stored setting.
+    ActorLowQualityShadow::SetQualitySource([] { return AcountData::GetIns().Data().picturequalitystate(); });
     // The hero's attributes come from the equipped pieces.
     HeroAttributeSource::Install(std::make_shared<PlayerAttributeSource>());
     // Chests draw one item by weight from their drop pools.

@@ -3,8 +3,9 @@
 namespace game {
 
 // Makes GameMain::StartGame create a new run (GameData::NewRun) and play it in its chapter's
-// scene (GameData::GameScene), feeds the hero's attributes from the equipped pieces, and lets
-// chests draw from their drop pools.
+// scene (GameData::GameScene), feeds the hero's attributes from the equipped pieces, the device
+// switches and the picture quality from the account file, and lets chests draw from their drop
+// pools.
 void InstallDataServices();
 
 }  // namespace game

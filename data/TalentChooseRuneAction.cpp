@@ -16,6 +16,11 @@ TalentChooseRuneAction::TalentChooseRuneAction(const rec::TalentData* talent, in
 }
 
 engine::Task TalentChooseRuneAction::DoAction() {
+    PrefileData* record = PrefileData::GetIns();
+    if (!record) {
+        co_await engine::NextFrame();
+        co_return;
+    }
     TalentDataConfig& talents = TalentDataConfig::GetIns();
     const int slot = talentdata ? talents.SlotOf(talentdata->talentid()) : -1;
     if (talentdata && slot < 0)
@@ -27,9 +32,8 @@ engine::Task TalentChooseRuneAction::DoAction() {
         co_return;
     }
     if (slot >= 0) {
-        rec::PrefileData& d = PrefileData::GetIns()->Data();
-        d.mutable_talentrunes()->Set(slot, runeindex);
-        PrefileData::GetIns()->SavePrefile();
+        record->Data().mutable_talentrunes()->Set(slot, runeindex);
+        record->SavePrefile();
         TotalAttData::GetIns().ReloadTotalAtt();
         reslt = true;
         QueueEvent(std::make_shared<TalentChangeEvent>());

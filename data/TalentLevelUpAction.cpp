@@ -16,7 +16,12 @@ TalentLevelUpAction::TalentLevelUpAction(engine::Ref<engine::SceneObject> caller
 }
 
 engine::Task TalentLevelUpAction::DoAction() {
-    PrefileData& prefile = *PrefileData::GetIns();
+    PrefileData* record = PrefileData::GetIns();
+    if (!record) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    PrefileData& prefile = *record;
     rec::PrefileData& d = prefile.Data();
     TalentDataConfig& talents = TalentDataConfig::GetIns();
     const long long cost = talents.LevelUpCost();

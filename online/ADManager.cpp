@@ -78,9 +78,9 @@ bool ADManager::HasVedio() { return PlatformBridge::Get().CallStaticBool(ClassNa
 
 int ADManager::PlayVedio(std::weak_ptr<DataAction> callAction) {
     Veil(true);
-    // A new video replaces the previous veil timer and the previous desktop answer.
-    engine::Tasks::StopAll(*this);
-    engine::Tasks::Start(*this, HideVeilLater());
+    // A new video restarts the veil timer; every earlier request keeps its own pending answer.
+    m_veilTimer.Stop();
+    m_veilTimer = engine::Tasks::Start(*this, HideVeilLater());
     int id = ++m_index;
     m_calllist[id] = std::move(callAction);
     PlatformBridge& bridge = PlatformBridge::Get();

@@ -8,13 +8,14 @@
 // Waiting transactions are held weakly, and a transaction that gave up is forgotten: an answer
 // for an unknown request, for a transaction that gave up or that no longer exists changes
 // nothing. On the desktop development path (the recording platform bridge) every video answers
-// by itself, watched, after 1 s of real time.
+// by itself, watched, 1 s of real time after its own request.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/task/Task.h"
+#include "engine/task/TaskHandle.h"
 #include "online/MetaBridge.h"
 
 namespace game {
@@ -58,6 +59,7 @@ private:
 
     std::map<int, std::weak_ptr<DataAction>> m_calllist;  // the videos waiting for an answer
     int m_index = 0;                                       // the last request number handed out
+    engine::TaskHandle m_veilTimer;
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "data/Item.h"
 #include "data/ItemData.h"
 #include "data/LootPoor.h"
+#include "data/PrefileData.h"
 #include "data/TextData.h"
 #include "engine/assets/PrefabInstantiator.h"
 #include "engine/log/Log.h"
@@ -69,6 +70,11 @@ int RunCombat::KillAnyMonsterNum() const { return Run() ? Run()->Data().killanym
 void RunCombat::AddKillAnyMonster() {
     if (GameData* run = Run()) run->Data().set_killanymonsternum(run->Data().killanymonsternum() + 1);
     else CombatRun::AddKillAnyMonster();
+}
+
+bool RunCombat::ActorSkillIsUnLock() const {
+    PrefileData* prefile = PrefileData::IsLoaded() ? PrefileData::GetIns() : nullptr;
+    return prefile ? prefile->ActorSkillIsUnLock() : CombatRun::ActorSkillIsUnLock();
 }
 
 // --- Loot ---

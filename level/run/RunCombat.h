@@ -1,9 +1,11 @@
 #pragma once
 // What combat asks of the run, answered from the run's snapshot, the game mode and the account:
-// the death counters live in the run data, dead monsters drop their rank's pool and the potions
-// as loot to pick up, kills grant the mode's energy, and texts come from the language table.
-// Screens are not opened from here yet; those calls keep the base class's log lines. World-anchored
-// HUD items go under the scene's screen manager.
+// the death counters live in the run data, the energy skill is unlocked by the progress record,
+// dead monsters drop their rank's pool and the potions as loot to pick up, kills grant the mode's
+// energy, and texts come from the language table. The red damage flash, the top screen's type
+// and the layer for world-anchored HUD items come from the scene's screen manager. The revive,
+// failure and skill-button calls keep the base class's behaviour here; the run screens derive
+// from this class to answer them (RunScreensCombat).
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ public:
     float LifeLost() const override;
     void AddKillAnyMonster() override;
     int KillAnyMonsterNum() const override;
+    // The progress record's answer once a sign-in loaded it; before that, the base's value (runs
+    // started without a record, such as the test scenes, keep the skill).
+    bool ActorSkillIsUnLock() const override;
 
     // The rank's pool, rolled with the account's loot luck; gold scaled by the chapter and the
     // account's gold rate; each item dropped as loot for the killer's faction.

@@ -143,5 +143,25 @@ TEST_F(SoundTest, PositionalNullClipMakesNothingAndLoopStopsAOneShot) {
     EXPECT_FALSE(sound.InterfaceSource()->isPlaying());
 }
 
+TEST_F(SoundTest, ServiceOutlivesTheSceneAndFollowsItsCamera) {
+    GameSound& sound = GameSound::GetIns();
+    engine::Ref<GameSound> kept(&sound);
+    auto* cam = engine::SceneObject::Create("cam");
+    sound.SetCamera(cam->transform());
+    sound.PlayMusic(engine::AudioClip::Create("bgm", 10));
+    cam->transform().SetPosition({3, 4, 5});
+    cam->transform().LookAt({0, 0, 0});
+    Frame();
+    EXPECT_EQ(sound.transform().position(), cam->transform().position());
+    EXPECT_EQ(sound.transform().parent(), nullptr);
+
+    engine::World::Get().ReplaceScene("next");
+    Frame();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(&GameSound::GetIns(), kept.Get());
+    EXPECT_TRUE(kept->MusicSource()->isPlaying());
+    EXPECT_EQ(kept->transform().position(), (engine::Vector3{3, 4, 5}));
+}
+
 }  // namespace
 }  // namespace game::test

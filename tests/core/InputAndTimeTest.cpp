@@ -5,6 +5,7 @@
 #include "core/WMathf.h"
 #include "core/WVector3.h"
 #include "engine/app/Time.h"
+#include "engine/log/Log.h"
 #include "tests/core/CoreFixture.h"
 
 namespace game::test {
@@ -44,6 +45,27 @@ TEST(CommandsTest, SecondOpenAfterCloseLeavesOnlyOpen) {
     EXPECT_EQ(c.GetCommandDirValue(CommandType::Move), (engine::Vector2{0, 1}));
     c.CommandClear();
     EXPECT_EQ(c.GetCommandDirValue(CommandType::Move), (engine::Vector2{0, 0}));
+}
+
+TEST(CommandsTest, OutOfRangeValuesFromRecordsAreLoggedAndIgnored) {
+    PlayerCommand c;
+    c.SetCommand(CommandType::Skill_2, CommandState::Open, {});
+    const int setBits = c.StateBits();
+    struct Case {
+        int type, state;
+    };
+    for (Case k : {Case{16, 0}, Case{40, 1}, Case{-1, 0}, Case{1, 2}, Case{0, -1}}) {
+        SCOPED_TRACE(std::to_string(k.type) + "/" + std::to_string(k.state));
+        engine::LogCapture log;
+        const auto tp = static_cast<CommandType>(k.type);
+        const auto st = static_cast<CommandState>(k.state);
+        c.SetCommand(tp, st, {1, 1});
+        EXPECT_FALSE(c.HasCommand(tp, st));
+        EXPECT_EQ(c.StateBits(), setBits);
+        EXPECT_EQ(log.Count("command ignored"), 1);  // once per value, not per ask
+    }
+    c.SetCommand(static_cast<CommandType>(15), CommandState::Close, {});  // the highest bit still fits
+    EXPECT_TRUE(c.HasCommand(static_cast<CommandType>(15), CommandState::Close));
 }
 
 struct FakeSource : IInput {

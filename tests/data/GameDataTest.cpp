@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "combat/passive/ActorLowQualityShadow.h"
+#include "core/GameEventSystem.h"
 #include "core/GameMain.h"
 #include "data/GameData.h"
 #include "data/InstallDataServices.h"
 #include "data/ItemData.h"
+#include "data/PictureQualityChangeEvent.h"
+#include "engine/object/SceneObject.h"
 #include "tests/data/DataFixture.h"
 
 namespace game::test {
@@ -111,6 +115,24 @@ TEST_F(GameDataTest, TheGameRootStartsRunsThroughTheInstalledHooks) {
     EXPECT_EQ(run->Data().levemode(), 0);
     EXPECT_EQ(hooks.runScene(*run), "level2");
     hooks = GameMain::Hooks{};
+}
+
+TEST_F(GameDataTest, TheLowQualityShadowReadsTheAccountsPictureQuality) {
+    InstallDataServices();
+    AcountData::GetIns().Data().set_picturequalitystate(-2);
+    engine::SceneObject* actor = engine::SceneObject::Create("actor");
+    engine::SceneObject* shadow = engine::SceneObject::CreateChild("shadow", actor->transform());
+    actor->AddComponent<ActorLowQualityShadow>();
+    EXPECT_TRUE(shadow->activeSelf());
+    EXPECT_EQ(engine::Platform::QualityLevel(), 0);
+
+    AcountData::GetIns().Data().set_picturequalitystate(1);
+    PictureQualityChangeEvent changed;
+    GameMain::GetIns().GetGameEventSystem().ExecuteEvent(changed);
+    EXPECT_FALSE(shadow->activeSelf());
+    EXPECT_EQ(engine::Platform::QualityLevel(), 3);
+    ActorLowQualityShadow::SetQualitySource(nullptr);
+    GameMain::GetHooks() = GameMain::Hooks{};
 }
 
 }  // namespace

@@ -336,6 +336,22 @@ TEST_F(TalentTest, RuneChoicesOutOfRangeLockedOrForeignAreRefused) {
     }
 }
 
+TEST_F(TalentTest, TransactionsBeforeASignInAreRefused) {
+    // A rune open from level 0 would pass the unlock test without any record.
+    rec::TalentDataConfig table = ParseText<rec::TalentDataConfig>(kTalentTable);
+    table.mutable_talentdatas(1)->mutable_runedatas(0)->set_unlocklevel(0);
+    TalentDataConfig::SetConfig(table);
+    PrefileData::Forget();
+    engine::LogCapture log;
+    auto up = LevelUp();
+    auto rune = Choose(Talents().GetTalent(1), 1);
+    EXPECT_FALSE(up->reslt);
+    EXPECT_FALSE(up->isSuccess);
+    EXPECT_FALSE(rune->reslt);
+    EXPECT_TRUE(log.Contains("Not Init Prefile by Acount!"));
+    EXPECT_TRUE(reports.lines.empty());
+}
+
 TEST_F(TalentTest, TheShippedTableIsUsable) {
     std::ifstream in(std::string(GAME_SOURCE_DIR) + "/content/_config/TalentConfig.bytes.TalentDataConfig.txtpb");
     std::stringstream text;

@@ -97,20 +97,21 @@ TEST_F(ADManagerTest, AShowVideoCommandAnswerSettlesEveryWaitingVideo) {
     EXPECT_EQ(ads.WaitingCount(), 0u);
 }
 
-TEST_F(ADManagerTest, TheDesktopPathAnswersAfterOneSecondAndANewVideoCancelsTheEarlierAnswer) {
+TEST_F(ADManagerTest, TheDesktopPathAnswersEachVideoOneSecondAfterItsOwnRequest) {
     ADManager::SetDesktopAnswers(true);
     ADManager& ads = ADManager::GetIns();
     auto first = Waiting(), second = Waiting();
     ads.PlayVedio(first);
     Frames(0.5f);
     ads.PlayVedio(second);
-    Frames(0.9f);
-    EXPECT_EQ(second->GetVedioState(), 0);
-    Frames(0.2f);
-    EXPECT_EQ(second->GetVedioState(), 1);
-    Frames(2);
+    Frames(0.4f);
     EXPECT_EQ(first->GetVedioState(), 0);
-    EXPECT_EQ(ads.WaitingCount(), 1u);
+    Frames(0.2f);
+    EXPECT_EQ(first->GetVedioState(), 1);
+    EXPECT_EQ(second->GetVedioState(), 0);
+    Frames(0.5f);
+    EXPECT_EQ(second->GetVedioState(), 1);
+    EXPECT_EQ(ads.WaitingCount(), 0u);
 }
 
 TEST_F(ADManagerTest, TheVeilNeverStaysUpLongerThanTwoSeconds) {

@@ -61,6 +61,7 @@ void BuildSkillBar(engine::Transform& root, UIGamePlay& hud) {
     bar->button = button;
     engine::UIImage& icon = Picture(Child(rt.transform(), "icon", {0, 0}, {110, 110}), kWhite);
     bar->icon = &icon;
+    bar->iconLabel = &Label(icon.transform(), "iconLabel", {0, 0}, {104, 104}, 22);
     engine::UIImage& fill = Picture(Child(rt.transform(), "bar", {0, -70}, {140, 10}), kCyan);
     fill.SetType(engine::UIImage::Type::Filled);
     bar->bar = &fill;

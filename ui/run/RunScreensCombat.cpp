@@ -16,8 +16,8 @@ void RunScreensCombat::OpenFailureScreen() {
     if (!UIGameFailure::Open()) CombatRun::OpenFailureScreen();
 }
 
-void RunScreensCombat::SkillBarSetSkill(const std::string& name, int bars) {
-    if (UISkillBar* bar = HudTemplates::CurrentSkillBar()) bar->SetSkill(name, nullptr, 0, bars);
+void RunScreensCombat::SkillBarSetSkill(const std::string& name, std::shared_ptr<const engine::Image> icon, int bars) {
+    if (UISkillBar* bar = HudTemplates::CurrentSkillBar()) bar->SetSkill(name, std::move(icon), 0, bars);
 }
 
 void RunScreensCombat::SkillBarSetEnergy(float energy, float lastEnergy, int bars) {

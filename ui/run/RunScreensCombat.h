@@ -10,7 +10,7 @@ class RunScreensCombat : public RunCombat {
 public:
     void OpenReviveScreen(engine::Vector3 pos, float energy) override;
     void OpenFailureScreen() override;
-    void SkillBarSetSkill(const std::string& name, int bars) override;
+    void SkillBarSetSkill(const std::string& name, std::shared_ptr<const engine::Image> icon, int bars) override;
     void SkillBarSetEnergy(float energy, float lastEnergy, int bars) override;
     void SkillBarSetPressState(bool canPress, bool lit, float energy, int bars) override;
 };

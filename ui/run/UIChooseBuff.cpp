@@ -26,15 +26,6 @@ GameData* RunData() {
     return GameMain::GetIns().ChooseGameData.get();
 }
 
-void SetVeil(bool up) {
-    UIManager* manager = UIManager::Ins.Get();
-    if (!manager) return;
-    if (up)
-        manager->ShowUITransition(false, "");
-    else
-        manager->HideUITransition();
-}
-
 void Toast(int textId) {
     if (UIManager* manager = UIManager::Ins.Get()) manager->PushUITextTiShi(TextData::GetIns().GetText(textId));
 }
@@ -53,6 +44,23 @@ void UIChooseBuff::Awake() {
     }
     engine::Tasks::Start(*this, Opening());
     if (BuffScreenHooks::Get().tutorialChecks) BuffScreenHooks::Get().tutorialChecks();
+}
+
+void UIChooseBuff::SetVeil(bool up) {
+    m_veilUp = up;
+    UIManager* manager = UIManager::Ins.Get();
+    if (!manager) return;
+    if (up)
+        manager->ShowUITransition(false, "");
+    else
+        manager->HideUITransition();
+}
+
+void UIChooseBuff::OnDestroy() {
+    if (m_veilUp) SetVeil(false);
+    if (m_spinning > 0 && BuffScreenHooks::Get().stopLoopSound) BuffScreenHooks::Get().stopLoopSound();
+    m_spinning = 0;
+    UIBase::OnDestroy();
 }
 
 void UIChooseBuff::DealOffer(bool playnow) {

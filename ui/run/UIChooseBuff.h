@@ -47,8 +47,12 @@ public:
     bool HasChosen() const { return static_cast<bool>(m_choosebuff); }
 
     void Awake() override;
+    // A screen taken away while its veil is up (during the opening or a spin) lowers it and stops
+    // the reels' loop sound, so the scene below is never left blocked.
+    void OnDestroy() override;
 
 private:
+    void SetVeil(bool up);
     // A fresh offer, one element per reel from the first; reels beyond the offer stay empty and
     // hidden.
     void DealOffer(bool playnow);
@@ -61,6 +65,7 @@ private:
     engine::Ref<UIBuffChoosBtn> m_choosebuff;
     int m_spinning = 0;
     bool m_closed = false;
+    bool m_veilUp = false;  // this screen raised the manager's veil and has not lowered it
 };
 
 }  // namespace game

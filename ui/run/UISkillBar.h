@@ -23,17 +23,22 @@ class UISkillBar : public InputSource {
 public:
     // Icon tint while the skill cannot be used.
     static inline const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+    // Colour of the icon tile shown when the skill has no picture.
+    static inline const engine::Color kFallbackTile{0.1f, 0.45f, 0.55f, 1};
+    static inline const std::string kFallbackCaption = "SKILL";
 
     // --- Template fields (Group and Command come from InputSource) ---
     engine::Ref<engine::UIImage> bar;    // fill of the charge being built
     engine::Ref<engine::Text> text;      // skill name
     engine::Ref<engine::UIImage> icon;
+    engine::Ref<engine::Text> iconLabel;        // names the skill on the icon while it has no picture
     engine::Ref<engine::SceneObject> light;     // shown while the skill can be used
     engine::Ref<engine::SceneObject> numboard;  // holds cooldownNumber
     engine::Ref<engine::Text> cooldownNumber;   // stored charges
     engine::Ref<engine::Button> button;         // on this object; its picture is the hit area
 
-    // Activates the button; a null icon keeps the current picture.
+    // Activates the button. A null icon keeps a picture set before; with none, the icon becomes a
+    // plain tile in the HUD's colours labelled with the skill's name.
     void SetSkill(const std::string& skillname, std::shared_ptr<const engine::Image> skillicon, float energypct,
                   int maxcount);
     // Fill = fractional part of energypct; the charge count (floor of lastenergy) only when
@@ -56,9 +61,11 @@ public:
 
 private:
     void ShowCount(bool shown, float value);
+    void ShowIcon(std::shared_ptr<const engine::Image> skillicon, const std::string& skillname);
     void SetPulseValues(float v);
 
     std::string m_commandName;
+    bool m_iconFallback = false;
 };
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #include "ui/run/UISkillItem.h"
 
-#include "core/ResLoader.h"
+#include "combat/EnergyAttribute.h"
 #include "data/TextData.h"
 
 namespace game {
 
 void UISkillItem::SetInfo(const rec::EnergyAttributeData& data) {
     if (engine::UIImage* img = skillicon.Get())
-        if (auto sprite = ResLoader::GetSprite(ResLoader::SkillGroup, data.energyskillicon())) img->SetSprite(sprite);
+        if (auto sprite = EnergyAttribute::Icon(data)) img->SetSprite(sprite);
     if (engine::Text* label = skillname.Get()) label->SetText(TextData::GetIns().GetText(data.skillnameid()));
     if (engine::Text* label = skilldes.Get()) label->SetText(TextData::GetIns().GetText(data.skilldesid()));
 }

@@ -29,6 +29,7 @@
 #include "level/loot/LootTrigger.h"
 #include "level/run/RunCombat.h"
 #include "tests/ParseText.h"
+#include "tests/data/DataFixture.h"
 
 namespace game::test {
 namespace {
@@ -149,6 +150,17 @@ TEST_F(RunCombatTest, CountersLiveInTheRunSnapshotAndKillsGrantTheModesEnergy) {
     EXPECT_EQ(run.KillAnyMonsterNum(), 1);
     run.LoadLoot(MonsterPower::Monster1, EntityGroupType::Player, {}, 1);
     EXPECT_TRUE(Loots().empty());
+}
+
+class RunCombatUnlockTest : public DataFixture {};
+
+TEST_F(RunCombatUnlockTest, EnergySkillFollowsTheProgressRecordOnceSignedIn) {
+    RunCombat run;
+    EXPECT_TRUE(run.ActorSkillIsUnLock());  // no record yet: the base's answer
+    PrefileData& prefile = SignIn();
+    EXPECT_FALSE(run.ActorSkillIsUnLock());
+    prefile.SetLevelData(0, 0, 10);  // first normal chapter cleared
+    EXPECT_TRUE(run.ActorSkillIsUnLock());
 }
 
 }  // namespace

@@ -238,6 +238,21 @@ TEST_F(BuffScreenTest, ReelsSpinUnderTheVeilInRealTimeThenOneTakeCloses) {
     EXPECT_NE(UIManager::Ins->GetTopUIRes().uitype, UIType::UIChooseBuff);
 }
 
+TEST_F(BuffScreenTest, RemovingTheScreenWhileItsVeilIsUpLowersIt) {
+    for (float removedAfter : {0.0f, 0.35f}) {  // during the opening, while the reels spin
+        SCOPED_TRACE(removedAfter);
+        UIChooseBuff* screen = OpenChoice(UIType::UIChooseBuff);
+        ASSERT_NE(screen, nullptr);
+        Run(removedAfter);
+        EXPECT_TRUE(VeilUp());
+        engine::Ref<UIChooseBuff> ref(screen);
+        screen->OnUIClose();
+        Run(1.0f);  // its closing animation ends and the screen is gone
+        EXPECT_FALSE(ref);
+        EXPECT_FALSE(VeilUp());
+    }
+}
+
 TEST_F(BuffScreenTest, VideoPathsTakeTwoInOrderOrReRollOnce) {
     UIChooseBuff* start = OpenChoice(UIType::UIStartBuff);
     ASSERT_NE(start, nullptr);

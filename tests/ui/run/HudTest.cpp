@@ -8,6 +8,7 @@
 #include "data/GameDataChangeEvent.h"
 #include "data/GameModeConfig.h"
 #include "data/ItemDataConfig.h"
+#include "engine/assets/Image.h"
 #include "engine/camera/Camera.h"
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,7 @@
 #include "ui/run/BuffData.h"
 #include "ui/run/HudTemplates.h"
 #include "ui/run/RegisterHudScreens.h"
+#include "ui/run/RunScreensCombat.h"
 #include "ui/run/TargetArrow.h"
 #include "ui/run/UIGamePlay.h"
 #include "ui/run/UILastMonster.h"
@@ -347,6 +349,29 @@ TEST_F(HudTest, SkillBarShowsFillChargesAndPressState) {
         EXPECT_FLOAT_EQ(bar.icon->color().r, c.grey);
         EXPECT_EQ(bar.cooldownNumber->text(), "1");
     }
+}
+
+TEST_F(HudTest, SkillIconReachesTheButtonAndAMissingOneShowsALabelledTile) {
+    NewRun(0, 0);
+    UIGamePlay& hud = Hud();
+    UISkillBar& bar = *hud.skillBar;
+    RunScreensCombat run;
+    run.SkillBarSetSkill("Nova", nullptr, 1);
+    std::shared_ptr<const engine::Image> tile = bar.icon->sprite();
+    ASSERT_NE(tile, nullptr);
+    ASSERT_EQ(tile->rgba.size(), 4u);
+    EXPECT_NE(tile->rgba[0], 255);  // in the HUD's colours, not a white square
+    EXPECT_TRUE(bar.iconLabel->gameObject().activeSelf());
+    EXPECT_EQ(bar.iconLabel->text(), "Nova");
+    run.SkillBarSetSkill("", nullptr, 1);
+    EXPECT_EQ(bar.iconLabel->text(), UISkillBar::kFallbackCaption);
+
+    auto picture = std::make_shared<const engine::Image>(engine::Image{2, 2, std::vector<uint8_t>(16, 200), "nova"});
+    run.SkillBarSetSkill("Nova", picture, 1);
+    EXPECT_EQ(bar.icon->sprite(), picture);
+    EXPECT_FALSE(bar.iconLabel->gameObject().activeSelf());
+    run.SkillBarSetSkill("Nova", nullptr, 1);  // a picture once given stays
+    EXPECT_EQ(bar.icon->sprite(), picture);
 }
 
 TEST_F(HudTest, CounterAndMapRefreshReachTheHud) {
