@@ -14,6 +14,11 @@ const char* GameOptions::Usage() {
            "  --assets-dir DIR    folder holding the bundles \"res\" and \"_config\"\n"
            "  --screenshot FILE   write a PNG of the last frame (needs a GL context, e.g. under Xvfb)\n"
            "  --service URL       account service address (https, or http on a loopback address)\n"
+           "  --input-script FILE play the input steps in FILE, one a line:\n"
+           "                        frame N key down|up KEY   (w a s d up down left right space escape)\n"
+           "                        frame N click NAME        (press and release the active button named NAME)\n"
+           "                        frame N pointer down|move|up X Y   (the mouse at screen pixel X, Y)\n"
+           "                      frames count from 0; '#' starts a comment line\n"
            "  --help              show this text\n";
 }
 
@@ -53,6 +58,8 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             if (!value(o.assetsDir)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--input-script") {
+            if (!value(o.inputScript)) return std::nullopt;
         } else if (a == "--service") {
             if (!value(o.serviceAddress)) return std::nullopt;
         } else {

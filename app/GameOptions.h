@@ -15,6 +15,7 @@ struct GameOptions {
     std::string dataDir;
     std::string assetsDir;
     std::string screenshot;
+    std::string inputScript;     // a file of scripted input steps (see InputScript.h)
     std::string serviceAddress;  // account service, scheme://host:port
 
     // Nothing (and an error message in error) when the arguments do not parse.

@@ -1,6 +1,7 @@
 // The game executable: parses the options, sets up the engine and the game, and runs frames in a
 // window or headless.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "combat/CombatTestScene.h"
 #include "app/GameOptions.h"
 #include "app/GameSetup.h"
+#include "app/InputScript.h"
 #include "app/TestStage.h"
 #include "app/UiFrameworkScene.h"
 #include "app/UiTestScene.h"
@@ -56,6 +58,14 @@ int main(int argc, char** argv) {
         std::fputs(game::GameOptions::Usage(), stdout);
         return 0;
     }
+    std::optional<game::InputScript> script;
+    if (!options->inputScript.empty()) {
+        script = game::InputScript::Load(options->inputScript, error);
+        if (!script) {
+            std::fprintf(stderr, "game: --input-script %s\n", error.c_str());
+            return 2;
+        }
+    }
     game::SetUpEngine(*options, GAME_STREAMING_ASSETS);
     if (!game::SetUpGame(*options)) {
         std::fprintf(stderr, "game: the account service address is refused: %s\n", options->serviceAddress.c_str());
@@ -78,6 +88,7 @@ int main(int argc, char** argv) {
     // Headless runs end by themselves: half a minute of play unless told otherwise.
     if (options->headless && options->frames < 0) run.frames = 1800;
     run.screenshotPath = options->screenshot;
+    if (script) run.onFrame = [&script](int frame) { script->RunFrame(frame); };
     int rc = options->headless ? engine::RunHeadless(run) : engine::RunWindowed(run);
     if (game::GameMain::Exists())
         engine::Log("logic steps ran: " + std::to_string(game::GameMain::GetIns().LogicStepCount()));

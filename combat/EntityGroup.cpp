@@ -16,6 +16,7 @@
 #include "core/ResLoader.h"
 #include "core/SystemTemplate.h"
 #include "engine/assets/PrefabInstantiator.h"
+#include "engine/log/Log.h"
 #include "engine/object/World.h"
 
 namespace game {
@@ -101,6 +102,7 @@ void EntityGroup::DeadLoot(EntityGroupType killer, float deathEnergy, engine::Ve
     } else if (Group == EntityGroupType::Player) {
         HeroDeath(deathEnergy);
     } else {
+        engine::Log("a monster died: " + gameObject().name());
         LoadLoot(killer, pos);
         LoadConsume(killer, pos);
         LootEnergy();

@@ -3,6 +3,7 @@
 #include "core/CameraTargets.h"
 #include "core/GameMain.h"
 #include "data/GameData.h"
+#include "engine/log/Log.h"
 #include "level/flow/GameLevel.h"
 #include "level/flow/LevelEffects.h"
 #include "level/flow/LevelFlowHooks.h"
@@ -23,6 +24,7 @@ void LevelStartState::StateStart() {
     IsEnd = false;
     m_step = 1;
     m_delay = 0;
+    m_introAsked = false;
     m_gamelevel.LoadStartMap();
     GameModuleMap* map = m_gamelevel.NextMap();
     if (CameraTargets* rig = GameMain::GetIns().cameraTargets.Get(); rig && map) rig->SetTargetPos(map->GetActorLoadPos());
@@ -66,12 +68,15 @@ void LevelStartState::PlaceHero() {
 }
 
 void LevelStartState::WaitForScreens() {
-    const bool introOnTop = LevelScreens::TopIs(UIType::UITutorialSkillShow);
-    if (LevelFlowHooks::Get().IsExitSkillTutorial() && !introOnTop) {
+    if (LevelScreens::TopIs(UIType::UITutorialSkillShow)) return;  // the introduction is up: wait
+    // The introduction is asked for once: a screen that cannot open (or that closes without marking
+    // itself seen) would otherwise be asked for again in every step and the run would never start.
+    if (!m_introAsked && LevelFlowHooks::Get().IsExitSkillTutorial()) {
+        m_introAsked = true;
         LevelScreens::PushByEvent(UIType::UITutorialSkillShow);
-        return;
+        if (LevelScreens::TopIs(UIType::UITutorialSkillShow)) return;
+        engine::LogWarning("LevelStartState: the energy-skill introduction did not open; the run starts without it");
     }
-    if (introOnTop) return;
     LevelScreens::PushByEvent(UIType::UIStartBuff);
     m_step = 3;
 }

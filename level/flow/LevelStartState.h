@@ -2,7 +2,7 @@
 // The first state of a level: prepares the run's first map, places the hero after a delay and,
 // on a fresh run (map index 0), shows the energy-skill introduction when it is due and the start
 // buff choice, waiting for each to close; then hands over to the map. A resumed run skips both
-// screens.
+// screens. An introduction that cannot open is given up with a log line.
 #include "GameModeConfig.pb.h"
 #include "combat/StateBase.h"
 
@@ -31,6 +31,7 @@ private:
     GameLevel& m_gamelevel;
     int m_step = 0;
     float m_delay = 0;
+    bool m_introAsked = false;  // the energy-skill introduction was pushed once
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/ActorPhysics.h"
+#include "engine/log/Log.h"
 #include "combat/EntityGroup.h"
 #include "combat/LifeAttribute.h"
 #include "engine/physics/Rigidbody.h"
@@ -117,6 +118,19 @@ TEST_F(LevelFlowTest, StartPlacesTheHeroAndShowsTheIntroScreensOnlyOnAFreshRun) 
         EXPECT_EQ(seen, c.screens);
         Reset();
     }
+}
+
+TEST_F(LevelFlowTest, AnIntroductionThatCannotOpenIsGivenUpAndTheRunStarts) {
+    // The screen table loses the introduction: asking for it opens nothing.
+    std::erase_if(ui->uiobjs, [](const UIScreenEntry& e) { return e.uitype == UIType::UITutorialSkillShow; });
+    LevelFlowHooks::Get().isExitSkillTutorial = [] { return true; };
+    engine::LogCapture log;
+    ChooseRun(0, 0);
+    GameLevel& level = StartLevel();
+    ASSERT_TRUE(StepUntil([&] { return Top() == UIType::UIStartBuff; }, 120)) << "the start buff choice follows";
+    EXPECT_EQ(log.Count("energy-skill introduction did not open"), 1);
+    Close(UIType::UIStartBuff);
+    EXPECT_TRUE(StepUntil([&] { return level.CurrectState() == level.NextMap(); }));
 }
 
 TEST_F(LevelFlowTest, OnlySwitchIdsZeroAndOneStartATransition) {

@@ -1,0 +1,152 @@
+#include "app/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "engine/log/Log.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "engine/window/PointerInput.h"
+
+namespace game {
+namespace {
+
+constexpr int kMousePointer = -1;  // the id the window gives the mouse
+
+constexpr std::pair<const char*, engine::Key> kKeys[] = {
+    {"w", engine::Key::W},       {"a", engine::Key::A},         {"s", engine::Key::S},
+    {"d", engine::Key::D},       {"up", engine::Key::Up},       {"down", engine::Key::Down},
+    {"left", engine::Key::Left}, {"right", engine::Key::Right}, {"space", engine::Key::Space},
+    {"escape", engine::Key::Escape},
+};
+
+std::optional<engine::Key> KeyNamed(const std::string& name) {
+    for (const auto& [n, key] : kKeys)
+        if (name == n) return key;
+    return std::nullopt;
+}
+
+template <class T>
+bool Number(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool IsInside(const engine::SceneObject* hit, const engine::SceneObject& target) {
+    for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == &target) return true;
+    return false;
+}
+
+void Collect(engine::SceneObject& obj, const std::string& name, std::vector<engine::SceneObject*>& out) {
+    if (!obj.activeInHierarchy()) return;
+    if (obj.name() == name)
+        if (const engine::Graphic* g = obj.GetComponent<engine::Graphic>(); g && g->raycastTarget() && g->enabled())
+            out.push_back(&obj);
+    for (engine::Transform* child : obj.transform().children()) Collect(child->gameObject(), name, out);
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
+    InputScript script;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty() || w[0][0] == '#') continue;
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(number) + ": " + why + ": " + line;
+            return std::nullopt;
+        };
+        Step step;
+        step.line = number;
+        if (w.size() < 3 || w[0] != "frame" || !Number(w[1], step.frame) || step.frame < 0)
+            return fail("expected 'frame N' and a step");
+        const std::string& what = w[2];
+        if (what == "key" && w.size() == 5 && (w[3] == "down" || w[3] == "up")) {
+            std::optional<engine::Key> key = KeyNamed(w[4]);
+            if (!key) return fail("unknown key " + w[4]);
+            step.kind = w[3] == "down" ? Kind::KeyDown : Kind::KeyUp;
+            step.key = *key;
+        } else if (what == "click" && w.size() == 4) {
+            step.kind = Kind::Click;
+            step.name = w[3];
+        } else if (what == "pointer" && w.size() == 6 && (w[3] == "down" || w[3] == "move" || w[3] == "up")) {
+            if (!Number(w[4], step.point.x) || !Number(w[5], step.point.y)) return fail("bad pointer position");
+            step.kind = w[3] == "down" ? Kind::PointerDown : w[3] == "up" ? Kind::PointerUp : Kind::PointerMove;
+        } else {
+            return fail("unknown step");
+        }
+        script.m_steps.push_back(std::move(step));
+    }
+    std::stable_sort(script.m_steps.begin(), script.m_steps.end(),
+                     [](const Step& a, const Step& b) { return a.frame < b.frame; });
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot be read";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::optional<InputScript> script = Parse(text.str(), error);
+    if (!script) error = path + ": " + error;
+    return script;
+}
+
+void InputScript::RunFrame(long frame) {
+    for (; m_next < m_steps.size() && m_steps[m_next].frame <= frame; ++m_next) Send(m_steps[m_next]);
+}
+
+void InputScript::Send(const Step& step) const {
+    using engine::PointerEvent;
+    switch (step.kind) {
+        case Kind::KeyDown: engine::Keyboard::SetKey(step.key, true); break;
+        case Kind::KeyUp: engine::Keyboard::SetKey(step.key, false); break;
+        case Kind::PointerDown: engine::PointerInput::Send({PointerEvent::Down, step.point, kMousePointer}); break;
+        case Kind::PointerMove: engine::PointerInput::Send({PointerEvent::Move, step.point, kMousePointer}); break;
+        case Kind::PointerUp: engine::PointerInput::Send({PointerEvent::Up, step.point, kMousePointer}); break;
+        case Kind::Click:
+            if (std::optional<engine::Vector2> at = FindTarget(step.name)) {
+                engine::PointerInput::Send({PointerEvent::Down, *at, kMousePointer});
+                engine::PointerInput::Send({PointerEvent::Up, *at, kMousePointer});
+                engine::Log("input script: clicked " + step.name);
+            } else {
+                engine::LogWarning("input script line " + std::to_string(step.line) + ": no active target named " +
+                                   step.name + " on screen; nothing clicked");
+            }
+            break;
+    }
+}
+
+std::optional<engine::Vector2> InputScript::FindTarget(const std::string& name) {
+    engine::UISystem::Get().Layout();
+    std::vector<engine::SceneObject*> found;
+    for (engine::Canvas* canvas : engine::UISystem::Get().Canvases()) Collect(canvas->gameObject(), name, found);
+    // Front-most first: later canvases and later siblings draw over earlier ones. A target only
+    // counts when a press at its centre would reach it, as a person's tap would.
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        const engine::RectTransform* rt = engine::RectTransform::Find(**it);
+        if (!rt) continue;
+        engine::UIRect r = rt->GetScreenRect();
+        engine::Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+        std::vector<engine::RaycastResult> hits = engine::EventSystem::Get().RaycastAll(centre);
+        if (!hits.empty() && IsInside(hits.front().gameObject.Get(), **it)) return centre;
+    }
+    return std::nullopt;
+}
+
+}  // namespace game
