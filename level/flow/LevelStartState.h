@@ -4,7 +4,7 @@
 // buff choice, waiting for each to close; then hands over to the map. A resumed run skips both
 // screens.
 #include "GameModeConfig.pb.h"
-#include "combat/StateBase.h"
+#include "combat/actors/StateBase.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/GameMain.h"
-#include "data/GameData.h"
-#include "data/InstallDataServices.h"
-#include "data/ItemData.h"
+#include "data/run/GameData.h"
+#include "data/heroes/InstallDataServices.h"
+#include "data/record/ItemData.h"
 #include "tests/data/DataFixture.h"
 
 namespace game::test {

@@ -1,7 +1,7 @@
 #include "ui/run/UISkillItem.h"
 
 #include "core/ResLoader.h"
-#include "data/TextData.h"
+#include "data/texts/TextData.h"
 
 namespace game {
 
