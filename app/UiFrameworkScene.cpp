@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "data/TextData.h"
+#include "data/texts/TextData.h"
 #include "ui/framework/UIAddEvent.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIFps.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/CoreTestScene.h"
-#include "combat/BulletTestScene.h"
-#include "combat/CombatTestScene.h"
+#include "combat/scenes/BulletTestScene.h"
+#include "combat/scenes/CombatTestScene.h"
 #include "app/GameOptions.h"
 #include "app/GameSetup.h"
 #include "app/InputScript.h"
@@ -15,7 +15,7 @@
 #include "app/UiFrameworkScene.h"
 #include "app/UiTestScene.h"
 #include "core/GameMain.h"
-#include "data/GameData.h"
+#include "data/run/GameData.h"
 #include "level/flow/LevelScenes.h"
 #include "engine/app/SceneManager.h"
 #include "engine/log/Log.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/DataAction.h"
+#include "data/transactions/DataAction.h"
 #include "engine/log/Log.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"

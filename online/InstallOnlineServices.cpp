@@ -1,6 +1,6 @@
 #include "online/InstallOnlineServices.h"
 
-#include "data/TrackingReports.h"
+#include "data/record/TrackingReports.h"
 #include "engine/object/ComponentRegistry.h"
 #include "online/SdkManager.h"
 #include "online/TrackingManager.h"

@@ -1,6 +1,6 @@
 #include "online/InstallVideoBridge.h"
 
-#include "data/VideoBridge.h"
+#include "data/transactions/VideoBridge.h"
 #include "engine/object/ComponentRegistry.h"
 #include "online/ADManager.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/ItemType.h"
+#include "data/record/ItemType.h"
 #include "engine/object/Component.h"
 
 namespace game {

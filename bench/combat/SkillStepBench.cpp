@@ -9,10 +9,10 @@
 #include <string>
 
 #include "ComData.pb.h"
-#include "combat/ActionEffectCreater.h"
-#include "combat/CombatComponents.h"
-#include "combat/FrameState.h"
-#include "combat/IActionEffect.h"
+#include "combat/actors/ActionEffectCreater.h"
+#include "combat/scenes/CombatComponents.h"
+#include "combat/base/FrameState.h"
+#include "combat/actors/IActionEffect.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
 #include "core/IGameCom.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/DataAction.h"
-#include "data/DataActionManager.h"
+#include "data/transactions/DataAction.h"
+#include "data/transactions/DataActionManager.h"
 #include "engine/app/FrameDriver.h"
 #include "engine/app/Time.h"
 #include "engine/object/SceneObject.h"

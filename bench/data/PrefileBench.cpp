@@ -9,10 +9,10 @@
 
 #include <google/protobuf/text_format.h>
 
-#include "data/GameModeConfig.h"
-#include "data/ItemDataConfig.h"
-#include "data/PrefileData.h"
-#include "data/RecordFile.h"
+#include "data/record/GameModeConfig.h"
+#include "data/record/ItemDataConfig.h"
+#include "data/record/PrefileData.h"
+#include "data/files/RecordFile.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Storage.h"
 

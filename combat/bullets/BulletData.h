@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "BulletData.pb.h"
-#include "combat/bullets/BulletDataConfig.h"
+#include "combat/tables/BulletDataConfig.h"
 #include "core/EntityGroupType.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"

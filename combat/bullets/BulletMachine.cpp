@@ -2,11 +2,11 @@
 
 #include "BulletMachineData.pb.h"
 #include "ComData.pb.h"
-#include "combat/CombatLog.h"
+#include "combat/base/CombatLog.h"
 #include "combat/bullets/BulletData.h"
 #include "combat/bullets/BulletPhysics.h"
 #include "combat/bullets/BulletType.h"
-#include "combat/damage/DamageAttribute.h"
+#include "combat/bullets/DamageAttribute.h"
 #include "combat/trails/Trail.h"
 #include "core/GameEntity.h"
 #include "engine/physics/Rigidbody.h"

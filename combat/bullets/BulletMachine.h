@@ -2,7 +2,7 @@
 // A bullet's child emitter. A shrapnel carrier bursts fans of children at an interval while its
 // fan turns; a split bullet splits at a given step into a fan centred on its flight and ends.
 // Children are made from the parent's attack table (each takes its own copy).
-#include "combat/bullets/BulletDataConfig.h"
+#include "combat/tables/BulletDataConfig.h"
 #include "core/GameCom.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"

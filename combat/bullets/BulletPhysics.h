@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/bullets/BulletDataConfig.h"
+#include "combat/tables/BulletDataConfig.h"
 #include "core/EntityGroupType.h"
 #include "core/GameCom.h"
 #include "engine/math/Quaternion.h"

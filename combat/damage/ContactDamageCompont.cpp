@@ -1,9 +1,9 @@
 #include "combat/damage/ContactDamageCompont.h"
 
-#include "combat/ActorAttribute.h"
-#include "combat/ActorAttributeCompont.h"
-#include "combat/EntityGroup.h"
-#include "combat/LifeAttribute.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/actors/ActorAttributeCompont.h"
+#include "combat/actors/EntityGroup.h"
+#include "combat/actors/LifeAttribute.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
 #include "engine/physics/Collider.h"

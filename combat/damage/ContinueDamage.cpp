@@ -1,8 +1,8 @@
 #include "combat/damage/ContinueDamage.h"
 
 #include "DamageEffectData.pb.h"
-#include "combat/ContinueAttack.h"
-#include "combat/LifeAttribute.h"
+#include "combat/base/ContinueAttack.h"
+#include "combat/actors/LifeAttribute.h"
 #include "core/DamagePair.h"
 
 namespace game {

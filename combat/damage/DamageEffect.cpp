@@ -1,8 +1,8 @@
 #include "combat/damage/DamageEffect.h"
 
 #include "DamageEffectData.pb.h"
-#include "combat/CombatLog.h"
-#include "combat/bullets/BulletDataConfig.h"
+#include "combat/base/CombatLog.h"
+#include "combat/tables/BulletDataConfig.h"
 #include "combat/damage/ContinueDamage.h"
 #include "combat/damage/DamageEffectType.h"
 #include "combat/damage/ExplodeDamage.h"

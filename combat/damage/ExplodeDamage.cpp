@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "DamageEffectData.pb.h"
-#include "combat/ActorAttributeCompont.h"
-#include "combat/AttackLayerMask.h"
-#include "combat/CombatAssets.h"
-#include "combat/CombatLog.h"
-#include "combat/LifeAttribute.h"
+#include "combat/actors/ActorAttributeCompont.h"
+#include "combat/actors/AttackLayerMask.h"
+#include "combat/base/CombatAssets.h"
+#include "combat/base/CombatLog.h"
+#include "combat/actors/LifeAttribute.h"
 #include "core/DamagePair.h"
 #include "core/GameMain.h"
 #include "core/ResLoader.h"

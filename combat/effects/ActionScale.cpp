@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "ActionScaleData.pb.h"
-#include "combat/ActionState.h"
-#include "combat/ActorAttribute.h"
+#include "combat/actors/ActionState.h"
+#include "combat/actors/ActorAttribute.h"
 #include "core/GameEntity.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // Sets an action's length from a weapon attribute: with WeaponAtt the action lasts
 // floor(value x 30) logic frames (at least 1), divided by AttackSpeed when the attribute is
 // WeaponSpeed, whatever its authored frame count. Acts once, in Init.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 
 namespace rec {
 class ActionScaleData;

@@ -10,7 +10,7 @@
 // whose object lies farther than attackRound / 2 from p.
 #include <vector>
 
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "combat/effects/IntervalCounter.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"

@@ -4,7 +4,7 @@
 // caster; a shooting anchor that is gone by then is simply none.
 #include <memory>
 
-#include "combat/bullets/BulletDataConfig.h"
+#include "combat/tables/BulletDataConfig.h"
 #include "core/EntityGroupType.h"
 #include "core/ISingleAction.h"
 #include "engine/math/Quaternion.h"

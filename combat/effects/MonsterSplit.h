@@ -5,7 +5,7 @@
 // the last piece dies, the caster's death outcome runs. When no piece could be made (splitCount
 // not above 0, or no navigation mesh near any spot) the caster's death outcome runs at once, so
 // a hidden caster never keeps a wave from clearing.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/object/Ref.h"
 
 namespace rec {

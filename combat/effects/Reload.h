@@ -4,7 +4,7 @@
 // current weapon's clip is refilled to ClipNumber (rounded down) and shown on the gauge. A reload
 // cut short before its end frame leaves the clip as it was. Without the bar template or a HUD the
 // bar is left out; the clip still refills.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/object/Ref.h"
 
 namespace rec {

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "ActionEffectBase.pb.h"
-#include "combat/FrameState.h"
-#include "combat/IActionEffect.h"
-#include "combat/StateBase.h"
+#include "combat/base/FrameState.h"
+#include "combat/actors/IActionEffect.h"
+#include "combat/actors/StateBase.h"
 #include "combat/effects/IntervalCounter.h"
 #include "engine/object/Ref.h"
 

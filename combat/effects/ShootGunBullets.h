@@ -5,7 +5,7 @@
 // SlantBullet attributes; then the camera shakes at the muzzle. All bullets of the volley are
 // handed the same attack table (each takes its own copy). An empty clip or a gun without muzzle
 // fires nothing.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/object/Ref.h"
 
 namespace rec {

@@ -3,10 +3,10 @@
 #include "combat/movement/RandomPositon.h"
 
 #include "ShootParabolaData.pb.h"
-#include "combat/AttackLayerMask.h"
-#include "combat/IAiTarget.h"
-#include "combat/StateBase.h"
-#include "combat/effects/VolleyAim.h"
+#include "combat/actors/AttackLayerMask.h"
+#include "combat/actors/IAiTarget.h"
+#include "combat/actors/StateBase.h"
+#include "combat/movement/VolleyAim.h"
 #include "core/GameEntity.h"
 
 namespace game {

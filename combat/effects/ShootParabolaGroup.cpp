@@ -1,9 +1,9 @@
 #include "combat/effects/ShootParabolaGroup.h"
 
 #include "ShootParabolaGroupData.pb.h"
-#include "combat/AttackLayerMask.h"
-#include "combat/StateBase.h"
-#include "combat/effects/VolleyAim.h"
+#include "combat/actors/AttackLayerMask.h"
+#include "combat/actors/StateBase.h"
+#include "combat/movement/VolleyAim.h"
 #include "core/GameEntity.h"
 
 namespace game {

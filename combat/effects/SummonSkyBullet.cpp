@@ -1,13 +1,13 @@
 #include "combat/effects/SummonSkyBullet.h"
 
 #include "SummonSkyBulletData.pb.h"
-#include "combat/ActorAttribute.h"
-#include "combat/CombatLog.h"
-#include "combat/EntityGroup.h"
-#include "combat/StateBase.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/base/CombatLog.h"
+#include "combat/actors/EntityGroup.h"
+#include "combat/actors/StateBase.h"
 #include "combat/bullets/BulletData.h"
 #include "combat/effects/DelayShoot.h"
-#include "combat/effects/VolleyAim.h"
+#include "combat/movement/VolleyAim.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
 

@@ -3,7 +3,7 @@
 // repeats) it faces the target (its forward without one); on every later logic step up to the
 // end frame, when amingSpeed is above 0, the facing turns towards the target by at most
 // amingSpeed radians and is asked again. With amingSpeed 0 it only faces the target at the start.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"

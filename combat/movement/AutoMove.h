@@ -4,7 +4,7 @@
 // that fell short was blocked; the run is mirrored about the blocking line (the forward turned
 // by twice its angle to the perpendicular of the shortfall) and the actor turns at once to it.
 // The run starts straight ahead, since the start position is the first expectation.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 

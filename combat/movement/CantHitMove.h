@@ -1,7 +1,7 @@
 #pragma once
 // Hits do not push the actor: on every authored frame of the whole window the body drops every
 // knock-back push it carries.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/object/Ref.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "combat/movement/DirMove.h"
 
 #include "DirMoveData.pb.h"
-#include "combat/ActorPhysics.h"
-#include "combat/FrameState.h"
-#include "combat/StateBase.h"
+#include "combat/bodies/ActorPhysics.h"
+#include "combat/base/FrameState.h"
+#include "combat/actors/StateBase.h"
 #include "core/GameEntity.h"
 
 namespace game {

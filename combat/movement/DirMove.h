@@ -2,7 +2,7 @@
 // A straight run: the velocity is the actor's forward at the action's start times the record's
 // speed, asked on every authored frame up to (not including) the end frame, so later turning
 // does not bend the run.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 

@@ -2,12 +2,12 @@
 
 #include "EntityData.pb.h"
 #include "FlyToSkyData.pb.h"
-#include "combat/CombatLog.h"
-#include "combat/FrameState.h"
-#include "combat/IAiTarget.h"
-#include "combat/LifeAttribute.h"
-#include "combat/StateBase.h"
-#include "combat/effects/VolleyAim.h"
+#include "combat/base/CombatLog.h"
+#include "combat/base/FrameState.h"
+#include "combat/actors/IAiTarget.h"
+#include "combat/actors/LifeAttribute.h"
+#include "combat/actors/StateBase.h"
+#include "combat/movement/VolleyAim.h"
 #include "core/GameEntity.h"
 #include "core/IGameCom.h"
 

@@ -6,7 +6,7 @@
 // the end frame it gets a new body from its template there. A window too short for a rise and a
 // fall jumps to full height at once and lands at the end frame. An action that ends before the
 // end frame gives the body back at the point below the actor, so no actor is left without one.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 

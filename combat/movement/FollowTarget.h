@@ -4,7 +4,7 @@
 // attack range away at a random angle, snaps it onto the navigation mesh and plans a path; then,
 // on every logic step of the whole window, it walks that path at move speed. No target, body or
 // mesh point: it stands.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "combat/movement/PathWalker.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "LookData.pb.h"
-#include "combat/ActorAming.h"
-#include "combat/ActorPhysics.h"
-#include "combat/CombatLog.h"
-#include "combat/FrameState.h"
-#include "combat/StateBase.h"
+#include "combat/bodies/ActorAming.h"
+#include "combat/bodies/ActorPhysics.h"
+#include "combat/base/CombatLog.h"
+#include "combat/base/FrameState.h"
+#include "combat/actors/StateBase.h"
 #include "core/GameEntity.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 // Facing where the player aims: on every logic step of the whole window the body looks along the
 // aim direction of the record's command. Needs the actor's aim and body.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/object/Ref.h"
 
 namespace rec {

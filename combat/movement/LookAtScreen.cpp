@@ -1,9 +1,9 @@
 #include "combat/movement/LookAtScreen.h"
 
 #include "LookAtScreenData.pb.h"
-#include "combat/ActorPhysics.h"
-#include "combat/FrameState.h"
-#include "combat/StateBase.h"
+#include "combat/bodies/ActorPhysics.h"
+#include "combat/base/FrameState.h"
+#include "combat/actors/StateBase.h"
 #include "core/CameraTargets.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"

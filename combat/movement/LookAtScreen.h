@@ -1,7 +1,7 @@
 #pragma once
 // Facing the camera: at the window's first authored frame the body turns at once against the
 // camera rig's flat forward.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/object/Ref.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "combat/movement/Move.h"
 
 #include "MoveData.pb.h"
-#include "combat/ActorCommand.h"
-#include "combat/ActorPhysics.h"
-#include "combat/FrameState.h"
-#include "combat/StateBase.h"
+#include "combat/actors/ActorCommand.h"
+#include "combat/bodies/ActorPhysics.h"
+#include "combat/base/FrameState.h"
+#include "combat/actors/StateBase.h"
 #include "core/GameEntity.h"
 #include "core/PlayerCommand.h"
 

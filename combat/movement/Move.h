@@ -2,7 +2,7 @@
 // Walking by the player's joystick: on every logic step of the whole window the body walks along
 // the player faction's Move direction at move speed; no direction stops it. Needs the actor's
 // command machine and body.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/object/Ref.h"
 
 namespace game {

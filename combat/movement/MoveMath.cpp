@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/IAiTarget.h"
+#include "combat/actors/IAiTarget.h"
 #include "core/IGameCom.h"
 
 namespace game::move {

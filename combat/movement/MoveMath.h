@@ -1,7 +1,7 @@
 #pragma once
 // Ground-plane vector helpers shared by the movement effects, and the component lookups they
 // make when they start.
-#include "combat/ActorPhysics.h"
+#include "combat/bodies/ActorPhysics.h"
 #include "core/GameEntity.h"
 #include "engine/math/Quaternion.h"
 #include "combat/trails/Trail.h"

@@ -3,7 +3,7 @@
 // path at move speed; whenever it has no path left it first draws a new goal between raid / 2
 // and raid away in a random direction, snapped onto the navigation mesh. A goal with no mesh
 // point near it leaves the actor standing until the next draw.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "combat/movement/PathWalker.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"

@@ -1,6 +1,6 @@
 #include "combat/movement/RandomPositon.h"
 
-#include "combat/CombatRandom.h"
+#include "combat/base/CombatRandom.h"
 #include "combat/movement/MoveMath.h"
 
 namespace game {

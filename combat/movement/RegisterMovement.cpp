@@ -1,6 +1,6 @@
 #include "combat/movement/RegisterMovement.h"
 
-#include "combat/ActionEffectCreater.h"
+#include "combat/actors/ActionEffectCreater.h"
 #include "combat/movement/AimingTarget.h"
 #include "combat/movement/AutoMove.h"
 #include "combat/movement/CantHitMove.h"

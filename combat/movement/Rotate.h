@@ -3,7 +3,7 @@
 // record's start type and turned by startValue degrees; on each later authored frame up to the
 // end frame that direction turns by addSpeed degrees more. A start type outside the set starts
 // from a zero direction, which never turns the actor.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"

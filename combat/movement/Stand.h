@@ -1,6 +1,6 @@
 #pragma once
 // Standing: an effect that does nothing, so an action can be authored as a plain stand.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "combat/passive/AutoAddEnergy.h"
 
-#include "combat/EnergyAttribute.h"
+#include "combat/actors/EnergyAttribute.h"
 #include "core/GameEntity.h"
 
 namespace game {

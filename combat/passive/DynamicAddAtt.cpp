@@ -1,9 +1,9 @@
 #include "combat/passive/DynamicAddAtt.h"
 
 #include "PrefabData.pb.h"
-#include "combat/ActorAnchor.h"
-#include "combat/ActorAttribute.h"
-#include "combat/CombatAssets.h"
+#include "combat/base/ActorAnchor.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/base/CombatAssets.h"
 #include "core/GameEntity.h"
 #include "core/ResLoader.h"
 #include "engine/assets/PrefabInstantiator.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "combat/AttType.h"
-#include "combat/AttributeBuff.h"
+#include "combat/tables/AttType.h"
+#include "combat/tables/AttributeBuff.h"
 #include "combat/passive/DynamicEffectBase.h"
 #include "engine/object/Ref.h"
 

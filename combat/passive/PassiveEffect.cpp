@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ComData.pb.h"
-#include "combat/ActorAttribute.h"
+#include "combat/actors/ActorAttribute.h"
 #include "combat/passive/DynamicAddAtt.h"
 #include "core/GameEntity.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "PassiveEffectData.pb.h"
-#include "combat/IPassiveEffect.h"
+#include "combat/actors/IPassiveEffect.h"
 #include "combat/passive/DynamicEffectBase.h"
 #include "combat/passive/PassiveEffectBase.h"
 #include "core/GameCom.h"

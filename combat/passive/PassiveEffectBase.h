@@ -4,7 +4,7 @@
 // and drops it when the attribute is no longer above 0. Timers count logic-step time.
 #include <memory>
 
-#include "combat/AttType.h"
+#include "combat/tables/AttType.h"
 
 namespace game {
 

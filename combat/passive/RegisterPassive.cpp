@@ -1,10 +1,10 @@
 #include "combat/passive/RegisterPassive.h"
 
 #include "combat/passive/ActorLowQualityShadow.h"
-#include "combat/passive/DamageText.h"
-#include "combat/passive/EnergyBar.h"
-#include "combat/passive/HPBar.h"
-#include "combat/passive/MonsterDeadEffect.h"
+#include "combat/hud/DamageText.h"
+#include "combat/hud/EnergyBar.h"
+#include "combat/hud/HPBar.h"
+#include "combat/hud/MonsterDeadEffect.h"
 #include "combat/passive/PassiveEffect.h"
 #include "engine/object/ComponentRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "combat/passive/RestoreHp5.h"
 
-#include "combat/ActorAttribute.h"
-#include "combat/LifeAttribute.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/actors/LifeAttribute.h"
 #include "core/GameEntity.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "combat/passive/Shield30Second.h"
 
-#include "combat/ActorAttribute.h"
-#include "combat/AttDataConfig.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/tables/AttDataConfig.h"
 #include "combat/passive/DynamicAddAtt.h"
 #include "combat/passive/PassiveEffect.h"
 #include "core/GameEntity.h"

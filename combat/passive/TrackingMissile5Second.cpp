@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "combat/ActorAttribute.h"
-#include "combat/AttDataConfig.h"
-#include "combat/EntityGroup.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/tables/AttDataConfig.h"
+#include "combat/actors/EntityGroup.h"
 #include "combat/bullets/BulletData.h"
-#include "combat/bullets/BulletDataConfig.h"
+#include "combat/tables/BulletDataConfig.h"
 #include "core/GameEntity.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"

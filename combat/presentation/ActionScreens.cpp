@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "combat/CombatLog.h"
+#include "combat/base/CombatLog.h"
 
 namespace game {
 

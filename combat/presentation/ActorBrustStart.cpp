@@ -1,11 +1,11 @@
 #include "combat/presentation/ActorBrustStart.h"
 
 #include "ActorBrustStartData.pb.h"
-#include "combat/ActorAttribute.h"
-#include "combat/EnergyAttribute.h"
-#include "combat/FrameState.h"
-#include "combat/LifeAttribute.h"
-#include "combat/StateBase.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/actors/EnergyAttribute.h"
+#include "combat/base/FrameState.h"
+#include "combat/actors/LifeAttribute.h"
+#include "combat/actors/StateBase.h"
 #include "combat/presentation/HealLife.h"
 #include "core/GameEntity.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Starts the energy burst at the window's first frame: the gauge enters its in-use state, and
 // when the actor's BurstRestoreHp is above 0.0001 it heals that share of its Hp.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/object/Ref.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "combat/presentation/AddCameraTarget.h"
 
 #include "AddCameraTargetData.pb.h"
-#include "combat/FrameState.h"
-#include "combat/StateBase.h"
+#include "combat/base/FrameState.h"
+#include "combat/actors/StateBase.h"
 #include "core/CameraTargets.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"

@@ -3,7 +3,7 @@
 // extra target of the given weight and the rig stops keeping the hero on screen; at the end frame
 // and when the action ends the weight goes back to 1 and the hero is kept on screen again. An
 // action that ends before its first frame gives back nothing, because it took nothing.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
 

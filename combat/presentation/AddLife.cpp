@@ -1,10 +1,10 @@
 #include "combat/presentation/AddLife.h"
 
 #include "AddLifeData.pb.h"
-#include "combat/ActorAttribute.h"
-#include "combat/FrameState.h"
-#include "combat/LifeAttribute.h"
-#include "combat/StateBase.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/base/FrameState.h"
+#include "combat/actors/LifeAttribute.h"
+#include "combat/actors/StateBase.h"
 #include "combat/presentation/HealLife.h"
 #include "core/GameEntity.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Heals the actor by addpercent of its Hp at the window's first frame.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/object/Ref.h"
 
 namespace rec {

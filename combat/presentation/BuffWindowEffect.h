@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "ActionEffectBase.pb.h"
-#include "combat/ActorAttribute.h"
-#include "combat/AttributeBuff.h"
-#include "combat/FrameState.h"
-#include "combat/IActionEffect.h"
-#include "combat/StateBase.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/tables/AttributeBuff.h"
+#include "combat/base/FrameState.h"
+#include "combat/actors/IActionEffect.h"
+#include "combat/actors/StateBase.h"
 #include "core/GameEntity.h"
 #include "engine/object/Ref.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "ConsumeEnergyData.pb.h"
-#include "combat/ActorAttribute.h"
-#include "combat/CombatLog.h"
-#include "combat/EnergyAttribute.h"
-#include "combat/FrameState.h"
-#include "combat/StateBase.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/base/CombatLog.h"
+#include "combat/actors/EnergyAttribute.h"
+#include "combat/base/FrameState.h"
+#include "combat/actors/StateBase.h"
 #include "core/GameEntity.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // Drains the energy gauge while the burst plays: on every authored frame from the window's first
 // to before its last, consumeValue / (BurstTimeRate + 1) points, so a higher rate makes the
 // gauge last longer. A divisor that is not above 0 counts as 1 (with a log line).
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/object/Ref.h"
 
 namespace rec {

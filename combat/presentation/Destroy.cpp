@@ -1,8 +1,8 @@
 #include "combat/presentation/Destroy.h"
 
 #include "DestroyData.pb.h"
-#include "combat/FrameState.h"
-#include "combat/StateBase.h"
+#include "combat/base/FrameState.h"
+#include "combat/actors/StateBase.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
 

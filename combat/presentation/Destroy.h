@@ -2,7 +2,7 @@
 // Removes the actor at the window's first frame: the entity is queued with the game root and
 // released at the end of the frame. (Code that includes this header calls the engine's
 // destruction as engine::Destroy.)
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/object/Ref.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "combat/presentation/HealLife.h"
 
-#include "combat/AttTable.h"
-#include "combat/LifeAttribute.h"
+#include "combat/tables/AttTable.h"
+#include "combat/actors/LifeAttribute.h"
 #include "engine/object/SceneObject.h"
 
 namespace game {

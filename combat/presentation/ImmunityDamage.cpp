@@ -1,9 +1,9 @@
 #include "combat/presentation/ImmunityDamage.h"
 
 #include "ImmunityDamageData.pb.h"
-#include "combat/FrameState.h"
-#include "combat/LifeAttribute.h"
-#include "combat/StateBase.h"
+#include "combat/base/FrameState.h"
+#include "combat/actors/LifeAttribute.h"
+#include "combat/actors/StateBase.h"
 #include "core/GameEntity.h"
 
 namespace game {

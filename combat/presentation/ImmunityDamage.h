@@ -4,7 +4,7 @@
 // and lowers it again on any frame outside it and at the action's end. The counter lets windows,
 // effects and timed buffs overlap; the actor stays immune until the last of them lets go. Only
 // the very life that was raised is ever lowered, and only while it exists.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/object/Ref.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "combat/presentation/PlayAnim.h"
 
 #include "PlayAnimData.pb.h"
-#include "combat/AnimatorView.h"
-#include "combat/CombatLog.h"
-#include "combat/FrameState.h"
-#include "combat/StateBase.h"
+#include "combat/bodies/AnimatorView.h"
+#include "combat/base/CombatLog.h"
+#include "combat/base/FrameState.h"
+#include "combat/actors/StateBase.h"
 #include "core/GameEntity.h"
 
 namespace game {

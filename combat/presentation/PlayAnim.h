@@ -4,7 +4,7 @@
 // current frame within the window and the action's play speed; outside it the layer goes back to
 // its default unless something set it this step; when the action ends the layer is released.
 // The only kind that also acts on logic steps that reach no new authored frame.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/object/Ref.h"
 
 namespace rec {

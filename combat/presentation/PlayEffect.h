@@ -5,7 +5,7 @@
 // or the action's end, or destroyed after 1, 2 or 3 seconds whatever the action does.
 #include <memory>
 
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
 

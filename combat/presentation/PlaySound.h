@@ -2,7 +2,7 @@
 // The sound twin of PlayEffect: at the window's first frame a positional copy of an actor or
 // weapon clip plays at the anchor (a child of it when asked, keeping its world position); it is
 // kept and stopped at the end frame or the action's end, or destroyed after 1, 2 or 3 seconds.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/Ref.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // A kind that does nothing: old skills still carry it, so it is created and ignored.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 
 namespace game {
 

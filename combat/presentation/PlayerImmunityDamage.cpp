@@ -1,7 +1,7 @@
 #include "combat/presentation/PlayerImmunityDamage.h"
 
 #include "PlayerImmunityDamageData.pb.h"
-#include "combat/LifeAttribute.h"
+#include "combat/actors/LifeAttribute.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
 

@@ -1,6 +1,6 @@
 #include "combat/presentation/RegisterPresentation.h"
 
-#include "combat/ActionEffectCreater.h"
+#include "combat/actors/ActionEffectCreater.h"
 #include "combat/presentation/ActorBrustStart.h"
 #include "combat/presentation/ActorBurst.h"
 #include "combat/presentation/AddBuff.h"

@@ -1,8 +1,8 @@
 #include "combat/presentation/ScreenShake.h"
 
 #include "ScreenShakeData.pb.h"
-#include "combat/FrameState.h"
-#include "combat/StateBase.h"
+#include "combat/base/FrameState.h"
+#include "combat/actors/StateBase.h"
 #include "core/GameCamera.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Shakes the level's camera at the window's first frame, from the actor's position.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/object/Ref.h"
 
 namespace rec {

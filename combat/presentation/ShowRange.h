@@ -3,7 +3,7 @@
 // marker template of the actor's anchors made a child of the actor, 0.1 above its feet, scaled by
 // the actor's attack range (round markers; 1 when the range is not above 0) or by width and
 // length (box markers).
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 #include "engine/object/Ref.h"
 
 namespace rec {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ShowUIInforData.pb.h"
-#include "combat/CombatLog.h"
-#include "combat/FrameState.h"
+#include "combat/base/CombatLog.h"
+#include "combat/base/FrameState.h"
 #include "combat/presentation/ActionScreens.h"
 
 namespace game {

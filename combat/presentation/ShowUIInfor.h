@@ -2,7 +2,7 @@
 // Opens a screen on top of the stack at the window's first frame and, unless the record keeps it,
 // closes the first screen of that type at the end frame and again when the action ends (the
 // second close finds nothing). The editor screens can never be opened from skill data.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 
 namespace rec {
 class ShowUIInforData;

@@ -1,7 +1,7 @@
 #pragma once
 // Freezes whole component systems while the window plays: on every authored frame from the first
 // to the last, each listed system skips one logic step (and the frame update after it).
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 
 namespace rec {
 class StopGameSystemData;

@@ -1,7 +1,7 @@
 #include "combat/presentation/TimeScale.h"
 
 #include "TimeScaleData.pb.h"
-#include "combat/FrameState.h"
+#include "combat/base/FrameState.h"
 #include "core/GameMain.h"
 
 namespace game {

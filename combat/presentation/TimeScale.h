@@ -2,7 +2,7 @@
 // A straight ramp of the global time scale over the window: on every authored frame from the
 // first to the last it adds a one-step factor from startValue to endValue, in proportion to how
 // far the frame lies into the window.
-#include "combat/IActionEffect.h"
+#include "combat/actors/IActionEffect.h"
 
 namespace rec {
 class TimeScaleData;

@@ -1,6 +1,6 @@
 #include "combat/trails/DelayTrackTrail.h"
 
-#include "combat/AttackLayerMask.h"
+#include "combat/actors/AttackLayerMask.h"
 #include "core/GameEntity.h"
 #include "engine/object/SceneObject.h"
 #include "engine/physics/Rigidbody.h"

@@ -1,7 +1,7 @@
 #include "combat/trails/TrackTrail.h"
 
-#include "combat/AttackLayerMask.h"
-#include "combat/LifeAttribute.h"
+#include "combat/actors/AttackLayerMask.h"
+#include "combat/actors/LifeAttribute.h"
 #include "core/GameEntity.h"
 #include "engine/physics/Rigidbody.h"
 

@@ -1,8 +1,8 @@
 #include "combat/weapons/Weapon.h"
 
 #include "PrefabData.pb.h"
-#include "combat/ActorAnchor.h"
-#include "combat/CombatAssets.h"
+#include "combat/base/ActorAnchor.h"
+#include "combat/base/CombatAssets.h"
 #include "core/ResLoader.h"
 #include "engine/assets/PrefabInstantiator.h"
 #include "engine/object/SceneObject.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "WeaponData.pb.h"
-#include "combat/ActorAnchorType.h"
+#include "combat/base/ActorAnchorType.h"
 #include "core/GameSound.h"
 #include "engine/object/Ref.h"
 

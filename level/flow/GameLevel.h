@@ -12,8 +12,8 @@
 
 #include "GameLevelData.pb.h"
 #include "ModuleGroupConfig.pb.h"
-#include "combat/IMachine.h"
-#include "combat/StateBase.h"
+#include "combat/actors/IMachine.h"
+#include "combat/actors/StateBase.h"
 #include "core/GameCom.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
 #include "core/GameSound.h"
-#include "data/GameData.h"
-#include "data/GameModeConfig.h"
+#include "data/run/GameData.h"
+#include "data/record/GameModeConfig.h"
 #include "engine/log/Log.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "level/flow/LevelEffects.h"
 
 #include "PrefabData.pb.h"
-#include "combat/CombatAssets.h"
+#include "combat/base/CombatAssets.h"
 #include "core/ResLoader.h"
 #include "engine/assets/PrefabInstantiator.h"
 #include "engine/object/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include "core/CameraTargets.h"
 #include "core/GameMain.h"
-#include "data/GameData.h"
+#include "data/run/GameData.h"
 #include "engine/log/Log.h"
 #include "level/flow/GameLevel.h"
 #include "level/flow/LevelEffects.h"

@@ -4,7 +4,7 @@
 // buff choice, waiting for each to close; then hands over to the map. A resumed run skips both
 // screens. An introduction that cannot open is given up with a log line.
 #include "GameModeConfig.pb.h"
-#include "combat/StateBase.h"
+#include "combat/actors/StateBase.h"
 
 namespace game {
 

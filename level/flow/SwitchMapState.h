@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "combat/StateBase.h"
+#include "combat/actors/StateBase.h"
 #include "engine/object/Ref.h"
 #include "level/flow/TransSwitchStep.h"
 

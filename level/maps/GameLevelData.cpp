@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "core/ResLoader.h"
-#include "data/GameModeConfig.h"
-#include "data/PrefileData.h"
-#include "data/TextData.h"
+#include "data/record/GameModeConfig.h"
+#include "data/record/PrefileData.h"
+#include "data/texts/TextData.h"
 #include "engine/log/Log.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "GameLevelData.pb.h"
-#include "combat/MonsterPower.h"
+#include "combat/base/MonsterPower.h"
 #include "engine/assets/Image.h"
 
 namespace game {

@@ -10,8 +10,8 @@
 
 #include "ModuleGroupConfig.pb.h"
 #include "ModuleMapData.pb.h"
-#include "combat/IMapState.h"
-#include "combat/StateBase.h"
+#include "combat/actors/IMapState.h"
+#include "combat/actors/StateBase.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"

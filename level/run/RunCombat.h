@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/CombatRun.h"
+#include "combat/base/CombatRun.h"
 
 namespace rec {
 class GameModeData;

@@ -1,7 +1,7 @@
 #include "level/waves/MonsterLoadInfor.h"
 
 #include "core/WVector3.h"
-#include "data/DataRandom.h"
+#include "data/record/DataRandom.h"
 #include "engine/math/Quaternion.h"
 #include "level/waves/MonsterLoaderServices.h"
 

@@ -7,7 +7,7 @@
 
 #include "MapItem.pb.h"
 #include "ModuleMapData.pb.h"
-#include "combat/MonsterPower.h"
+#include "combat/base/MonsterPower.h"
 #include "engine/math/Vector3.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "combat/EntityGroup.h"
+#include "combat/actors/EntityGroup.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
 #include "engine/log/Log.h"

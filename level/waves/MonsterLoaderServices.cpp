@@ -1,6 +1,6 @@
 #include "level/waves/MonsterLoaderServices.h"
 
-#include "combat/MonsterFactory.h"
+#include "combat/actors/MonsterFactory.h"
 #include "core/EntityGroupType.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"

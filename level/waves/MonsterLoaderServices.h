@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "combat/MonsterPower.h"
+#include "combat/base/MonsterPower.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "combat/ActorAi.h"
-#include "combat/ActorSkill.h"
-#include "combat/AiState.h"
-#include "combat/CombatRandom.h"
-#include "combat/LifeAttribute.h"
-#include "combat/SkillState.h"
+#include "combat/ai/ActorAi.h"
+#include "combat/actors/ActorSkill.h"
+#include "combat/ai/AiState.h"
+#include "combat/base/CombatRandom.h"
+#include "combat/actors/LifeAttribute.h"
+#include "combat/actors/SkillState.h"
 #include "tests/combat/CombatFixture.h"
 
 namespace game::test {

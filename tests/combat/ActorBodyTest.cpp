@@ -3,10 +3,10 @@
 #include <map>
 #include <string>
 
-#include "combat/ActorAming.h"
-#include "combat/ActorAttributeCompont.h"
-#include "combat/ActorPhysics.h"
-#include "combat/IAnimatorView.h"
+#include "combat/bodies/ActorAming.h"
+#include "combat/actors/ActorAttributeCompont.h"
+#include "combat/bodies/ActorPhysics.h"
+#include "combat/actors/IAnimatorView.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/physics/Collider.h"

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "combat/ActionState.h"
-#include "combat/ActorCommand.h"
-#include "combat/SkillState.h"
+#include "combat/actors/ActionState.h"
+#include "combat/actors/ActorCommand.h"
+#include "combat/actors/SkillState.h"
 #include "tests/combat/CombatFixture.h"
 #include "tests/combat/Fakes.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "AnimatorControllerData.pb.h"
-#include "combat/AnimatorView.h"
+#include "combat/bodies/AnimatorView.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "tests/combat/CombatFixture.h"

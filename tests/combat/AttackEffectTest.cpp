@@ -1,10 +1,10 @@
 #include <string>
 
-#include "combat/ActorAttribute.h"
-#include "combat/DamagePairResolver.h"
-#include "combat/LifeAttribute.h"
-#include "combat/SceneActorBody.h"
-#include "combat/bullets/BulletDataConfig.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/damage/DamagePairResolver.h"
+#include "combat/actors/LifeAttribute.h"
+#include "combat/bodies/SceneActorBody.h"
+#include "combat/tables/BulletDataConfig.h"
 #include "tests/combat/CombatFixture.h"
 
 namespace game::test {

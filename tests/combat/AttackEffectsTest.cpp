@@ -6,9 +6,9 @@
 
 #include "ActionEffectBase.pb.h"
 #include "PrefabData.pb.h"
-#include "combat/ActorAnchor.h"
-#include "combat/ActorAttribute.h"
-#include "combat/EntityGroup.h"
+#include "combat/base/ActorAnchor.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/actors/EntityGroup.h"
 #include "combat/effects/Attack.h"
 #include "combat/effects/MonsterSplit.h"
 #include "combat/effects/ShootBullets.h"

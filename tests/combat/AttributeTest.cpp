@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "combat/ActorAttribute.h"
-#include "combat/AttData.h"
-#include "combat/AttDataConfig.h"
-#include "combat/TotalAttData.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/tables/AttData.h"
+#include "combat/tables/AttDataConfig.h"
+#include "combat/actors/TotalAttData.h"
 #include "engine/log/Log.h"
 #include "tests/combat/CombatFixture.h"
 #include "tests/combat/Fakes.h"

@@ -1,4 +1,4 @@
-#include "combat/BulletTestScene.h"
+#include "combat/scenes/BulletTestScene.h"
 #include "engine/app/SceneManager.h"
 #include "engine/assets/AssetBundles.h"
 #include "engine/log/Log.h"

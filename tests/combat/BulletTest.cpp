@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "combat/bullets/BulletMachine.h"
-#include "combat/damage/DamageAttribute.h"
-#include "combat/damage/DamageAttributeCompont.h"
+#include "combat/bullets/DamageAttribute.h"
+#include "combat/bullets/DamageAttributeCompont.h"
 #include "combat/trails/Trail.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"

@@ -1,4 +1,4 @@
-#include "combat/CombatTestScene.h"
+#include "combat/scenes/CombatTestScene.h"
 #include "engine/app/SceneManager.h"
 #include "engine/assets/AssetBundles.h"
 #include "engine/log/Log.h"

@@ -1,8 +1,8 @@
 // The damage road: queued pairs, single hits, damage over time, blasts and their chains, the
 // bullet's destruction blast and body contact.
-#include "combat/ActorAttribute.h"
+#include "combat/actors/ActorAttribute.h"
 #include "combat/damage/ContactDamageCompont.h"
-#include "combat/damage/DamageAttribute.h"
+#include "combat/bullets/DamageAttribute.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/combat/BulletFixture.h"
 

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "combat/ActorAttribute.h"
-#include "combat/EnergyAttribute.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/actors/EnergyAttribute.h"
 #include "tests/combat/CombatFixture.h"
 
 namespace game::test {

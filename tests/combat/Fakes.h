@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "combat/IAiTarget.h"
-#include "combat/IAimReceiver.h"
-#include "combat/IMapState.h"
-#include "combat/IPassiveEffect.h"
-#include "combat/IWeaponClip.h"
-#include "combat/StateBase.h"
+#include "combat/actors/IAiTarget.h"
+#include "combat/actors/IAimReceiver.h"
+#include "combat/actors/IMapState.h"
+#include "combat/actors/IPassiveEffect.h"
+#include "combat/actors/IWeaponClip.h"
+#include "combat/actors/StateBase.h"
 #include "core/GameCom.h"
 #include "core/GameEntity.h"
 #include "engine/object/SceneObject.h"

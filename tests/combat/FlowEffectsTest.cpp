@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "combat/ActionState.h"
-#include "combat/ActorAi.h"
-#include "combat/ActorAttribute.h"
-#include "combat/EnergyAttribute.h"
-#include "combat/LifeAttribute.h"
-#include "combat/SkillState.h"
+#include "combat/actors/ActionState.h"
+#include "combat/ai/ActorAi.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/actors/EnergyAttribute.h"
+#include "combat/actors/LifeAttribute.h"
+#include "combat/actors/SkillState.h"
 #include "combat/presentation/TimeScale.h"
 #include "TimeScaleData.pb.h"
 #include "engine/log/Log.h"

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "combat/ActorAttribute.h"
-#include "combat/DeadMachine.h"
-#include "combat/EnergyAttribute.h"
-#include "combat/EntityGroup.h"
-#include "combat/LifeAttribute.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/actors/DeadMachine.h"
+#include "combat/actors/EnergyAttribute.h"
+#include "combat/actors/EntityGroup.h"
+#include "combat/actors/LifeAttribute.h"
 #include "engine/log/Log.h"
 #include "tests/combat/CombatFixture.h"
 #include "tests/combat/Fakes.h"

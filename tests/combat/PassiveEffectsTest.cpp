@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "combat/ActorAnchor.h"
-#include "combat/ActorAttribute.h"
-#include "combat/AttDataConfig.h"
-#include "combat/EnergyAttribute.h"
-#include "combat/EntityGroup.h"
+#include "combat/base/ActorAnchor.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/tables/AttDataConfig.h"
+#include "combat/actors/EnergyAttribute.h"
+#include "combat/actors/EntityGroup.h"
 #include "combat/passive/DynamicAddAtt.h"
 #include "combat/passive/PassiveEffect.h"
 #include "combat/passive/RegisterPassive.h"

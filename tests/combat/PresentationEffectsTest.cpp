@@ -7,8 +7,8 @@
 
 #include "AnimatorControllerData.pb.h"
 #include "PrefabData.pb.h"
-#include "combat/ActorAnchor.h"
-#include "combat/AnimatorView.h"
+#include "combat/base/ActorAnchor.h"
+#include "combat/bodies/AnimatorView.h"
 #include "combat/presentation/AddCameraTarget.h"
 #include "combat/presentation/DeleteObjectByTime.h"
 #include "combat/presentation/PlayAnim.h"

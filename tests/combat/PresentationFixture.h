@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ActionEffectBase.pb.h"
-#include "combat/ActionEffectCreater.h"
-#include "combat/IActionEffect.h"
+#include "combat/actors/ActionEffectCreater.h"
+#include "combat/actors/IActionEffect.h"
 #include "combat/presentation/ActionScreens.h"
 #include "combat/presentation/RegisterPresentation.h"
 #include "tests/combat/CombatFixture.h"

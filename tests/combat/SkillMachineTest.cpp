@@ -4,10 +4,10 @@
 
 #include "ActionData.pb.h"
 #include "ActionEffectBase.pb.h"
-#include "combat/ActionState.h"
-#include "combat/ActorCommand.h"
-#include "combat/FrameState.h"
-#include "combat/SkillState.h"
+#include "combat/actors/ActionState.h"
+#include "combat/actors/ActorCommand.h"
+#include "combat/base/FrameState.h"
+#include "combat/actors/SkillState.h"
 #include "engine/log/Log.h"
 #include "tests/combat/CombatFixture.h"
 

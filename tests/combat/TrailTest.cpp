@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "TrailData.pb.h"
-#include "combat/TotalAttData.h"
+#include "combat/actors/TotalAttData.h"
 #include "combat/trails/BoomerangTrail.h"
 #include "combat/trails/CurveTrail.h"
 #include "combat/trails/DelayTrackTrail.h"

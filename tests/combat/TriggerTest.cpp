@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "TriggerBaseData.pb.h"
-#include "combat/ActorCommand.h"
-#include "combat/EnergyAttribute.h"
-#include "combat/LifeAttribute.h"
-#include "combat/SkillState.h"
-#include "combat/TriggerBase.h"
-#include "combat/TriggerCreater.h"
+#include "combat/actors/ActorCommand.h"
+#include "combat/actors/EnergyAttribute.h"
+#include "combat/actors/LifeAttribute.h"
+#include "combat/actors/SkillState.h"
+#include "combat/actors/TriggerBase.h"
+#include "combat/actors/TriggerCreater.h"
 #include "tests/combat/CombatFixture.h"
 #include "tests/combat/Fakes.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "WeaponData.pb.h"
-#include "combat/ActorAnchor.h"
-#include "combat/ActorAttribute.h"
-#include "combat/ActorCommand.h"
+#include "combat/base/ActorAnchor.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/actors/ActorCommand.h"
 #include "combat/trails/Trail.h"
 #include "combat/weapons/ClipBar.h"
 #include "combat/weapons/ReloadBar.h"

@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
-#include "data/AcountData.h"
-#include "data/KeyStore.h"
-#include "data/PasswordCipher.h"
+#include "data/files/AcountData.h"
+#include "data/files/KeyStore.h"
+#include "data/files/PasswordCipher.h"
 #include "tests/data/DataFixture.h"
 
 namespace game::test {

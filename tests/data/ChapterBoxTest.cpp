@@ -8,9 +8,9 @@
 
 #include "GameLevelData.pb.h"
 #include "GameModeConfig.pb.h"
-#include "data/LevelRewardAction.h"
-#include "data/LevelRewardConfig.h"
-#include "data/LevelRewardData.h"
+#include "data/claims/LevelRewardAction.h"
+#include "data/chapterboxes/LevelRewardConfig.h"
+#include "data/chapterboxes/LevelRewardData.h"
 #include "tests/data/ShippedTables.h"
 #include "tests/data/TransactionFixture.h"
 

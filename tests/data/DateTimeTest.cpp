@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/DateTime.h"
+#include "data/record/DateTime.h"
 
 namespace game {
 namespace {

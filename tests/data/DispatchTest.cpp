@@ -8,12 +8,12 @@
 
 #include "GameModeConfig.pb.h"
 #include "LootDataConfig.pb.h"
-#include "combat/AttType.h"
-#include "data/DispatchTask.h"
-#include "data/DispatchTaskDataConfig.h"
-#include "data/DispatchTaskRewardAction.h"
-#include "data/DispatchTaskStartAction.h"
-#include "data/TutorialStep.h"
+#include "combat/tables/AttType.h"
+#include "data/dispatch/DispatchTask.h"
+#include "data/dispatch/DispatchTaskDataConfig.h"
+#include "data/claims/DispatchTaskRewardAction.h"
+#include "data/dispatch/DispatchTaskStartAction.h"
+#include "data/record/TutorialStep.h"
 #include "tests/data/ShippedTables.h"
 #include "tests/data/TransactionFixture.h"
 

@@ -1,8 +1,8 @@
 // Paying for a level start and regenerating energy by whole periods of server time.
 #include <gtest/gtest.h>
 
-#include "data/RestoreEneryAction.h"
-#include "data/UseEneryAction.h"
+#include "data/energy/RestoreEneryAction.h"
+#include "data/energy/UseEneryAction.h"
 #include "tests/data/TransactionFixture.h"
 
 namespace game::test {

@@ -2,14 +2,14 @@
 // equipped pieces give the hero.
 #include <gtest/gtest.h>
 
-#include "combat/TotalAttData.h"
-#include "data/EquipBuildAction.h"
-#include "data/EquipData.h"
-#include "data/EquipItemAction.h"
-#include "data/EquipLevelUpAction.h"
-#include "data/EquipQualityUpAction.h"
-#include "data/ItemConfig.h"
-#include "data/VedioAgainEquipUpQulityAction.h"
+#include "combat/actors/TotalAttData.h"
+#include "data/upgrades/EquipBuildAction.h"
+#include "data/equipment/EquipData.h"
+#include "data/upgrades/EquipItemAction.h"
+#include "data/upgrades/EquipLevelUpAction.h"
+#include "data/upgrades/EquipQualityUpAction.h"
+#include "data/inventory/ItemConfig.h"
+#include "data/upgrades/VedioAgainEquipUpQulityAction.h"
 #include "tests/data/TransactionFixture.h"
 
 namespace game::test {

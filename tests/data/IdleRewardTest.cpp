@@ -2,9 +2,9 @@
 // end after one frame without changing anything.
 #include <gtest/gtest.h>
 
-#include "data/IdleCalculateAction.h"
-#include "data/IdleDataConfig.h"
-#include "data/IdleRewardAction.h"
+#include "data/transactions/IdleCalculateAction.h"
+#include "data/claims/IdleDataConfig.h"
+#include "data/claims/IdleRewardAction.h"
 #include "tests/data/TransactionFixture.h"
 
 namespace game::test {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/GameMain.h"
-#include "data/CurrencyChangeEvent.h"
-#include "data/ItemConfig.h"
-#include "data/ItemData.h"
-#include "data/RedPointManager.h"
-#include "data/TaskType.h"
+#include "data/record/CurrencyChangeEvent.h"
+#include "data/inventory/ItemConfig.h"
+#include "data/record/ItemData.h"
+#include "data/inventory/RedPointManager.h"
+#include "data/record/TaskType.h"
 #include "engine/object/SceneObject.h"
 #include "tests/data/DataFixture.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "data/Equip.h"
-#include "data/EquipData.h"
-#include "data/Item.h"
-#include "data/ItemData.h"
-#include "data/ItemDataConfig.h"
+#include "data/equipment/Equip.h"
+#include "data/equipment/EquipData.h"
+#include "data/record/Item.h"
+#include "data/record/ItemData.h"
+#include "data/record/ItemDataConfig.h"
 #include "engine/assets/AssetBundles.h"
 #include "tests/data/DataFixture.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "data/DataRandom.h"
-#include "data/ItemDataConfig.h"
-#include "data/LootDataConfig.h"
-#include "data/LootPoor.h"
+#include "data/record/DataRandom.h"
+#include "data/record/ItemDataConfig.h"
+#include "data/record/LootDataConfig.h"
+#include "data/record/LootPoor.h"
 #include "engine/log/Log.h"
 #include "tests/ParseText.h"
 

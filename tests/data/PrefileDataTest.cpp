@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/GameModeConfig.h"
-#include "data/PrefileData.h"
-#include "data/RecordFile.h"
+#include "data/record/GameModeConfig.h"
+#include "data/record/PrefileData.h"
+#include "data/files/RecordFile.h"
 #include "tests/data/DataFixture.h"
 
 namespace game::test {

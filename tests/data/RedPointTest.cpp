@@ -2,10 +2,10 @@
 // answers, and the dot component.
 #include <gtest/gtest.h>
 
-#include "data/RedPointCell.h"
-#include "data/RedPointItem.h"
-#include "data/RedPointManager.h"
-#include "data/TalentDataConfig.h"
+#include "data/inventory/RedPointCell.h"
+#include "data/inventory/RedPointItem.h"
+#include "data/inventory/RedPointManager.h"
+#include "data/talents/TalentDataConfig.h"
 #include "engine/app/FrameDriver.h"
 #include "engine/object/World.h"
 #include "tests/data/DataFixture.h"

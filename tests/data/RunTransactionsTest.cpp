@@ -1,16 +1,16 @@
 // Run settlement, level-up rewards, revives and the transactions paid with a rewarded video.
 #include <gtest/gtest.h>
 
-#include "data/ChangeBuffAction.h"
-#include "data/ChooseAllBuffAction.h"
-#include "data/GameClearAction.h"
-#include "data/GameData.h"
-#include "data/HeroLevelUpAction.h"
-#include "data/LotteryBuffAction.h"
-#include "data/PlayReviveVedioAction.h"
-#include "data/ReviveAction.h"
-#include "data/TaskType.h"
-#include "data/VedioScaleRewardAction.h"
+#include "data/run/ChangeBuffAction.h"
+#include "data/run/ChooseAllBuffAction.h"
+#include "data/run/GameClearAction.h"
+#include "data/run/GameData.h"
+#include "data/upgrades/HeroLevelUpAction.h"
+#include "data/run/LotteryBuffAction.h"
+#include "data/run/PlayReviveVedioAction.h"
+#include "data/run/ReviveAction.h"
+#include "data/record/TaskType.h"
+#include "data/claims/VedioScaleRewardAction.h"
 #include "tests/data/TransactionFixture.h"
 
 namespace game::test {

@@ -1,7 +1,7 @@
 // The server-time step against a local account service, and the service address setting.
 #include <gtest/gtest.h>
 
-#include "data/DateTimeAction.h"
+#include "data/transactions/DateTimeAction.h"
 #include "tests/data/TransactionFixture.h"
 
 namespace game::test {

@@ -2,12 +2,12 @@
 // weighted draw chests use.
 #include <gtest/gtest.h>
 
-#include "data/ActorBuyAction.h"
-#include "data/BuyCurrencyAction.h"
-#include "data/GemBuyGoldAction.h"
-#include "data/OpenChestAction.h"
-#include "data/ShopItemAction.h"
-#include "data/TaskType.h"
+#include "data/shop/ActorBuyAction.h"
+#include "data/shop/BuyCurrencyAction.h"
+#include "data/shop/GemBuyGoldAction.h"
+#include "data/shop/OpenChestAction.h"
+#include "data/shop/ShopItemAction.h"
+#include "data/record/TaskType.h"
 #include "tests/data/TransactionFixture.h"
 
 namespace game::test {

@@ -6,12 +6,12 @@
 #include <set>
 #include <sstream>
 
-#include "combat/AttType.h"
-#include "data/TalentChangeEvent.h"
-#include "data/TalentChooseRuneAction.h"
-#include "data/TalentDataConfig.h"
-#include "data/TalentLevelUpAction.h"
-#include "data/TutorialRunning.h"
+#include "combat/tables/AttType.h"
+#include "data/talents/TalentChangeEvent.h"
+#include "data/talents/TalentChooseRuneAction.h"
+#include "data/talents/TalentDataConfig.h"
+#include "data/talents/TalentLevelUpAction.h"
+#include "data/record/TutorialRunning.h"
 #include "tests/data/TransactionFixture.h"
 
 namespace game::test {

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "GameLevelData.pb.h"
-#include "data/TaskDataConfig.h"
-#include "data/TaskType.h"
+#include "data/record/TaskDataConfig.h"
+#include "data/record/TaskType.h"
 #include "tests/data/TransactionFixture.h"
 
 namespace game::test {

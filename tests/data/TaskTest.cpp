@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "ItemDataConfig.pb.h"
-#include "data/AchievementData.h"
-#include "data/TaskDalayReward.h"
-#include "data/TaskData.h"
+#include "data/record/AchievementData.h"
+#include "data/claims/TaskDalayReward.h"
+#include "data/record/TaskData.h"
 #include "tests/data/TaskFixture.h"
 
 namespace game::test {

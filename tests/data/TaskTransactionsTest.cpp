@@ -1,9 +1,9 @@
 // Claiming achievements, drawn daily tasks and daily chests: granted once, only when earned.
 #include <gtest/gtest.h>
 
-#include "data/AchievementRewardAction.h"
-#include "data/TaskBoxRewardAction.h"
-#include "data/TaskRewardAction.h"
+#include "data/claims/AchievementRewardAction.h"
+#include "data/claims/TaskBoxRewardAction.h"
+#include "data/claims/TaskRewardAction.h"
 #include "tests/data/TaskFixture.h"
 
 namespace game::test {

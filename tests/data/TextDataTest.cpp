@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "data/AcountData.h"
-#include "data/TextData.h"
+#include "data/files/AcountData.h"
+#include "data/texts/TextData.h"
 #include "tests/data/DataFixture.h"
 
 namespace game::test {

@@ -2,10 +2,10 @@
 // command channel, the desktop path's own answers, and answers nobody waits for any more.
 #include <gtest/gtest.h>
 
-#include "data/ChangeBuffAction.h"
-#include "data/DataActionManager.h"
-#include "data/TrackingReports.h"
-#include "data/VideoBridge.h"
+#include "data/run/ChangeBuffAction.h"
+#include "data/transactions/DataActionManager.h"
+#include "data/record/TrackingReports.h"
+#include "data/transactions/VideoBridge.h"
 #include "engine/task/Tasks.h"
 #include "online/ADManager.h"
 #include "online/InstallOnlineServices.h"

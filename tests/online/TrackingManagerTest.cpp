@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/TrackingReports.h"
+#include "data/record/TrackingReports.h"
 #include "engine/object/SceneObject.h"
 #include "online/InstallOnlineServices.h"
 #include "online/TrackingManager.h"

@@ -2,7 +2,7 @@
 // One picture of a localised image: the language it is for and its sprite.
 #include <memory>
 
-#include "data/LangText.h"
+#include "data/files/LangText.h"
 #include "engine/assets/Image.h"
 
 namespace game {

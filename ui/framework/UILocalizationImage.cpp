@@ -2,7 +2,7 @@
 
 #include "engine/object/SceneObject.h"
 #include "engine/ui/UIImage.h"
-#include "data/TextData.h"
+#include "data/texts/TextData.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "core/GameMain.h"
-#include "data/DataActionManager.h"
-#include "data/DateTimeAction.h"
-#include "data/GameData.h"
-#include "data/PrefileData.h"
+#include "data/transactions/DataActionManager.h"
+#include "data/transactions/DateTimeAction.h"
+#include "data/run/GameData.h"
+#include "data/record/PrefileData.h"
 #include "engine/anim/Animator.h"
 #include "engine/app/SceneManager.h"
 #include "engine/log/Log.h"
@@ -15,7 +15,7 @@
 #include "ui/framework/IHudTips.h"
 #include "ui/framework/ITargetArrow.h"
 #include "ui/framework/IUIPrompt.h"
-#include "data/TextData.h"
+#include "data/texts/TextData.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIDamageScreen.h"
 #include "ui/framework/UIDestroyAction.h"

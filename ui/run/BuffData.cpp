@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/ResLoader.h"
-#include "data/TextData.h"
+#include "data/texts/TextData.h"
 
 namespace game {
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "combat/weapons/ActorWeapon.h"
+#include "combat/actors/ActorWeapon.h"
 #include "combat/weapons/Weapon.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
 #include "core/ResLoader.h"
-#include "data/DataRandom.h"
-#include "data/GameData.h"
-#include "data/PrefileData.h"
-#include "data/TutorialStep.h"
+#include "data/record/DataRandom.h"
+#include "data/run/GameData.h"
+#include "data/record/PrefileData.h"
+#include "data/record/TutorialStep.h"
 #include "engine/log/Log.h"
 
 namespace game {

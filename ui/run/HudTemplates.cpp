@@ -1,6 +1,6 @@
 #include "ui/run/HudTemplates.h"
 
-#include "combat/AutoJoy.h"
+#include "combat/bodies/AutoJoy.h"
 #include "core/KeyBoard.h"
 #include "core/VirtualJoy.h"
 #include "engine/ui/BuildHelpers.h"

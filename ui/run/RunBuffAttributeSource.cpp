@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GameMain.h"
-#include "data/GameData.h"
+#include "data/run/GameData.h"
 #include "ui/run/BuffDataConfig.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // The hero's attribute source with the run's attribute buffs: the player data's sources plus the
 // (type, value) pairs of every taken attribute buff of the current run, looked up in the buff
 // table. Install it after the player data's services (it replaces their source).
-#include "data/PlayerAttributeSource.h"
+#include "data/heroes/PlayerAttributeSource.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "ui/run/UIBuffChoosBtn.h"
 
 #include "core/GameMain.h"
-#include "data/GameData.h"
-#include "data/DataRandom.h"
+#include "data/run/GameData.h"
+#include "data/record/DataRandom.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
 #include "engine/task/Tasks.h"

@@ -1,7 +1,7 @@
 #include "ui/run/UIGameFinishAnimation.h"
 
-#include "data/PrefileData.h"
-#include "data/TutorialStep.h"
+#include "data/record/PrefileData.h"
+#include "data/record/TutorialStep.h"
 #include "engine/task/Tasks.h"
 #include "engine/tween/Tween.h"
 #include "ui/framework/UIFrameworkHooks.h"

@@ -1,7 +1,7 @@
 #include "ui/run/UILastGame.h"
 
 #include "core/GameMain.h"
-#include "data/GameData.h"
+#include "data/run/GameData.h"
 #include "engine/log/Log.h"
 #include "ui/framework/UIManager.h"
 

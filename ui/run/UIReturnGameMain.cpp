@@ -1,7 +1,7 @@
 #include "ui/run/UIReturnGameMain.h"
 
 #include "core/GameMain.h"
-#include "data/GameData.h"
+#include "data/run/GameData.h"
 #include "ui/framework/UIManager.h"
 #include "ui/run/UIGameFinishAnimation.h"
 

@@ -1,7 +1,8 @@
 #include "ui/run/UISkillItem.h"
 
-#include "combat/EnergyAttribute.h"
-#include "data/TextData.h"
+#include "combat/actors/EnergyAttribute.h"
+#include "data/texts/TextData.h"
+#include "core/ResLoader.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "combat/ActorPhysics.h"
+#include "combat/bodies/ActorPhysics.h"
 #include "engine/log/Log.h"
-#include "combat/EntityGroup.h"
-#include "combat/LifeAttribute.h"
+#include "combat/actors/EntityGroup.h"
+#include "combat/actors/LifeAttribute.h"
 #include "engine/physics/Rigidbody.h"
 #include "level/flow/LevelStartState.h"
 #include "level/flow/TranslationSwitchMapState.h"

@@ -7,8 +7,8 @@
 
 #include "core/ResLoader.h"
 #include "core/WVector3.h"
-#include "data/GameModeConfig.h"
-#include "data/PrefileData.h"
+#include "data/record/GameModeConfig.h"
+#include "data/record/PrefileData.h"
 #include "engine/assets/AssetBundles.h"
 #include "level/maps/GameLevelData.h"
 #include "level/maps/ItemInfor.h"

@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "combat/CombatComponents.h"
-#include "combat/IMachine.h"
+#include "combat/scenes/CombatComponents.h"
+#include "combat/actors/IMachine.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
-#include "data/GameData.h"
-#include "data/GameModeConfig.h"
-#include "data/PrefileData.h"
+#include "data/run/GameData.h"
+#include "data/record/GameModeConfig.h"
+#include "data/record/PrefileData.h"
 #include "engine/app/Time.h"
 #include "engine/assets/AssetBundles.h"
 #include "engine/assets/PrefabInstantiator.h"

@@ -1,6 +1,6 @@
 // The monster-template component that strips its entity when the entity starts.
 #include "ComData.pb.h"
-#include "combat/CombatComponents.h"
+#include "combat/scenes/CombatComponents.h"
 #include "core/GameEntity.h"
 #include "core/IGameCom.h"
 #include "engine/object/ComponentRegistry.h"

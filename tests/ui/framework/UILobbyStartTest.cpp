@@ -1,10 +1,10 @@
 #include <chrono>
 #include <thread>
 
-#include "data/AccountServiceAddress.h"
-#include "data/DataActionManager.h"
-#include "data/DateTime.h"
-#include "data/PrefileData.h"
+#include "data/transactions/AccountServiceAddress.h"
+#include "data/transactions/DataActionManager.h"
+#include "data/record/DateTime.h"
+#include "data/record/PrefileData.h"
 #include "tests/engine/net/LocalHttpServer.h"
 #include "tests/ui/framework/UiFixture.h"
 

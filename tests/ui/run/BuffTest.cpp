@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "core/GameMain.h"
-#include "data/DataRandom.h"
-#include "data/GameData.h"
-#include "data/VideoBridge.h"
-#include "data/DataAction.h"
+#include "data/record/DataRandom.h"
+#include "data/run/GameData.h"
+#include "data/transactions/VideoBridge.h"
+#include "data/transactions/DataAction.h"
 #include "engine/log/Log.h"
 #include "tests/ui/framework/UiFixture.h"
 #include "ui/run/BuffDataConfig.h"

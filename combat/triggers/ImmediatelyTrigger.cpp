@@ -1,9 +1,0 @@
-#include "combat/triggers/ImmediatelyTrigger.h"
-
-namespace game {
-
-bool ImmediatelyTrigger::IsTrigger() {
-    return true;
-}
-
-}  // namespace game

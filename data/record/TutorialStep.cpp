@@ -1,0 +1,18 @@
+#include "data/record/TutorialStep.h"
+
+#include <array>
+
+namespace game {
+
+std::string TutorialStepName(TutorialStep step) {
+    static constexpr std::array<const char*, kTutorialStepLast + 1> kNames = {
+        "Null",         "ChooseBuff",   "Move",        "EquipGun",          "GunPlus",
+        "ChooseLevel",  "TalentLevelUp", "ChooseRune",  "Shop",              "Task",
+        "EquipCompose", "EnterLevel",   "UnLockTalent", "UnLockEquip",      "UnLockTask",
+        "UnLockShop",   "UnLockEnergySkill", "EnergySkillTextShow", "EnergySkill", "UnLockHardMode"};
+    int v = static_cast<int>(step);
+    if (v < 0 || v > kTutorialStepLast) return std::to_string(v);
+    return kNames[static_cast<size_t>(v)];
+}
+
+}  // namespace game
