@@ -17,6 +17,7 @@
 #include "ui/run/RegisterHudScreens.h"
 #include "ui/run/RunBuffAttributeSource.h"
 #include "ui/run/RunScreensCombat.h"
+#include "ui/start/StartScreens.h"
 #include "combat/DamagePairResolver.h"
 #include "core/GameMain.h"
 #include "core/GameSound.h"
@@ -75,6 +76,7 @@ bool SetUpGame(const GameOptions& options) {
     RegisterHudScreens();
     RegisterBuffScreens();
     RegisterFinishScreens();
+    StartScreens::Register();
     LevelFlowHooks::Get().configureRunScreens = [](UIManager& ui) { ui.targetarr = HudTemplates::TargetArrow(); };
     RegisterOnlineComponents();
     RegisterUiFrameworkComponents();

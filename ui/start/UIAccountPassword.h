@@ -1,0 +1,27 @@
+#pragma once
+// The popup that shows a newly created account's name and password, so the player can note them.
+#include <string>
+
+#include "engine/object/Ref.h"
+#include "ui/framework/UIBase.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class UIAccountPassword : public UIBase {
+public:
+    engine::Ref<engine::Text> accounttext;
+    engine::Ref<engine::Text> passwordtext;
+
+    void SetInfo(const std::string& account, const std::string& password);
+    void SetIsDestroy(bool destroy) { m_isDestroy = destroy; }
+    void CloseUI();
+
+private:
+    bool m_isDestroy = false;
+};
+
+}  // namespace game
