@@ -2,73 +2,32 @@
 // they read every kind of answer, and what they leave when the service fails.
 #include <gtest/gtest.h>
 
-#include <mutex>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/platform/Platform.h"
 #include "online/LogInAction.h"
 #include "online/RealNameAction.h"
 #include "online/RegisterAndLoginAction.h"
 #include "online/RegisteredAction.h"
 #include "tests/data/TransactionFixture.h"
+#include "tests/online/FakeAccountService.h"
 
 namespace game::test {
 namespace {
-
-// One answer of the fake service: status, body and whether a Date header comes with it.
-struct Reply {
-    int status = 200;
-    std::string body;
-    bool date = true;
-};
 
 class AccountActionsTest : public TransactionFixture {
 protected:
     void SetUp() override {
         TransactionFixture::SetUp();
         engine::Platform::SetVersion("1.2.10");
-        service = std::make_unique<LocalHttpServer>([this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(mutex);
-            if (req.method == "GET") {
-                res.set_header("Date", engine::HttpDate::Format(serverSeconds));
-                ++stamps;
-                return;
-            }
-            posts.push_back(req.body);
-            contentTypes.push_back(req.get_header_value("Content-Type"));
-            nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
-            std::string action = body.is_object() ? body.value("action", "") : "";
-            Reply reply = replies.count(action) ? replies[action] : Reply{404, "", false};
-            res.status = reply.status;
-            if (reply.date) res.set_header("Date", engine::HttpDate::Format(serverSeconds));
-            res.set_content(reply.body, "application/json");
-        });
-        ASSERT_TRUE(AccountServiceAddress::Set("http://127.0.0.1:" + std::to_string(service->Port())));
+        service = std::make_unique<FakeAccountService>(serverSeconds);
     }
     void TearDown() override {
         service.reset();
         TransactionFixture::TearDown();
     }
-    void Answer(const std::string& action, Reply reply) {
-        std::lock_guard lock(mutex);
-        replies[action] = std::move(reply);
-    }
-    std::vector<std::string> Posts() {
-        std::lock_guard lock(mutex);
-        return posts;
-    }
-    void ClearPosts() {
-        std::lock_guard lock(mutex);
-        posts.clear();
-    }
+    void Answer(const std::string& action, Reply reply) { service->Answer(action, std::move(reply)); }
+    std::vector<std::string> Posts() { return service->Posts(); }
 
-    std::unique_ptr<LocalHttpServer> service;
-    std::mutex mutex;
-    std::map<std::string, Reply> replies;
-    std::vector<std::string> posts;
-    std::vector<std::string> contentTypes;
-    int stamps = 0;
+    std::unique_ptr<FakeAccountService> service;
 };
 
 TEST_F(AccountActionsTest, RequestsHoldTheirKeysInOrderAndEveryValueAsText) {
@@ -83,7 +42,7 @@ TEST_F(AccountActionsTest, RequestsHoldTheirKeysInOrderAndEveryValueAsText) {
               R"({"action":"login","account":"ann","pd":"se\"cret","version":"1210","platform":"pc","channel":"win"})");
     EXPECT_EQ(Posts()[1], R"({"action":"register"})");
     EXPECT_EQ(Posts()[2], R"({"action":"verify","account":"ann","cardno":"110101","name":"Li Lei"})");
-    for (const std::string& type : contentTypes) EXPECT_EQ(type, "application/json");
+    for (const std::string& type : service->ContentTypes()) EXPECT_EQ(type, "application/json");
 }
 
 TEST_F(AccountActionsTest, SignInAnswersFillTheResultFields) {
@@ -161,7 +120,7 @@ TEST_F(AccountActionsTest, RegisterAndLoginCreatesAnAccountWhenNoneIsCompleteThe
     EXPECT_EQ(ReadBytes(AcountData::acountpath).find("p9"), std::string::npos);
 
     // A complete stored account signs in directly.
-    ClearPosts();
+    service->ClearPosts();
     auto direct = Run(std::make_shared<RegisterAndLoginAction>("u9", "p9", Caller(), nullptr));
     EXPECT_FALSE(direct->isNewAccount);
     EXPECT_TRUE(direct->isSuccess);
