@@ -8,6 +8,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIScreenFade.h"
 #include "ui/framework/UIScreenTemplate.h"
+#include "ui/start/UIPrompt.h"
+#include "ui/start/UIVerificationSucceeded.h"
 
 namespace game {
 
@@ -40,6 +42,25 @@ engine::SceneObject* StartFlow::MakeBox(const UITemplate& build, engine::Transfo
         if (auto* fade = obj->GetComponent<UIScreenFade>()) fade->Apply();
     }
     return obj;
+}
+
+UIPrompt* StartFlow::MakePrompt(const UITemplate& build, engine::Transform* parent, const std::string& text) {
+    engine::SceneObject* obj = MakeBox(build, parent, "the message box");
+    UIPrompt* box = obj ? obj->GetComponent<UIPrompt>() : nullptr;
+    if (!box) return nullptr;
+    box->SetIsDestroy(true);
+    box->SetInfo(text);
+    return box;
+}
+
+UIVerificationSucceeded* StartFlow::MakeSmallBox(const UITemplate& build, engine::Transform* parent,
+                                                 const std::string& text) {
+    engine::SceneObject* obj = MakeBox(build, parent, "the small message box");
+    auto* box = obj ? obj->GetComponent<UIVerificationSucceeded>() : nullptr;
+    if (!box) return nullptr;
+    box->SetIsDestroy(true);
+    box->SetInfo(text);
+    return box;
 }
 
 }  // namespace game

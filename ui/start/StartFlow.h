@@ -10,6 +10,9 @@
 
 namespace game {
 
+class UIPrompt;
+class UIVerificationSucceeded;
+
 class StartFlow {
 public:
     static constexpr const char* kTutorialScene = "tutorial";
@@ -21,6 +24,10 @@ public:
     // Makes a box from its template under parent, shown at once; null (logged) when the template
     // is missing or makes nothing.
     static engine::SceneObject* MakeBox(const UITemplate& build, engine::Transform* parent, const std::string& what);
+    // A message box or small box made under parent, marked to destroy itself, with its text.
+    static UIPrompt* MakePrompt(const UITemplate& build, engine::Transform* parent, const std::string& text);
+    static UIVerificationSucceeded* MakeSmallBox(const UITemplate& build, engine::Transform* parent,
+                                                 const std::string& text);
 };
 
 }  // namespace game

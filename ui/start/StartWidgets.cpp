@@ -67,6 +67,11 @@ engine::InputField* StartWidgets::Input(engine::Transform& parent, const std::st
     return field;
 }
 
+std::string StartWidgets::Typed(const engine::Ref<engine::InputField>& field) {
+    const engine::InputField* f = field.Get();
+    return f ? f->text() : std::string();
+}
+
 engine::SceneObject* StartWidgets::Card(engine::SceneObject& root, engine::Vector2 size) {
     engine::SceneObject* dim = Stretched(root.transform(), "dim");
     Panel(*dim, {0, 0, 0, 0.6f}, true);

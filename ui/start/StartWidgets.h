@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ public:
     // A light field with dark text; a password field shows stars.
     static engine::InputField* Input(engine::Transform& parent, const std::string& name, engine::Vector2 pos,
                                      bool isPassword);
+    // What the field holds; empty when it is gone.
+    static std::string Typed(const engine::Ref<engine::InputField>& field);
     // A full-screen dimmer that takes every touch, with a centred card of the size; returns the card.
     static engine::SceneObject* Card(engine::SceneObject& root, engine::Vector2 size);
 };

@@ -1,7 +1,5 @@
 #include "ui/start/UIAccountPassword.h"
 
-#include "engine/object/World.h"
-#include "engine/object/SceneObject.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -9,13 +7,6 @@ namespace game {
 void UIAccountPassword::SetInfo(const std::string& account, const std::string& password) {
     if (engine::Text* label = accounttext.Get()) label->SetText(account);
     if (engine::Text* label = passwordtext.Get()) label->SetText(password);
-}
-
-void UIAccountPassword::CloseUI() {
-    if (m_isDestroy)
-        engine::Destroy(&gameObject());
-    else
-        OnUIClose();
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/object/Ref.h"
-#include "ui/framework/UIBase.h"
+#include "ui/start/UIStartBox.h"
 
 namespace engine {
 class Text;
@@ -11,17 +11,13 @@ class Text;
 
 namespace game {
 
-class UIAccountPassword : public UIBase {
+class UIAccountPassword : public UIStartBox {
 public:
     engine::Ref<engine::Text> accounttext;
     engine::Ref<engine::Text> passwordtext;
 
     void SetInfo(const std::string& account, const std::string& password);
-    void SetIsDestroy(bool destroy) { m_isDestroy = destroy; }
-    void CloseUI();
-
-private:
-    bool m_isDestroy = false;
+    void CloseUI() { CloseBox(); }
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "ui/start/UIAntiAddiction.h"
 
-#include "engine/object/World.h"
 #include "data/AcountData.h"
 #include "data/DataActionManager.h"
 #include "data/TextData.h"
@@ -9,8 +8,7 @@
 #include "engine/ui/Text.h"
 #include "online/RealNameAction.h"
 #include "ui/start/StartFlow.h"
-#include "ui/start/UIPrompt.h"
-#include "ui/start/UIVerificationSucceeded.h"
+#include "ui/start/StartWidgets.h"
 
 namespace game {
 namespace {
@@ -20,11 +18,6 @@ constexpr int kNetworkErrorText = 10031;
 constexpr int kSubmittedText = 10039;
 constexpr int kRefusedText = 10032;
 constexpr int kInvalidText = 10033;
-
-std::string Typed(const engine::Ref<engine::InputField>& field) {
-    const engine::InputField* f = field.Get();
-    return f ? f->text() : std::string();
-}
 
 }  // namespace
 
@@ -38,27 +31,15 @@ void UIAntiAddiction::OnClickRealName() {
         if (UIAntiAddiction* form = self.Get()) form->OnRealName(a);
     };
     DataActionManager::GetIns().AddAction(std::make_shared<RealNameAction>(
-        Typed(nameinput), Typed(idinput), AcountData::GetIns().Data().acountname(), &gameObject(), cb));
+        StartWidgets::Typed(nameinput), StartWidgets::Typed(idinput), AcountData::GetIns().Data().acountname(), &gameObject(), cb));
 }
 
 void UIAntiAddiction::OnRealName(DataAction& action) {
     auto* check = dynamic_cast<RealNameAction*>(&action);
     if (!check || !check->reslt) return;
     engine::Transform* parent = gameObject().transform().parent();
-    auto big = [&](int text) {
-        engine::SceneObject* obj = StartFlow::MakeBox(uibigprompt, parent, "the message box");
-        if (UIPrompt* box = obj ? obj->GetComponent<UIPrompt>() : nullptr) {
-            box->SetIsDestroy(true);
-            box->SetInfo(TextData::GetIns().GetText(text));
-        }
-    };
-    auto small = [&](int text) {
-        engine::SceneObject* obj = StartFlow::MakeBox(uismallprompt, parent, "the small message box");
-        if (auto* box = obj ? obj->GetComponent<UIVerificationSucceeded>() : nullptr) {
-            box->SetIsDestroy(true);
-            box->SetInfo(TextData::GetIns().GetText(text));
-        }
-    };
+    auto big = [&](int text) { StartFlow::MakePrompt(uibigprompt, parent, TextData::GetIns().GetText(text)); };
+    auto small = [&](int text) { StartFlow::MakeSmallBox(uismallprompt, parent, TextData::GetIns().GetText(text)); };
     if (check->GetErrorType() == ErrorType::NetworkError)
         big(kNetworkErrorText);
     else if (check->checkState == 1)
@@ -67,13 +48,6 @@ void UIAntiAddiction::OnRealName(DataAction& action) {
         small(kRefusedText);
     else if (check->checkState == -1)
         small(kInvalidText);
-}
-
-void UIAntiAddiction::CloseUI() {
-    if (m_isDestroy)
-        engine::Destroy(&gameObject());
-    else
-        OnUIClose();
 }
 
 }  // namespace game

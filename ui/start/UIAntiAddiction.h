@@ -4,7 +4,7 @@
 // nothing and leaves the form open.
 #include "data/DataAction.h"
 #include "engine/object/Ref.h"
-#include "ui/framework/UIBase.h"
+#include "ui/start/UIStartBox.h"
 #include "ui/framework/UITemplate.h"
 #include "ui/framework/UIType.h"
 
@@ -15,7 +15,7 @@ class Text;
 
 namespace game {
 
-class UIAntiAddiction : public UIBase {
+class UIAntiAddiction : public UIStartBox {
 public:
     static constexpr UIType kUIType = UIType::UIAntiAddiction;
 
@@ -28,11 +28,7 @@ public:
     void Start() override;
     void OnClickRealName();
     void OnRealName(DataAction& action);
-    void SetIsDestroy(bool destroy) { m_isDestroy = destroy; }
-    void CloseUI();
-
-private:
-    bool m_isDestroy = false;
+    void CloseUI() { CloseBox(); }
 };
 
 }  // namespace game

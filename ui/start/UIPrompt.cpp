@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/object/World.h"
 #include "core/GameMain.h"
 #include "data/DataActionManager.h"
 #include "data/DateTimeAction.h"
@@ -81,17 +80,14 @@ void UIPrompt::OnClickDtermine() {
 
 void UIPrompt::OnVerificationOnlineTime(DataAction& action) {
     if (!action.reslt) return;
-    engine::SceneObject* made =
-        StartFlow::MakeBox(UITemplates::Find(UIType::UIPrompt), gameObject().transform().parent(), "the message box");
-    UIPrompt* copy = made ? made->GetComponent<UIPrompt>() : nullptr;
-    if (!copy) return;
-    copy->SetIsDestroy(true);
+    engine::Transform* parent = gameObject().transform().parent();
+    const UITemplate copyOfThis = UITemplates::Find(UIType::UIPrompt);
     if (action.GetErrorType() == ErrorType::NetworkError) {
-        copy->SetInfo(TextData::GetIns().GetText(kNetworkErrorText));
+        StartFlow::MakePrompt(copyOfThis, parent, TextData::GetIns().GetText(kNetworkErrorText));
         return;
     }
-    copy->SetState(3);
-    copy->SetInfo(TextData::Fill(TextData::GetIns().GetText(kCheckText), {{"%s", Clock(kCheckSeconds)}}));
+    std::string text = TextData::Fill(TextData::GetIns().GetText(kCheckText), {{"%s", Clock(kCheckSeconds)}});
+    if (UIPrompt* copy = StartFlow::MakePrompt(copyOfThis, parent, text)) copy->SetState(3);
 }
 
 std::string UIPrompt::Clock(int seconds) {
@@ -103,10 +99,7 @@ std::string UIPrompt::Clock(int seconds) {
 void UIPrompt::CloseUI() {
     if (m_isOver) engine::Platform::RequestQuit();
     RestoreTimeScale();
-    if (m_isDestroy)
-        engine::Destroy(&gameObject());
-    else
-        OnUIClose();
+    CloseBox();
 }
 
 void UIPrompt::RestoreTimeScale() {

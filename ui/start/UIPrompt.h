@@ -10,7 +10,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
 #include "ui/framework/IUIPrompt.h"
-#include "ui/framework/UIBase.h"
+#include "ui/start/UIStartBox.h"
 #include "ui/framework/UITemplate.h"
 #include "ui/framework/UIType.h"
 
@@ -20,7 +20,7 @@ class Text;
 
 namespace game {
 
-class UIPrompt : public UIBase, public IUIPrompt {
+class UIPrompt : public UIStartBox, public IUIPrompt {
 public:
     static constexpr UIType kUIType = UIType::UIPrompt;
     // The waiting time the server-time check announces: 0 h 10 min 1 s.
@@ -32,7 +32,6 @@ public:
 
     void SetInfo(const std::string& text);
     void SetDesText(const std::string& text) override { SetInfo(text); }
-    void SetIsDestroy(bool destroy) { m_isDestroy = destroy; }
     void SetIsOver(bool over) { m_isOver = over; }
     void SetPage(engine::Ref<engine::SceneObject> page) { m_page = page; }
     // Sets the base time scale now; the box sets it back to 1 when it goes.
@@ -40,7 +39,6 @@ public:
     // 0 shows the close button, 1 to 3 hide it; any other value is stored and changes nothing.
     void SetState(int state);
     int State() const { return m_state; }
-    bool IsDestroy() const { return m_isDestroy; }
 
     void OnClickDtermine();
     void CloseUI();
@@ -55,7 +53,6 @@ public:
 private:
     void RestoreTimeScale();
 
-    bool m_isDestroy = false;
     bool m_isOver = false;
     engine::Ref<engine::SceneObject> m_page;
     int m_state = 0;

@@ -31,10 +31,10 @@
 #include "ui/framework/UIManager.h"
 #include "ui/start/LogoVideo.h"
 #include "ui/start/StartFlow.h"
+#include "ui/start/StartWidgets.h"
 #include "ui/start/UIAccountPassword.h"
 #include "ui/start/UIPrompt.h"
 #include "ui/start/UIUpdateDownload.h"
-#include "ui/start/UIVerificationSucceeded.h"
 
 namespace game {
 namespace {
@@ -52,11 +52,6 @@ std::string Text(int id) { return TextData::GetIns().GetText(id); }
 
 void ShowField(engine::Ref<engine::InputField>& field, const std::string& text) {
     if (engine::InputField* f = field.Get()) f->SetText(text);
-}
-
-std::string Typed(const engine::Ref<engine::InputField>& field) {
-    const engine::InputField* f = field.Get();
-    return f ? f->text() : std::string();
 }
 
 // A callback that reaches the screen only while it exists.
@@ -195,7 +190,7 @@ void UIStartScene::SendItems() {
 // --- Manual sign-in and registration ---
 
 void UIStartScene::OnClickLogIn() {
-    DataActionManager::GetIns().AddAction(std::make_shared<LogInAction>(Typed(accountID), Typed(password), &gameObject(),
+    DataActionManager::GetIns().AddAction(std::make_shared<LogInAction>(StartWidgets::Typed(accountID), StartWidgets::Typed(password), &gameObject(),
                                                                         To(*this, &UIStartScene::OnLogIn)));
 }
 
@@ -229,17 +224,13 @@ void UIStartScene::OnLogIn(DataAction& action) {
 }
 
 void UIStartScene::OnClickRegistered() {
-    if (Typed(accountID).empty()) {
+    if (StartWidgets::Typed(accountID).empty()) {
         DataActionManager::GetIns().AddAction(
             std::make_shared<RegisteredAction>(&gameObject(), To(*this, &UIStartScene::OnRegistered)));
         return;
     }
-    engine::SceneObject* obj = StartFlow::MakeBox(uibigprompt, &transform(), "the message box");
-    if (auto* box = obj ? obj->GetComponent<UIPrompt>() : nullptr) {
-        box->SetIsDestroy(true);
-        box->SetInfo(Text(kNewAccountText));
+    if (UIPrompt* box = StartFlow::MakePrompt(uibigprompt, &transform(), Text(kNewAccountText)))
         box->SetPage(&gameObject());
-    }
 }
 
 void UIStartScene::OnRegistered(DataAction& action) {
@@ -263,11 +254,7 @@ void UIStartScene::OnRegistered(DataAction& action) {
 // --- Helpers ---
 
 void UIStartScene::ShowSmallBox(const std::string& text) {
-    engine::SceneObject* obj = StartFlow::MakeBox(uismallprompt, &transform(), "the small message box");
-    if (auto* box = obj ? obj->GetComponent<UIVerificationSucceeded>() : nullptr) {
-        box->SetIsDestroy(true);
-        box->SetInfo(text);
-    }
+    StartFlow::MakeSmallBox(uismallprompt, &transform(), text);
 }
 
 void UIStartScene::StoreAccount(const std::string& account, const std::string& pwd) {

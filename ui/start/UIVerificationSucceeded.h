@@ -1,10 +1,9 @@
 #pragma once
-// The small message box: one label and a close button. Made directly under another screen it is
-// marked to destroy itself when closed; opened through the screen manager it closes through it.
+// The small message box: one label and a close button.
 #include <string>
 
 #include "engine/object/Ref.h"
-#include "ui/framework/UIBase.h"
+#include "ui/start/UIStartBox.h"
 #include "ui/framework/UIType.h"
 
 namespace engine {
@@ -13,19 +12,14 @@ class Text;
 
 namespace game {
 
-class UIVerificationSucceeded : public UIBase {
+class UIVerificationSucceeded : public UIStartBox {
 public:
     static constexpr UIType kUIType = UIType::UIVerificationSucceeded;
 
     engine::Ref<engine::Text> destext;
 
     void SetInfo(const std::string& text);
-    void SetIsDestroy(bool destroy) { m_isDestroy = destroy; }
-    bool IsDestroy() const { return m_isDestroy; }
-    void CloseUI();
-
-private:
-    bool m_isDestroy = false;
+    void CloseUI() { CloseBox(); }
 };
 
 }  // namespace game
