@@ -18,6 +18,7 @@
 #include "ui/run/RunBuffAttributeSource.h"
 #include "ui/run/RunScreensCombat.h"
 #include "combat/damage/DamagePairResolver.h"
+#include "ui/start/StartScreens.h"
 #include "core/GameMain.h"
 #include "core/GameSound.h"
 #include "core/RegisterCoreComponents.h"
@@ -75,6 +76,7 @@ bool SetUpGame(const GameOptions& options) {
     RegisterHudScreens();
     RegisterBuffScreens();
     RegisterFinishScreens();
+    StartScreens::Register();
     LevelFlowHooks::Get().configureRunScreens = [](UIManager& ui) { ui.targetarr = HudTemplates::TargetArrow(); };
     RegisterOnlineComponents();
     RegisterUiFrameworkComponents();

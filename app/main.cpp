@@ -21,16 +21,20 @@
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
 #include "engine/window/Runner.h"
+#include "ui/framework/LobbyScene.h"
 #include "ui/framework/UILoading.h"
+#include "ui/start/StartScreens.h"
 
 namespace {
 
-// Until the start flow exists, the game opens on a new run of the first chapter.
-constexpr const char* kDefaultScene = "level1";
+// The game opens on the start screen.
+constexpr const char* kDefaultScene = game::StartScreens::kStartScene;
 
 void RegisterScenes() {
     game::InstallTestStage();
     game::UILoading::RegisterScene();
+    game::StartScreens::RegisterScene();
+    game::LobbyScene::RegisterScene();
     game::RegisterCoreTestScene();
     game::RegisterUiTestScene();
     game::RegisterUiFrameworkScene();
