@@ -19,6 +19,7 @@ const char* GameOptions::Usage() {
            "                        frame N click NAME        (press and release the active button named NAME)\n"
            "                        frame N pointer down|move|up X Y   (the mouse at screen pixel X, Y)\n"
            "                      frames count from 0; '#' starts a comment line\n"
+           "  --until-scene NAME  end the run 30 frames after scene NAME has loaded (--frames still bounds it)\n"
            "  --help              show this text\n";
 }
 
@@ -60,6 +61,8 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--input-script") {
             if (!value(o.inputScript)) return std::nullopt;
+        } else if (a == "--until-scene") {
+            if (!value(o.untilScene)) return std::nullopt;
         } else if (a == "--service") {
             if (!value(o.serviceAddress)) return std::nullopt;
         } else {

@@ -16,6 +16,7 @@ struct GameOptions {
     std::string assetsDir;
     std::string screenshot;
     std::string inputScript;     // a file of scripted input steps (see InputScript.h)
+    std::string untilScene;      // end the run shortly after this scene has loaded
     std::string serviceAddress;  // account service, scheme://host:port
 
     // Nothing (and an error message in error) when the arguments do not parse.

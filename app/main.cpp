@@ -20,12 +20,16 @@
 #include "engine/app/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
+#include "engine/platform/Platform.h"
 #include "engine/window/Runner.h"
 #include "ui/framework/LobbyScene.h"
 #include "ui/framework/UILoading.h"
 #include "ui/start/StartScreens.h"
 
 namespace {
+
+// How long a run told to end on a scene keeps going there, so that the scene settles.
+constexpr int kFramesAfterUntilScene = 30;
 
 // The game opens on the start screen.
 constexpr const char* kDefaultScene = game::StartScreens::kStartScene;
@@ -92,7 +96,14 @@ int main(int argc, char** argv) {
     // Headless runs end by themselves: half a minute of play unless told otherwise.
     if (options->headless && options->frames < 0) run.frames = 1800;
     run.screenshotPath = options->screenshot;
-    if (script) run.onFrame = [&script](int frame) { script->RunFrame(frame); };
+    // Waits for the network and the loading screen count real time, so a headless run that must
+    // reach a scene ends on that scene rather than after a guessed number of frames.
+    int framesInTarget = 0;
+    run.onFrame = [&](int frame) {
+        if (script) script->RunFrame(frame);
+        if (options->untilScene.empty() || engine::SceneManager::Get().ActiveSceneName() != options->untilScene) return;
+        if (++framesInTarget == kFramesAfterUntilScene) engine::Platform::RequestQuit();
+    };
     int rc = options->headless ? engine::RunHeadless(run) : engine::RunWindowed(run);
     if (game::GameMain::Exists())
         engine::Log("logic steps ran: " + std::to_string(game::GameMain::GetIns().LogicStepCount()));
