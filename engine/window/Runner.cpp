@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <memory>
 
 #include "engine/app/FrameDriver.h"
@@ -33,6 +34,15 @@ struct RendererScope {
     }
     ~RendererScope() { RenderSystem::Get().Stop(); }
 };
+
+// Without vsync (a virtual display, some drivers) a window would spin as fast as it can draw; a
+// target frame rate set by the game caps it, as it would on a phone.
+void PaceToTargetFrameRate(std::chrono::steady_clock::time_point frameStart) {
+    const int fps = Platform::TargetFrameRate();
+    if (fps <= 0) return;
+    std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                   std::chrono::duration<double>(1.0 / fps)));
+}
 
 bool Done(const RunOptions& o, int frame) { return (o.frames > 0 && frame >= o.frames) || Platform::QuitRequested(); }
 
@@ -67,6 +77,7 @@ int RunWindowed(const RunOptions& o) {
         FrameDriver::Get().Frame(dt);
         window->Present();
         ++frame;
+        PaceToTargetFrameRate(last);
         Clock::time_point now = Clock::now();
         dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, kMaxFrameSeconds);
         last = now;

@@ -7,7 +7,7 @@ namespace game {
 
 class LogoVideo : public engine::Component {
 public:
-    float lengthSeconds = 2.0f;
+    float lengthSeconds = 1.2f;
     bool playOnStart = true;
 
     void Play();
