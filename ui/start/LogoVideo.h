@@ -7,7 +7,8 @@ namespace game {
 
 class LogoVideo : public engine::Component {
 public:
-    float lengthSeconds = 1.2f;
+    static constexpr float kDefaultLengthSeconds = 1.2f;
+    float lengthSeconds = kDefaultLengthSeconds;
     bool playOnStart = true;
 
     void Play();

@@ -2,6 +2,7 @@
 // player's ways in, the manual sign-in's messages and the registration.
 #include "data/run/GameData.h"
 #include "data/inventory/ItemConfig.h"
+#include "ui/start/LogoVideo.h"
 #include "ui/start/UIAccountPassword.h"
 #include "ui/start/UIUpdateDownload.h"
 #include "tests/ui/start/StartFixture.h"
@@ -28,7 +29,7 @@ TEST_F(StartSceneTest, TheFadeBeginsOnlyAfterTheLogoPlayedAndItsStayPassed) {
     Frame();
     UIStartScene* screen = UIManager::Ins->uipara->GetComponentInChildren<UIStartScene>();
     ASSERT_NE(screen, nullptr);
-    Run(1.9f);  // the clip runs 2 s
+    Run(LogoVideo::kDefaultLengthSeconds - 0.1f);  // the clip is still running
     EXPECT_EQ(screen->LogoState(), 1);
     Run(0.5f);  // stopped, but the 0.5 s stay is not over
     EXPECT_EQ(screen->LogoState(), 1);
