@@ -22,6 +22,7 @@
 #include "engine/object/World.h"
 #include "engine/window/Runner.h"
 #include "ui/framework/UILoading.h"
+#include "ui/meta/lobby/LobbyScene.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ void RegisterScenes() {
     game::RegisterCombatTestScene();
     game::RegisterBulletTestScene();
     game::RegisterLevelScenes();
+    game::LobbyScene::RegisterScene();
 }
 
 // A chapter scene opened straight from the command line plays a new run of the first chapter.
