@@ -33,6 +33,7 @@ UITemplate ChooseLevelTemplate::Card() {
         auto* item = obj->AddComponent<UILevelItem>();
         RectTransform& icon = W::Child(obj->transform(), "levelIcon", {0, 0}, {340, 420});
         item->levelIcon = &W::Fallback(icon, W::kCardLight, "", 30);
+        item->levelIconFallback = W::kCardLight;
         item->levelIconName = icon.transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
         RectTransform& lock = W::Child(icon.transform(), "lockicon", {0, -150}, {200, 60});
         W::Fallback(lock, W::kDim, Text(LobbyTexts::kLocked), 26);

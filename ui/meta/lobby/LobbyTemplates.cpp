@@ -112,8 +112,8 @@ RectTransform& TitlePage(engine::Transform& content, int page, ScrollPage& scrol
     title->title = &W::Label(W::Child(rt.transform(), "title", {0, 440}, {600, 64}), Text(title->titleId), 40);
     W::Label(W::Child(rt.transform(), "soon", {0, 0}, {600, 50}), Text(LobbyTexts::kSoon), 28, TextAnchor::MiddleCenter,
              W::kSoftText);
-    if (page == ScrollPage::Equipment) scroller.equipdipos = &W::Child(rt.transform(), "dipos", {kDiposX, -330}, {10, 10});
-    if (page == ScrollPage::Tasks) scroller.taskdipos = &W::Child(rt.transform(), "dipos", {-kDiposX, -330}, {10, 10});
+    if (page == ScrollPage::Equipment) scroller.equipdipos = &W::Child(rt.transform(), "dipos", {kDiposX, -470}, {10, 10});
+    if (page == ScrollPage::Tasks) scroller.taskdipos = &W::Child(rt.transform(), "dipos", {-kDiposX, -470}, {10, 10});
     return rt;
 }
 
@@ -221,7 +221,7 @@ void BuildPages(engine::Transform& root, UIMain& main) {
     pages->glide.scrollspeed = {2.0f, 0.12f};
     pages->glide.scrollcurve = engine::AnimationCurve::Linear(0, 0.1f, 1, 1);
 
-    RectTransform& di = W::Child(view.transform(), "dicenter", {0, -330}, {420, 90});
+    RectTransform& di = W::Child(view.transform(), "dicenter", {0, -470}, {420, 60});
     W::Picture(di, W::kText).SetSprite(W::Dot({0.33f, 0.52f, 0.7f, 0.55f}));
     RectTransform& diHard = W::Fill(di.transform(), "hard");
     W::Picture(diHard, W::kText).SetSprite(W::Dot({0.62f, 0.16f, 0.2f, 0.6f}));

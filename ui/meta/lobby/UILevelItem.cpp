@@ -41,13 +41,14 @@ std::string ProgressLine(int mode, int i, const rec::GameLevelData& d) {
 
 }  // namespace
 
-void UILevelItem::SetIcon(const rec::GameLevelData& d) {
+bool UILevelItem::SetIcon(const rec::GameLevelData& d) {
     engine::UIImage* icon = levelIcon.Get();
-    if (!icon) return;
+    if (!icon) return false;
     std::shared_ptr<const engine::Image> picture = GameLevelData::Icon(d);
     // Without a picture the card keeps its stand-in panel, captioned with the chapter's name.
     if (picture) icon->SetSprite(picture);
     if (engine::Text* caption = levelIconName.Get()) caption->SetText(picture ? "" : GameLevelData::NameStr(d));
+    return picture != nullptr;
 }
 
 void UILevelItem::SetLevelItemInfo(std::shared_ptr<const rec::GameLevelData> d, int i) {
@@ -76,9 +77,11 @@ void UILevelItem::SetChooseLevelItemInfo(std::shared_ptr<const rec::GameLevelDat
     if (!icon) return;
     if (engine::SceneObject* n = nullicon.Get()) n->SetActive(false);
     icon->gameObject().SetActive(true);
-    if (gameLevelData) SetIcon(*gameLevelData);
+    const bool picture = gameLevelData && SetIcon(*gameLevelData);
     const bool open = GameLevelData::IsUnLock(Mode(), i);
-    icon->SetColor(open ? kOpenTint : kLockedTint);
+    // A picture is tinted; the stand-in panel keeps its own colour, darkened the same way.
+    const engine::Color base = picture ? kOpenTint : levelIconFallback;
+    icon->SetColor(open ? base : engine::Color{base.r * kLockedTint.r, base.g * kLockedTint.g, base.b * kLockedTint.b, base.a});
     if (engine::SceneObject* lock = lockicon.Get()) lock->SetActive(!open);
 }
 

@@ -6,6 +6,7 @@
 
 #include "GameLevelData.pb.h"
 #include "data/transactions/DataAction.h"
+#include "engine/math/Color.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
@@ -28,6 +29,7 @@ public:
     engine::Ref<engine::Text> chapterProgress;
     engine::Ref<engine::UIImage> levelIcon;  // may be missing: then the picture steps are skipped
     engine::Ref<engine::Text> levelIconName;  // the stand-in's caption while the chapter has no picture
+    engine::Color levelIconFallback{1, 1, 1, 1};  // the stand-in's colour while the chapter has no picture
     engine::Ref<engine::SceneObject> lockicon;
     engine::Ref<engine::Button> gotoBtn;
     engine::Ref<engine::SceneObject> nullicon;
@@ -46,7 +48,8 @@ public:
 private:
     engine::Task PlayGame();
     engine::Task StartGame();
-    void SetIcon(const rec::GameLevelData& d);
+    // Sets the chapter's picture; false when it has none and the stand-in stays.
+    bool SetIcon(const rec::GameLevelData& d);
 
     engine::Ref<engine::SceneObject> m_page;
 };
