@@ -5,7 +5,9 @@
 #include <map>
 #include <tuple>
 
+#include "core/GameMain.h"
 #include "engine/ui/BuildHelpers.h"
+#include "ui/framework/UIAddEvent.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIScreenTemplate.h"
 
@@ -52,6 +54,11 @@ engine::Text& MetaWidgets::Caption(engine::RectTransform& button, const std::str
     engine::Text& label = Label(Fill(button.transform(), "label"), text, size);
     ApplyFont(label, fontMaterial);
     return label;
+}
+
+void MetaWidgets::OpenScreen(UIType type, UIAddType how) {
+    UIAddEvent add(type, how);
+    GameMain::GetIns().GetGameEventSystem().ExecuteEvent(add);
 }
 
 void MetaWidgets::ApplyFont(engine::Text& label, int fontMaterial) {

@@ -17,6 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "ui/framework/UIAddType.h"
+#include "ui/framework/UIType.h"
 
 namespace game {
 
@@ -54,6 +56,16 @@ public:
     static void ApplyFont(engine::Text& label, int fontMaterial);
     // A flat picture in the skin's colour, with name on it: the stand-in for missing art.
     static engine::UIImage& Fallback(engine::RectTransform& rt, engine::Color c, const std::string& name, int size);
+    // Opens a screen of the current scene at once (UIAddEvent on the game's event bus).
+    static void OpenScreen(UIType type, UIAddType how);
+    // Shows or hides obj while it lives.
+    static void Show(const engine::Ref<engine::SceneObject>& obj, bool on) {
+        if (engine::SceneObject* o = obj.Get()) o->SetActive(on);
+    }
+    // Sets the label's text while it lives.
+    static void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+        if (engine::Text* t = label.Get()) t->SetText(text);
+    }
     // A click handler that calls method on component c while c lives.
     template <class T>
     static std::function<void()> Call(T* c, void (T::*method)()) {

@@ -59,8 +59,10 @@ void LobbySlots::Fill(UIManager& ui) {
     ui.itembox = CellPlaceholder("itembox");
     ui.itemboxequip = CellPlaceholder("itemboxequip");
     ui.uirewardanimation = CellPlaceholder("uirewardanimation");
-    if (engine::SceneObject* para = ui.uipara.Get()) {
-        engine::SceneObject* tutorial = InactiveChild(&para->transform(), "uitutorial");
+    // The overlay lies above every screen, so its stand-in sits on the canvas beside the screen layer.
+    engine::SceneObject* para = ui.uipara.Get();
+    if (engine::Transform* canvas = para ? para->transform().parent() : nullptr) {
+        engine::SceneObject* tutorial = InactiveChild(canvas, "uitutorial");
         auto* slot = tutorial->AddComponent<UISlotPlaceholder>();
         slot->slot = "uitutorial";
         ui.uitutorial = slot;

@@ -1,3 +1,5 @@
+#include "ui/meta/kit/MetaWidgets.h"
+#include "ui/meta/lobby/LobbyRecord.h"
 #include "ui/meta/lobby/UIChooseLevel.h"
 
 #include <algorithm>
@@ -17,36 +19,18 @@
 #include "ui/meta/lobby/UILevelItem.h"
 
 namespace game {
-namespace {
-
-PrefileData* Record() { return PrefileData::IsLoaded() ? PrefileData::GetIns() : nullptr; }
-int Mode() {
-    const PrefileData* r = Record();
-    return r ? r->LevelMode() : 0;
-}
-
-void Show(const engine::Ref<engine::SceneObject>& obj, bool on) {
-    if (engine::SceneObject* o = obj.Get()) o->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.Get()) t->SetText(text);
-}
-
-}  // namespace
-
 void UIChooseLevel::Awake() {
     m_animation = gameObject().GetComponent<UIChooseLevelAnimation>();
     m_pager.settings = glide;
     m_pager.settings.snapTolerance = 0;  // the carousel glides until it is exactly on the card
-    SetInfo(Mode());
+    SetInfo(LobbyRecord::Mode());
     m_isTouch = false;
     m_scrollRect = gameObject().GetComponent<engine::ScrollRect>();
     if (!gameObject().GetComponent<engine::ToggleGroup>()) gameObject().AddComponent<engine::ToggleGroup>();
     m_pager.m_currectPage = -1;
-    const bool hard = Mode() != 0;
-    Show(hardmode, hard);
-    Show(normalmode, !hard);
+    const bool hard = LobbyRecord::Mode() != 0;
+    MetaWidgets::Show(hardmode, hard);
+    MetaWidgets::Show(normalmode, !hard);
 }
 
 void UIChooseLevel::Start() {
@@ -63,7 +47,7 @@ void UIChooseLevel::Update() {
     if (next != b) SetCurrectValue(next);
     if (!m_pager.Settle(next)) return;
     OnPageChange.Invoke(m_pager.m_currectPage);
-    SetTopInfo(Mode(), m_pager.m_currectPage);
+    SetTopInfo(LobbyRecord::Mode(), m_pager.m_currectPage);
     PlayMoveAnimation();
     if (chooseclip)
         if (const auto& play = UIFrameworkHooks::Get().playSound) play(chooseclip);
@@ -92,7 +76,7 @@ void UIChooseLevel::SetInfo(int mode) {
         itemlist.emplace_back(card);
     }
     LayoutCards();
-    const PrefileData* record = Record();
+    const PrefileData* record = LobbyRecord::Get();
     m_chooselevelindex = std::clamp(record ? record->GetChooseLevelIndex(mode) : 0, 0, std::max(chapters - 1, 0));
     SetTopInfo(mode, m_chooselevelindex);
     for (int i = 0; i < static_cast<int>(itemlist.size()); ++i)
@@ -102,34 +86,25 @@ void UIChooseLevel::SetInfo(int mode) {
 void UIChooseLevel::SetTopInfo(int mode, int i) {
     m_currentleveldata = GameModeConfig::GetIns().GetLevelData(mode, i);
     if (!m_currentleveldata) {
-        SetText(canlocktext, "");
-        SetText(chapterProgress, "");
-        Show(choosebtn, false);
+        MetaWidgets::SetText(canlocktext, "");
+        MetaWidgets::SetText(chapterProgress, "");
+        MetaWidgets::Show(choosebtn, false);
         if (engine::RectTransform* top = toprect.Get()) top->gameObject().SetActive(false);
         return;
     }
     if (engine::RectTransform* top = toprect.Get()) top->gameObject().SetActive(true);
-    std::string name = std::to_string(i + 1) + "." + GameLevelData::NameStr(*m_currentleveldata);
-    if (Mode() == 1) name += TextData::GetIns().GetText(UILevelItem::kHardSuffixText);
-    SetText(levelName, name);
+    MetaWidgets::SetText(levelName, LobbyRecord::ChapterTitle(i, *m_currentleveldata));
     const std::string max = std::to_string(m_currentleveldata->maxlevelcount());
     if (GameLevelData::IsUnLock(mode, i)) {
-        PrefileData* record = Record();
-        int progress = 0;
-        if (record) {
-            auto* list = record->GetLevelDatas(mode);
-            if (list && !list->empty()) progress = record->GetLevelData(mode, i);
-        }
-        const std::string value = " " + std::to_string(progress) + "/" + max;
-        SetText(chapterProgress, TextData::Fill(TextData::GetIns().GetText(kProgressText), {{"%s", value}}));
-        Show(choosebtn, true);
-        SetText(canlocktext, "");
+        MetaWidgets::SetText(chapterProgress, LobbyRecord::ProgressLine(mode, i, *m_currentleveldata));
+        MetaWidgets::Show(choosebtn, true);
+        MetaWidgets::SetText(canlocktext, "");
         return;
     }
-    SetText(chapterProgress, TextData::GetIns().GetText(kLockedCountText) + " " + max);
-    Show(choosebtn, false);
+    MetaWidgets::SetText(chapterProgress, TextData::GetIns().GetText(kLockedCountText) + " " + max);
+    MetaWidgets::Show(choosebtn, false);
     const std::string index = std::to_string(i);
-    SetText(canlocktext, TextData::Fill(TextData::GetIns().GetText(kUnlockText), {{"%a", index}}));
+    MetaWidgets::SetText(canlocktext, TextData::Fill(TextData::GetIns().GetText(kUnlockText), {{"%a", index}}));
 }
 
 void UIChooseLevel::OnBeginDrag(engine::PointerEventData&) {
@@ -198,7 +173,7 @@ void UIChooseLevel::PlayMoveAnimation() {
 
 void UIChooseLevel::OnClickChooseLevel() {
     const int index = GetCurrPageIndex();
-    PrefileData* record = Record();
+    PrefileData* record = LobbyRecord::Get();
     if (!record) return;
     // The button shows only for open chapters; a tap that lands while the panel shows another
     // card (mid-glide) must not save a locked or empty card.

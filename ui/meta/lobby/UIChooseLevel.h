@@ -26,7 +26,6 @@ class UILevelItem;
 
 class UIChooseLevel : public UIBase, public engine::IEndDragHandler, public engine::IBeginDragHandler {
 public:
-    static constexpr int kProgressText = 13002;
     static constexpr int kLockedCountText = 13021;
     static constexpr int kUnlockText = 13004;
 

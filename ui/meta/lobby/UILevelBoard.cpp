@@ -1,3 +1,5 @@
+#include "ui/meta/kit/MetaWidgets.h"
+#include "ui/meta/lobby/LobbyRecord.h"
 #include "ui/meta/lobby/UILevelBoard.h"
 
 #include <algorithm>
@@ -19,34 +21,15 @@
 #include "ui/meta/lobby/UIMain.h"
 
 namespace game {
-namespace {
-
-PrefileData* Record() { return PrefileData::IsLoaded() ? PrefileData::GetIns() : nullptr; }
-int Mode() {
-    const PrefileData* r = Record();
-    return r ? r->LevelMode() : 0;
-}
-
-void Open(UIType type, UIAddType how) {
-    UIAddEvent add(type, how);
-    GameMain::GetIns().GetGameEventSystem().ExecuteEvent(add);
-}
-
-void Show(const engine::Ref<engine::SceneObject>& obj, bool on) {
-    if (engine::SceneObject* o = obj.Get()) o->SetActive(on);
-}
-
-}  // namespace
-
 void UILevelBoard::OnEnable() {
     SetLevelBoardInfo();
     SetRedPoint();
-    PrefileData* record = Record();
+    PrefileData* record = LobbyRecord::Get();
     if (record && record->HardModeIsUnLock()) {
         SetModeShow(record->LevelMode() != 0);
     } else {
-        Show(normalbtn, false);
-        Show(hardbtn, false);
+        MetaWidgets::Show(normalbtn, false);
+        MetaWidgets::Show(hardbtn, false);
     }
     engine::Ref<UILevelBoard> self(this);
     GameEventSystem& events = GameMain::GetIns().GetGameEventSystem();
@@ -70,8 +53,8 @@ void UILevelBoard::ResetInfo() {
 }
 
 void UILevelBoard::SetLevelBoardInfo() {
-    const int mode = Mode();
-    const PrefileData* record = Record();
+    const int mode = LobbyRecord::Mode();
+    const PrefileData* record = LobbyRecord::Get();
     m_chooseLevelIndex = record ? record->GetChooseLevelIndex(mode) : 0;
     // A saved choice beyond the configured chapters (a shorter chapter list) shows the last one.
     const int count = GameModeConfig::GetIns().ChapterCount(mode);
@@ -95,14 +78,14 @@ void UILevelBoard::SetRedPoint() {
 }
 
 void UILevelBoard::SetModeShow(bool ishard) {
-    Show(normalbtn, !ishard);
-    Show(normalmode, !ishard);
-    Show(hardmode, ishard);
-    Show(hardbtn, ishard);
+    MetaWidgets::Show(normalbtn, !ishard);
+    MetaWidgets::Show(normalmode, !ishard);
+    MetaWidgets::Show(hardmode, ishard);
+    MetaWidgets::Show(hardbtn, ishard);
 }
 
 void UILevelBoard::SetBoxState() {
-    const int mode = Mode();
+    const int mode = LobbyRecord::Mode();
     const rec::LevelRewardData* m = LevelRewardConfig::GetIns().GetCurrLevelRewardData(mode);
     if (!m) return;
     if (engine::UIImage* chest = box.Get()) {
@@ -118,13 +101,13 @@ void UILevelBoard::SetBoxState() {
         return;
     }
     std::string count = std::to_string(m->passlevel());
-    if (mode == 1) count += TextData::GetIns().GetText(UILevelItem::kHardSuffixText);
+    if (mode == 1) count += TextData::GetIns().GetText(LobbyRecord::kHardSuffixText);
     const std::string name = GameLevelData::NameStr(*chapter);
     caption->SetText(TextData::Fill(TextData::GetIns().GetText(kMilestoneText), {{"%a", name}, {"%s", count}}));
 }
 
 void UILevelBoard::SwitchMode(int from, int to) {
-    PrefileData* record = Record();
+    PrefileData* record = LobbyRecord::Get();
     if (!record || record->LevelMode() != from) return;
     SetModeShow(to != 0);
     record->SetLevelMode(to);
@@ -136,11 +119,11 @@ void UILevelBoard::SwitchMode(int from, int to) {
 
 void UILevelBoard::OnClickNormalBtn() { SwitchMode(0, 1); }
 void UILevelBoard::OnClickHardBtn() { SwitchMode(1, 0); }
-void UILevelBoard::OnClickChooseLevel() { Open(UIType::UIChooseLevel, UIAddType::Push); }
-void UILevelBoard::OnClickLookLevelReward() { Open(UIType::UILevelReward, UIAddType::Push); }
-void UILevelBoard::OnClickLookEmail() { Open(UIType::UIEmail, UIAddType::Push); }
-void UILevelBoard::OnClickLookIdleReward() { Open(UIType::UIIdleReward, UIAddType::Push); }
-void UILevelBoard::OnClickBoxBtnReward() { Open(UIType::UILevelBoxReward, UIAddType::Change); }
+void UILevelBoard::OnClickChooseLevel() { MetaWidgets::OpenScreen(UIType::UIChooseLevel, UIAddType::Push); }
+void UILevelBoard::OnClickLookLevelReward() { MetaWidgets::OpenScreen(UIType::UILevelReward, UIAddType::Push); }
+void UILevelBoard::OnClickLookEmail() { MetaWidgets::OpenScreen(UIType::UIEmail, UIAddType::Push); }
+void UILevelBoard::OnClickLookIdleReward() { MetaWidgets::OpenScreen(UIType::UIIdleReward, UIAddType::Push); }
+void UILevelBoard::OnClickBoxBtnReward() { MetaWidgets::OpenScreen(UIType::UILevelBoxReward, UIAddType::Change); }
 
 engine::RectTransform* UILevelBoard::GetTutorialRectTransform() const {
     const UILevelItem* item = levelitem.Get();

@@ -1,3 +1,5 @@
+#include "ui/meta/kit/MetaWidgets.h"
+#include "ui/meta/lobby/LobbyRecord.h"
 #include "ui/meta/lobby/UILevelItem.h"
 
 #include "core/GameMain.h"
@@ -22,23 +24,6 @@ namespace {
 const engine::Color kOpenTint{1, 1, 1, 1};
 const engine::Color kLockedTint{0.5f, 0.5f, 0.5f, 1};
 
-PrefileData* Record() { return PrefileData::IsLoaded() ? PrefileData::GetIns() : nullptr; }
-int Mode() {
-    const PrefileData* r = Record();
-    return r ? r->LevelMode() : 0;
-}
-
-std::string ProgressLine(int mode, int i, const rec::GameLevelData& d) {
-    PrefileData* record = Record();
-    int progress = 0;
-    if (record) {
-        auto* list = record->GetLevelDatas(mode);
-        if (list && !list->empty()) progress = record->GetLevelData(mode, i);
-    }
-    const std::string value = " " + std::to_string(progress) + "/" + std::to_string(d.maxlevelcount());
-    return TextData::Fill(TextData::GetIns().GetText(UILevelItem::kProgressText), {{"%s", value}});
-}
-
 }  // namespace
 
 bool UILevelItem::SetIcon(const rec::GameLevelData& d) {
@@ -54,7 +39,7 @@ bool UILevelItem::SetIcon(const rec::GameLevelData& d) {
 void UILevelItem::SetLevelItemInfo(std::shared_ptr<const rec::GameLevelData> d, int i) {
     gameLevelData = std::move(d);
     levelIndex = i;
-    const int mode = Mode();
+    const int mode = LobbyRecord::Mode();
     if (!gameLevelData) {
         SetNullItem();
         if (engine::Text* t = levelName.Get()) t->SetText("");
@@ -63,10 +48,8 @@ void UILevelItem::SetLevelItemInfo(std::shared_ptr<const rec::GameLevelData> d, 
     }
     if (engine::SceneObject* n = nullicon.Get()) n->SetActive(false);
     if (engine::UIImage* icon = levelIcon.Get()) icon->gameObject().SetActive(true);
-    std::string name = std::to_string(i + 1) + "." + GameLevelData::NameStr(*gameLevelData);
-    if (mode == 1) name += TextData::GetIns().GetText(kHardSuffixText);
-    if (engine::Text* t = levelName.Get()) t->SetText(name);
-    if (engine::Text* t = chapterProgress.Get()) t->SetText(ProgressLine(mode, i, *gameLevelData));
+    MetaWidgets::SetText(levelName, LobbyRecord::ChapterTitle(i, *gameLevelData));
+    MetaWidgets::SetText(chapterProgress, LobbyRecord::ProgressLine(mode, i, *gameLevelData));
     SetIcon(*gameLevelData);
 }
 
@@ -78,7 +61,7 @@ void UILevelItem::SetChooseLevelItemInfo(std::shared_ptr<const rec::GameLevelDat
     if (engine::SceneObject* n = nullicon.Get()) n->SetActive(false);
     icon->gameObject().SetActive(true);
     const bool picture = gameLevelData && SetIcon(*gameLevelData);
-    const bool open = GameLevelData::IsUnLock(Mode(), i);
+    const bool open = GameLevelData::IsUnLock(LobbyRecord::Mode(), i);
     // A picture is tinted; the stand-in panel keeps its own colour, darkened the same way.
     const engine::Color base = picture ? kOpenTint : levelIconFallback;
     icon->SetColor(open ? base : engine::Color{base.r * kLockedTint.r, base.g * kLockedTint.g, base.b * kLockedTint.b, base.a});
@@ -98,7 +81,7 @@ void UILevelItem::OnPlayLevelClick() {
         engine::LogWarning("UILevelItem: no chapter " + std::to_string(levelIndex) + " to start");
         return;
     }
-    if (!GameLevelData::IsUnLock(Mode(), levelIndex)) {
+    if (!GameLevelData::IsUnLock(LobbyRecord::Mode(), levelIndex)) {
         engine::LogWarning("UILevelItem: chapter " + std::to_string(levelIndex) + " is locked; nothing started");
         if (UIManager* ui = UIManager::Ins.Get())
         {
@@ -126,15 +109,14 @@ void UILevelItem::OnStartGame(DataAction& action) {
     if (!pay || !pay->reslt) return;
     if (!pay->isSuccess) {
         engine::Log("lobby: not enough energy to start chapter " + std::to_string(levelIndex));
-        UIAddEvent add(UIType::UIBuyPower, UIAddType::Push);
-        GameMain::GetIns().GetGameEventSystem().ExecuteEvent(add);
+        MetaWidgets::OpenScreen(UIType::UIBuyPower, UIAddType::Push);
         return;
     }
     const rec::EnergyData* energy = EnergyDataConfig::GetIns().energyData();
     if (UIMain* lobby = UIMain::Current()) lobby->EnergyLoseAnim(energy ? energy->usevalue() : 0);
     if (UIManager* ui = UIManager::Ins.Get()) ui->ShowUITransition(false, "");
     engine::Tasks::Start(*this, StartGame());
-    TrackingManager::GetIns().StartLevel(levelIndex, Mode());
+    TrackingManager::GetIns().StartLevel(levelIndex, LobbyRecord::Mode());
 }
 
 engine::Task UILevelItem::StartGame() {

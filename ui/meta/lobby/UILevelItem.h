@@ -19,8 +19,6 @@ namespace game {
 
 class UILevelItem : public engine::Component {
 public:
-    static constexpr int kProgressText = 13002;
-    static constexpr int kHardSuffixText = 17290;
     static constexpr int kLockedText = 13004;
     static constexpr float kStartDelaySeconds = 1;
 

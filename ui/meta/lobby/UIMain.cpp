@@ -1,3 +1,5 @@
+#include "ui/meta/kit/MetaWidgets.h"
+#include "ui/meta/lobby/LobbyRecord.h"
 #include "ui/meta/lobby/UIMain.h"
 
 #include <algorithm>
@@ -31,17 +33,6 @@ namespace {
 constexpr int kMaxLevel = 100;
 constexpr float kFloatSeconds = 0.5f;
 constexpr float kFloatLifeSeconds = 0.6f;
-
-PrefileData* Record() { return PrefileData::IsLoaded() ? PrefileData::GetIns() : nullptr; }
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.Get()) t->SetText(text);
-}
-
-void Push(UIType type) {
-    UIAddEvent add(type, UIAddType::Push);
-    GameMain::GetIns().GetGameEventSystem().ExecuteEvent(add);
-}
 
 }  // namespace
 
@@ -93,16 +84,16 @@ void UIMain::Start() {
 
 void UIMain::SetInfo() {
     if (const rec::EnergyData* d = EnergyDataConfig::GetIns().energyData()) m_energydata = *d;
-    PrefileData* record = Record();
+    PrefileData* record = LobbyRecord::Get();
     if (!record) {
         engine::LogWarning("UIMain: no progress record is loaded; the header stays empty");
         return;
     }
     const rec::PrefileData& d = record->Data();
     SetHeaderLevel();
-    SetText(goldnum, std::to_string(d.gold()));
-    SetText(gemnum, std::to_string(d.gem()));
-    SetText(energynum, std::to_string(d.energy()) + "/" + std::to_string(m_energydata ? m_energydata->maxenergy() : 0));
+    MetaWidgets::SetText(goldnum, std::to_string(d.gold()));
+    MetaWidgets::SetText(gemnum, std::to_string(d.gem()));
+    MetaWidgets::SetText(energynum, std::to_string(d.energy()) + "/" + std::to_string(m_energydata ? m_energydata->maxenergy() : 0));
     ResetTime();
     oldgoldnum = d.gold();
     oldgemnum = d.gem();
@@ -110,10 +101,10 @@ void UIMain::SetInfo() {
 }
 
 void UIMain::SetHeaderLevel() {
-    PrefileData* record = Record();
+    PrefileData* record = LobbyRecord::Get();
     if (!record) return;
     const int lv = record->Data().level();
-    SetText(level, std::to_string(lv));
+    MetaWidgets::SetText(level, std::to_string(lv));
     // Experience against the real requirement of the level, the one the level-up uses.
     const int need = record->NeedExp();
     float fill = need > 0 ? static_cast<float>(record->Data().exp()) / static_cast<float>(need) : 0;
@@ -150,7 +141,7 @@ bool UIMain::CountDownRunning() const { return m_showTime.IsRunning(); }
 
 void UIMain::ResetTime() {
     StopShowTime();
-    PrefileData* record = Record();
+    PrefileData* record = LobbyRecord::Get();
     engine::Text* label = energytime.Get();
     const bool full = !record || !m_energydata || record->Data().energy() >= m_energydata->maxenergy();
     if (label) label->gameObject().SetActive(!full);
@@ -160,7 +151,7 @@ void UIMain::ResetTime() {
 
 engine::Task UIMain::ShowTime() {
     m_IsCanResetEnery = true;
-    PrefileData* record = Record();
+    PrefileData* record = LobbyRecord::Get();
     if (!record || !m_energydata) co_return;
     const DateTime start = record->GetEnergyRestoreTime();
     const long long period = m_energydata->seconds();
@@ -177,7 +168,7 @@ engine::Task UIMain::ShowTime() {
                 if (UIMain* m = me.Get()) m->OnEnergyRestore(a);
             }));
         }
-        SetText(energytime, CountDownText::Format(remaining));
+        MetaWidgets::SetText(energytime, CountDownText::Format(remaining));
         co_await engine::NextFrame();
     }
 }
@@ -190,26 +181,26 @@ void UIMain::OnEnergyRestore(DataAction& action) {
         return;
     }
     StopShowTime();
-    SetText(energytime, TextData::GetIns().GetText(kRestoreFailedText));
+    MetaWidgets::SetText(energytime, TextData::GetIns().GetText(kRestoreFailedText));
 }
 
 void UIMain::OnCurrencyChange(EventData& ev) {
     if (!isRefresh) return;
     auto* change = dynamic_cast<CurrencyChangeEvent*>(&ev);
-    PrefileData* record = Record();
+    PrefileData* record = LobbyRecord::Get();
     if (!change || !record) return;
     const rec::PrefileData& d = record->Data();
     const bool all = change->type != ItemType::Energy && change->type != ItemType::Gem && change->type != ItemType::Gold;
     if (all || change->type == ItemType::Gold) {
-        SetText(goldnum, std::to_string(d.gold()));
+        MetaWidgets::SetText(goldnum, std::to_string(d.gold()));
         oldgoldnum = std::min(oldgoldnum, d.gold());
     }
     if (all || change->type == ItemType::Gem) {
-        SetText(gemnum, std::to_string(d.gem()));
+        MetaWidgets::SetText(gemnum, std::to_string(d.gem()));
         oldgemnum = std::min(oldgemnum, d.gem());
     }
     if (all || change->type == ItemType::Energy) {
-        SetText(energynum, std::to_string(d.energy()) + "/" + std::to_string(m_energydata ? m_energydata->maxenergy() : 0));
+        MetaWidgets::SetText(energynum, std::to_string(d.energy()) + "/" + std::to_string(m_energydata ? m_energydata->maxenergy() : 0));
         oldenergynum = std::min(oldenergynum, d.energy());
         ResetTime();
     }
@@ -217,9 +208,9 @@ void UIMain::OnCurrencyChange(EventData& ev) {
 
 void UIMain::OnExpChange(EventData&) { SetHeaderLevel(); }
 
-void UIMain::OnClickSetting() { Push(UIType::UISetting); }
+void UIMain::OnClickSetting() { MetaWidgets::OpenScreen(UIType::UISetting, UIAddType::Push); }
 
-void UIMain::OnClickBuyPower() { Push(UIType::UIBuyPower); }
+void UIMain::OnClickBuyPower() { MetaWidgets::OpenScreen(UIType::UIBuyPower, UIAddType::Push); }
 
 void UIMain::EnergyLoseAnim(int losevalue) {
     engine::SceneObject* parent = energyloseParent.Get();

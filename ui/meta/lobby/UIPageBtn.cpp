@@ -1,3 +1,5 @@
+#include "ui/meta/kit/MetaWidgets.h"
+#include "ui/meta/lobby/LobbyRecord.h"
 #include "ui/meta/lobby/UIPageBtn.h"
 
 #include <algorithm>
@@ -16,8 +18,6 @@ constexpr int kTalentLockedText = 17227;
 constexpr int kTaskLockedText = 17228;
 constexpr int kShopLockedText = 17229;
 
-PrefileData* Record() { return PrefileData::IsLoaded() ? PrefileData::GetIns() : nullptr; }
-
 bool StepDone(PrefileData& record, TutorialStep step) { return record.GetTutorialStepState(step) != 0; }
 
 void Toast(int textId) {
@@ -29,7 +29,7 @@ void Toast(int textId) {
 void UIPageBtn::Awake() { SetUnLock(); }
 
 void UIPageBtn::SetUnLock() {
-    PrefileData* record = Record();
+    PrefileData* record = LobbyRecord::Get();
     switch (Page) {
         case ScrollPage::Talent:
             ShowUnlocked(record && record->TalentIsUnLock() && StepDone(*record, TutorialStep::UnLockTalent));
@@ -55,7 +55,7 @@ void UIPageBtn::ShowUnlocked(bool unlocked) {
 }
 
 void UIPageBtn::OnPageBtnClick() {
-    const PrefileData* record = Record();
+    const PrefileData* record = LobbyRecord::Get();
     if (Page == ScrollPage::Tasks && !(record && record->TaskIsUnLock())) return;
     if (Page == ScrollPage::Shop && !(!record || record->ShopIsUnLock())) {
         Toast(kShopLockedText);
