@@ -22,8 +22,8 @@
 #include "engine/object/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/window/Runner.h"
-#include "ui/framework/LobbyScene.h"
 #include "ui/framework/UILoading.h"
+#include "ui/meta/lobby/LobbyScene.h"
 #include "ui/start/StartScreens.h"
 
 namespace {

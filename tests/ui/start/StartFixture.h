@@ -24,7 +24,7 @@
 #include "tests/data/DataFixture.h"
 #include "tests/online/FakeAccountService.h"
 #include "tests/ui/framework/UiFixture.h"
-#include "ui/framework/LobbyScene.h"
+#include "ui/meta/lobby/LobbyScene.h"
 #include "ui/framework/UILoading.h"
 #include "ui/run/FinishScreens.h"
 #include "ui/start/StartScreens.h"
