@@ -94,6 +94,15 @@ TEST(HttpDateTest, ReadsTheThreeHttpFormsAndRefusesAnythingElse) {
         EXPECT_EQ(engine::HttpDate::Parse(engine::HttpDate::Format(t)), t);
 }
 
+// A test server may be stopped the moment it is made (a fixture torn down early); that stop must
+// not be lost, or its listening thread never ends and the test hangs in the destructor.
+TEST(LocalHttpServerTest, AServerStoppedAtOnceStillShutsDown) {
+    for (int i = 0; i < 300; ++i) {
+        LocalHttpServer server([](const httplib::Request&, httplib::Response&) {});
+        ASSERT_GT(server.Port(), 0);
+    }
+}
+
 TEST(HttpClientTest, SendsMethodHeadersAndBodyAndHandsTheAnswerOverWhenPolled) {
     LocalHttpServer server([](const httplib::Request& req, httplib::Response& res) {
         res.status = 201;
