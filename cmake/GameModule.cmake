@@ -10,9 +10,14 @@ function(game_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# game_test(NAME SOURCES... DEPS ...): a GoogleTest program registered with ctest.
+# Seconds one test case may take before ctest stops it and reports it by name. The slowest unit
+# cases wait a few seconds of wall time for network time-outs; this leaves room for a loaded machine.
+set(GAME_TEST_TIMEOUT 60)
+
+# game_test(NAME SOURCES... DEPS ... [ENVIRONMENT VAR=VALUE...]): a GoogleTest program registered
+# with ctest, each case with its own time limit.
 function(game_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
@@ -25,7 +30,8 @@ function(game_test name)
   target_compile_definitions(${name} PRIVATE
     GAME_STREAMING_ASSETS="${GAME_STREAMING_ASSETS}" GAME_BUILTIN_DIR="${GAME_BUILTIN_DIR}"
     GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "GAME_TEST=1")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "GAME_TEST=1;${ARG_ENVIRONMENT}" TIMEOUT ${GAME_TEST_TIMEOUT})
 endfunction()
 
 # game_bench(NAME SOURCES... DEPS ...): a Google Benchmark program (not run by ctest).
