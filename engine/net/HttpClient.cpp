@@ -144,13 +144,17 @@ struct HttpClient::Impl {
     // Shared with the workers.
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable exited;
     std::deque<std::shared_ptr<Job>> queue;
     std::vector<std::pair<std::shared_ptr<Job>, HttpResponse>> finished;
     bool stopping = false;
+    int running = 0;  // workers that have not returned yet
     std::vector<std::thread> workers;
 
     // Main thread only.
     std::vector<std::shared_ptr<Job>> inFlight;
+    // Given up on while a worker may still run their exchange; cut again until it ends.
+    std::vector<std::shared_ptr<Job>> cutting;
 
     void Work() {
         while (true) {
@@ -158,7 +162,11 @@ struct HttpClient::Impl {
             {
                 std::unique_lock lock(mutex);
                 wake.wait(lock, [&] { return stopping || !queue.empty(); });
-                if (stopping) return;
+                if (stopping) {
+                    --running;
+                    exited.notify_all();
+                    return;
+                }
                 job = std::move(queue.front());
                 queue.pop_front();
             }
@@ -170,13 +178,32 @@ struct HttpClient::Impl {
 
     void StartWorkers() {
         if (!workers.empty()) return;
+        running = kWorkers;
         for (int i = 0; i < kWorkers; ++i) workers.emplace_back([this] { Work(); });
     }
 
+    // The client ignores a stop that comes before its exchange has opened the connection, so
+    // one stop can be lost; the caller repeats it until the worker is done with the job.
     static void Abandon(Job& job) {
         std::lock_guard lock(job.mutex);
         job.abandoned = true;
         if (job.client) job.client->stop();  // ends a blocked read or write on the worker
+    }
+    void CutAgain() {
+        for (auto& job : cutting) Abandon(*job);
+    }
+    void Forget(const std::shared_ptr<Job>& job) { std::erase(cutting, job); }
+    // Until every worker has returned, repeating the stops that may have been lost.
+    void StopWorkers() {
+        std::unique_lock lock(mutex);
+        stopping = true;
+        wake.notify_all();
+        while (running > 0) {
+            lock.unlock();
+            CutAgain();
+            lock.lock();
+            exited.wait_for(lock, std::chrono::milliseconds(10), [&] { return running == 0; });
+        }
     }
 };
 
@@ -190,12 +217,8 @@ HttpClient::HttpClient() : m_impl(std::make_unique<Impl>()) {
 }
 
 HttpClient::~HttpClient() {
-    {
-        std::lock_guard lock(m_impl->mutex);
-        m_impl->stopping = true;
-    }
-    for (auto& job : m_impl->inFlight) Impl::Abandon(*job);
-    m_impl->wake.notify_all();
+    for (auto& job : m_impl->inFlight) m_impl->cutting.push_back(job);
+    m_impl->StopWorkers();
     for (std::thread& t : m_impl->workers) t.join();
 }
 
@@ -230,6 +253,7 @@ void HttpClient::Poll() {
         done.swap(m_impl->finished);
     }
     for (auto& [job, response] : done) {
+        m_impl->Forget(job);
         if (job->call->m_done) continue;  // timed out earlier; the late answer is dropped
         job->call->m_response = std::move(response);
         job->call->m_done = true;
@@ -238,12 +262,14 @@ void HttpClient::Poll() {
     for (auto& job : m_impl->inFlight) {
         if (job->call->m_done || now < job->deadline) continue;
         Impl::Abandon(*job);
+        m_impl->cutting.push_back(job);
         job->call->m_response = HttpResponse{};
         char text[48];
         std::snprintf(text, sizeof text, "timed out after %g s", static_cast<double>(job->request.timeoutSeconds));
         job->call->m_response.error = text;
         job->call->m_done = true;
     }
+    m_impl->CutAgain();
     std::erase_if(m_impl->inFlight, [](const std::shared_ptr<Job>& j) { return j->call->m_done; });
 }
 
