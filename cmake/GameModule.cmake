@@ -14,10 +14,10 @@ endfunction()
 # cases wait a few seconds of wall time for network time-outs; this leaves room for a loaded machine.
 set(GAME_TEST_TIMEOUT 60)
 
-# game_test(NAME SOURCES... DEPS ... [ENVIRONMENT VAR=VALUE...]): a GoogleTest program registered
-# with ctest, each case with its own time limit.
+# game_test(NAME SOURCES... DEPS ...): a GoogleTest program registered with ctest, each case with
+# its own time limit.
 function(game_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
@@ -25,13 +25,14 @@ function(game_test name)
     message(STATUS "${name}: no test sources yet")
     return()
   endif()
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/LeakSuppressions.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     GAME_STREAMING_ASSETS="${GAME_STREAMING_ASSETS}" GAME_BUILTIN_DIR="${GAME_BUILTIN_DIR}"
     GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # The discovered tests' properties are passed on as one flat list: one value per property.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "GAME_TEST=1;${ARG_ENVIRONMENT}" TIMEOUT ${GAME_TEST_TIMEOUT})
+    PROPERTIES ENVIRONMENT "GAME_TEST=1" TIMEOUT ${GAME_TEST_TIMEOUT})
 endfunction()
 
 # game_bench(NAME SOURCES... DEPS ...): a Google Benchmark program (not run by ctest).

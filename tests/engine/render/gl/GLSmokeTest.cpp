@@ -50,6 +50,9 @@ protected:
     void SetUp() override {
         World::Get().Reset();
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        // Mesa's threaded software rasteriser has shown the previous picture for a frame in a few
+        // runs; single-threaded it draws the same frame every time. Read when the driver loads.
+        setenv("LP_NUM_THREADS", "0", 0);
         Window::Options wo;
         wo.width = 64;
         wo.height = 48;
