@@ -25,6 +25,7 @@ struct Job {
     HttpUrl url;
     std::shared_ptr<HttpCall> call;
     Clock::time_point deadline;
+    Clock::time_point finishedAt;  // written by the worker before it hands the job back
 
     std::mutex mutex;
     httplib::Client* client = nullptr;  // set while the worker runs the exchange
@@ -171,6 +172,7 @@ struct HttpClient::Impl {
                 queue.pop_front();
             }
             HttpResponse r = Exchange(*job);
+            job->finishedAt = Clock::now();
             std::lock_guard lock(mutex);
             finished.emplace_back(std::move(job), std::move(r));
         }
@@ -193,6 +195,13 @@ struct HttpClient::Impl {
         for (auto& job : cutting) Abandon(*job);
     }
     void Forget(const std::shared_ptr<Job>& job) { std::erase(cutting, job); }
+    static void TimeOut(Job& job) {
+        job.call->m_response = HttpResponse{};
+        char text[48];
+        std::snprintf(text, sizeof text, "timed out after %g s", static_cast<double>(job.request.timeoutSeconds));
+        job.call->m_response.error = text;
+        job.call->m_done = true;
+    }
     // Until every worker has returned, repeating the stops that may have been lost.
     void StopWorkers() {
         std::unique_lock lock(mutex);
@@ -255,6 +264,11 @@ void HttpClient::Poll() {
     for (auto& [job, response] : done) {
         m_impl->Forget(job);
         if (job->call->m_done) continue;  // timed out earlier; the late answer is dropped
+        // Judged by when the exchange ended, not by when this frame came round to it.
+        if (job->finishedAt >= job->deadline) {
+            Impl::TimeOut(*job);
+            continue;
+        }
         job->call->m_response = std::move(response);
         job->call->m_done = true;
     }
@@ -263,11 +277,7 @@ void HttpClient::Poll() {
         if (job->call->m_done || now < job->deadline) continue;
         Impl::Abandon(*job);
         m_impl->cutting.push_back(job);
-        job->call->m_response = HttpResponse{};
-        char text[48];
-        std::snprintf(text, sizeof text, "timed out after %g s", static_cast<double>(job->request.timeoutSeconds));
-        job->call->m_response.error = text;
-        job->call->m_done = true;
+        Impl::TimeOut(*job);
     }
     m_impl->CutAgain();
     std::erase_if(m_impl->inFlight, [](const std::shared_ptr<Job>& j) { return j->call->m_done; });

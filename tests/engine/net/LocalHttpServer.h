@@ -151,17 +151,20 @@ public:
     }
     int Port() const { return m_port; }
 
-    // A loopback port nothing listens on (taken and given back at once).
+    // A loopback port nothing listens on. It stays bound, never listening, for the life of the
+    // process: a port given back at once could be handed to another test's server meanwhile.
     static int UnusedPort() {
-        int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        close(fd);
-        return ntohs(addr.sin_port);
+        static const int port = [] {
+            int fd = socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in addr{};
+            addr.sin_family = AF_INET;
+            addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+            socklen_t len = sizeof addr;
+            getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+            return static_cast<int>(ntohs(addr.sin_port));
+        }();
+        return port;
     }
 
 private:
