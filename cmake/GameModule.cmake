@@ -10,7 +10,12 @@ function(game_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# game_test(NAME SOURCES... DEPS ...): a GoogleTest program registered with ctest.
+# Seconds one test case may take before ctest stops it and reports it by name. The slowest unit
+# cases wait a few seconds of wall time for network time-outs; this leaves room for a loaded machine.
+set(GAME_TEST_TIMEOUT 60)
+
+# game_test(NAME SOURCES... DEPS ...): a GoogleTest program registered with ctest, each case with
+# its own time limit.
 function(game_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -20,12 +25,14 @@ function(game_test name)
     message(STATUS "${name}: no test sources yet")
     return()
   endif()
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${CMAKE_SOURCE_DIR}/tests/LeakSuppressions.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     GAME_STREAMING_ASSETS="${GAME_STREAMING_ASSETS}" GAME_BUILTIN_DIR="${GAME_BUILTIN_DIR}"
     GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "GAME_TEST=1")
+  # The discovered tests' properties are passed on as one flat list: one value per property.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "GAME_TEST=1" TIMEOUT ${GAME_TEST_TIMEOUT})
 endfunction()
 
 # game_bench(NAME SOURCES... DEPS ...): a Google Benchmark program (not run by ctest).

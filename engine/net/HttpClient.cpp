@@ -25,6 +25,7 @@ struct Job {
     HttpUrl url;
     std::shared_ptr<HttpCall> call;
     Clock::time_point deadline;
+    Clock::time_point finishedAt;  // written by the worker before it hands the job back
 
     std::mutex mutex;
     httplib::Client* client = nullptr;  // set while the worker runs the exchange
@@ -144,13 +145,17 @@ struct HttpClient::Impl {
     // Shared with the workers.
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable exited;
     std::deque<std::shared_ptr<Job>> queue;
     std::vector<std::pair<std::shared_ptr<Job>, HttpResponse>> finished;
     bool stopping = false;
+    int running = 0;  // workers that have not returned yet
     std::vector<std::thread> workers;
 
     // Main thread only.
     std::vector<std::shared_ptr<Job>> inFlight;
+    // Given up on while a worker may still run their exchange; cut again until it ends.
+    std::vector<std::shared_ptr<Job>> cutting;
 
     void Work() {
         while (true) {
@@ -158,11 +163,16 @@ struct HttpClient::Impl {
             {
                 std::unique_lock lock(mutex);
                 wake.wait(lock, [&] { return stopping || !queue.empty(); });
-                if (stopping) return;
+                if (stopping) {
+                    --running;
+                    exited.notify_all();
+                    return;
+                }
                 job = std::move(queue.front());
                 queue.pop_front();
             }
             HttpResponse r = Exchange(*job);
+            job->finishedAt = Clock::now();
             std::lock_guard lock(mutex);
             finished.emplace_back(std::move(job), std::move(r));
         }
@@ -170,13 +180,39 @@ struct HttpClient::Impl {
 
     void StartWorkers() {
         if (!workers.empty()) return;
+        running = kWorkers;
         for (int i = 0; i < kWorkers; ++i) workers.emplace_back([this] { Work(); });
     }
 
+    // The client ignores a stop that comes before its exchange has opened the connection, so
+    // one stop can be lost; the caller repeats it until the worker is done with the job.
     static void Abandon(Job& job) {
         std::lock_guard lock(job.mutex);
         job.abandoned = true;
         if (job.client) job.client->stop();  // ends a blocked read or write on the worker
+    }
+    void CutAgain() {
+        for (auto& job : cutting) Abandon(*job);
+    }
+    void Forget(const std::shared_ptr<Job>& job) { std::erase(cutting, job); }
+    static void TimeOut(Job& job) {
+        job.call->m_response = HttpResponse{};
+        char text[48];
+        std::snprintf(text, sizeof text, "timed out after %g s", static_cast<double>(job.request.timeoutSeconds));
+        job.call->m_response.error = text;
+        job.call->m_done = true;
+    }
+    // Until every worker has returned, repeating the stops that may have been lost.
+    void StopWorkers() {
+        std::unique_lock lock(mutex);
+        stopping = true;
+        wake.notify_all();
+        while (running > 0) {
+            lock.unlock();
+            CutAgain();
+            lock.lock();
+            exited.wait_for(lock, std::chrono::milliseconds(10), [&] { return running == 0; });
+        }
     }
 };
 
@@ -190,12 +226,8 @@ HttpClient::HttpClient() : m_impl(std::make_unique<Impl>()) {
 }
 
 HttpClient::~HttpClient() {
-    {
-        std::lock_guard lock(m_impl->mutex);
-        m_impl->stopping = true;
-    }
-    for (auto& job : m_impl->inFlight) Impl::Abandon(*job);
-    m_impl->wake.notify_all();
+    for (auto& job : m_impl->inFlight) m_impl->cutting.push_back(job);
+    m_impl->StopWorkers();
     for (std::thread& t : m_impl->workers) t.join();
 }
 
@@ -230,7 +262,13 @@ void HttpClient::Poll() {
         done.swap(m_impl->finished);
     }
     for (auto& [job, response] : done) {
+        m_impl->Forget(job);
         if (job->call->m_done) continue;  // timed out earlier; the late answer is dropped
+        // Judged by when the exchange ended, not by when this frame came round to it.
+        if (job->finishedAt >= job->deadline) {
+            Impl::TimeOut(*job);
+            continue;
+        }
         job->call->m_response = std::move(response);
         job->call->m_done = true;
     }
@@ -238,12 +276,10 @@ void HttpClient::Poll() {
     for (auto& job : m_impl->inFlight) {
         if (job->call->m_done || now < job->deadline) continue;
         Impl::Abandon(*job);
-        job->call->m_response = HttpResponse{};
-        char text[48];
-        std::snprintf(text, sizeof text, "timed out after %g s", static_cast<double>(job->request.timeoutSeconds));
-        job->call->m_response.error = text;
-        job->call->m_done = true;
+        m_impl->cutting.push_back(job);
+        Impl::TimeOut(*job);
     }
+    m_impl->CutAgain();
     std::erase_if(m_impl->inFlight, [](const std::shared_ptr<Job>& j) { return j->call->m_done; });
 }
 

@@ -94,6 +94,30 @@ TEST(HttpDateTest, ReadsTheThreeHttpFormsAndRefusesAnythingElse) {
         EXPECT_EQ(engine::HttpDate::Parse(engine::HttpDate::Format(t)), t);
 }
 
+// A test server may be stopped the moment it is made (a fixture torn down early); that stop must
+// not be lost, or its listening thread never ends and the test hangs in the destructor.
+TEST(LocalHttpServerTest, AServerStoppedAtOnceStillShutsDown) {
+    for (int i = 0; i < 300; ++i) {
+        LocalHttpServer server([](const httplib::Request&, httplib::Response&) {});
+        ASSERT_GT(server.Port(), 0);
+    }
+}
+
+// The port stands for a service that is down: connections are refused and nothing else, such as
+// another test's server, can be given it while the tests run.
+TEST(LocalHttpServerTest, TheUnusedPortStaysUnusable) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(RawTcpServer::UnusedPort()));
+    EXPECT_NE(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    close(fd);
+    auto call = HttpClient::Get().Send(Get("http://127.0.0.1:" + std::to_string(RawTcpServer::UnusedPort()) + "/"));
+    ASSERT_TRUE(FramesUntilDone(*call));
+    EXPECT_NE(call->Response().error.find("could not connect"), std::string::npos) << call->Response().error;
+}
+
 TEST(HttpClientTest, SendsMethodHeadersAndBodyAndHandsTheAnswerOverWhenPolled) {
     LocalHttpServer server([](const httplib::Request& req, httplib::Response& res) {
         res.status = 201;
@@ -171,6 +195,27 @@ TEST(HttpClientTest, ALateAnswerAfterTheTimeOutIsDropped) {
     }
     EXPECT_FALSE(call->Response().answered);
     EXPECT_EQ(server.Requests(), 1);
+}
+
+// Whether an exchange beat its time-out depends on when it ended, not on when a frame next polls.
+TEST(HttpClientTest, AnAnswerIsOnTimeByWhenItCameNotByWhenItWasPolled) {
+    struct Case {
+        double holdSeconds;
+        bool answered;
+        std::string error;
+    };
+    for (const Case& c : {Case{0, true, ""}, Case{0.5, false, "timed out after 0.25 s"}}) {
+        SCOPED_TRACE(c.holdSeconds);
+        LocalHttpServer* self = nullptr;
+        LocalHttpServer server([&](const httplib::Request&, httplib::Response&) { self->Hold(c.holdSeconds); });
+        self = &server;
+        auto call = HttpClient::Get().Send(Get(server.Url(), 0.25f));
+        std::this_thread::sleep_for(1s);  // no frame runs meanwhile; the exchange is over by now
+        engine::FrameDriver::Get().Frame(1.0f / 60);
+        ASSERT_TRUE(call->Done());
+        EXPECT_EQ(call->Response().answered, c.answered);
+        EXPECT_EQ(call->Response().error, c.error);
+    }
 }
 
 TEST(HttpClientTest, RequestsThatBreakTheRulesAreRefusedBeforeAnythingIsSent) {

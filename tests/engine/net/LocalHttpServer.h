@@ -71,7 +71,11 @@ public:
         m_server->Post(".*", route);
         m_server->Put(".*", route);
         m_port = m_server->bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server->listen_after_bind(); });
+        m_thread = std::thread([this] {
+            m_server->listen_after_bind();
+            m_listenEnded = true;
+        });
+        WaitUntilListening();
         m_watchdog = std::make_unique<Watchdog>(lifetime, [this] { Stop(); });
     }
     ~LocalHttpServer() {
@@ -96,6 +100,11 @@ public:
     }
 
 private:
+    // The server ignores a stop that comes before its listening loop runs, so nothing may stop
+    // it before then. A failed bind ends the loop at once; that counts as ready too.
+    void WaitUntilListening() const {
+        while (!m_server->is_running() && !m_listenEnded) std::this_thread::sleep_for(1ms);
+    }
     void Stop() {
         m_stopping = true;
         m_server->stop();
@@ -106,6 +115,7 @@ private:
     int m_maxRequests;
     std::atomic<int> m_requests{0};
     std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_listenEnded{false};
     int m_port = 0;
     std::thread m_thread;
     std::unique_ptr<Watchdog> m_watchdog;
@@ -141,17 +151,20 @@ public:
     }
     int Port() const { return m_port; }
 
-    // A loopback port nothing listens on (taken and given back at once).
+    // A loopback port nothing listens on. It stays bound, never listening, for the life of the
+    // process: a port given back at once could be handed to another test's server meanwhile.
     static int UnusedPort() {
-        int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        close(fd);
-        return ntohs(addr.sin_port);
+        static const int port = [] {
+            int fd = socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in addr{};
+            addr.sin_family = AF_INET;
+            addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+            socklen_t len = sizeof addr;
+            getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+            return static_cast<int>(ntohs(addr.sin_port));
+        }();
+        return port;
     }
 
 private:

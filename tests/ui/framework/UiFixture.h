@@ -1,6 +1,6 @@
 #pragma once
-// A clean world, storage folder, clocks, tweens, tasks, texts and hooks per test, a test screen class and the
-// helpers that build a scene's screen manager from a table of test screens.
+// A clean world, storage folder, asset folder, clocks, tweens, tasks, texts and hooks per test, a
+// test screen class and the helpers that build a scene's screen manager from a table of test screens.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -13,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/app/FrameDriver.h"
 #include "engine/app/Time.h"
+#include "engine/assets/AssetBundles.h"
 #include "engine/object/World.h"
 #include "engine/task/Tasks.h"
 #include "engine/tween/TweenManager.h"
@@ -67,6 +68,7 @@ public:
     void TearDown() override {
         Clean();
         engine::Storage::SetRoot("");
+        engine::AssetBundles::Reset();
         TextData::SetResourceFolder("builtin");
         std::filesystem::remove_all(s_dir);
     }
@@ -86,6 +88,9 @@ public:
         std::filesystem::remove_all(s_dir);
         std::filesystem::create_directories(s_dir);
         engine::Storage::SetRoot(s_dir);
+        // No bundles unless a test provides them, whatever folder the tests run from.
+        engine::AssetBundles::Reset();
+        engine::AssetBundles::SetStreamingAssetsPath(s_dir);
         TextData::SetResourceFolder(s_dir);
         PrefileData::Forget();
         AcountData::Forget();

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "engine/app/FrameDriver.h"
 #include "engine/assets/Image.h"
 #include "engine/camera/Camera.h"
@@ -48,6 +50,9 @@ protected:
     void SetUp() override {
         World::Get().Reset();
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        // Mesa's threaded software rasteriser has shown the previous picture for a frame in a few
+        // runs; single-threaded it draws the same frame every time. Read when the driver loads.
+        setenv("LP_NUM_THREADS", "0", 0);
         Window::Options wo;
         wo.width = 64;
         wo.height = 48;
@@ -66,7 +71,9 @@ protected:
     // Draws one frame and reads it back.
     std::shared_ptr<Image> Shoot() {
         FrameDriver::Get().Frame(1.0f / 60);
-        std::string path = (std::filesystem::temp_directory_path() / "gl_smoke_test.png").string();
+        // One name per process: ctest runs the cases of this program side by side.
+        std::string path =
+            (std::filesystem::temp_directory_path() / ("gl_smoke_test." + std::to_string(getpid()) + ".png")).string();
         if (!RenderSystem::Get().Screenshot(path)) return nullptr;
         std::shared_ptr<Image> img = ReadPng(path);
         std::filesystem::remove(path);
