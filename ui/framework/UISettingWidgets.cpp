@@ -68,7 +68,7 @@ engine::Button& UISettingWidgets::AddButton(engine::Transform& parent, const std
     auto* button = obj->AddComponent<engine::Button>();
     button->SetPressScale(0.95f);
     if (textid > 0) Label(obj->transform(), "label", {0, 0}, size, 30, textid);
-    button->onClick().AddListener(std::move(onClick));
+    if (onClick) button->onClick().AddListener(std::move(onClick));
     return *button;
 }
 

@@ -51,7 +51,8 @@ public:
     // A white label; a textid above 0 makes it localised.
     static engine::Text& Label(engine::Transform& parent, const std::string& name, engine::Vector2 pos,
                                engine::Vector2 size, int fontSize, int textid = 0);
-    // A coloured button with a centred localised caption (none for textid 0); onClick runs on a tap.
+    // A coloured button with a centred localised caption (none for textid 0); onClick (when given)
+    // runs on a tap.
     static engine::Button& AddButton(engine::Transform& parent, const std::string& name, engine::Vector2 pos,
                                      engine::Vector2 size, engine::Color colour, int textid,
                                      std::function<void()> onClick);
