@@ -11,6 +11,7 @@
 #include "app/GameOptions.h"
 #include "app/GameSetup.h"
 #include "app/InputScript.h"
+#include "app/MetaScreensScene.h"
 #include "app/TestStage.h"
 #include "app/UiFrameworkScene.h"
 #include "app/UiTestScene.h"
@@ -34,6 +35,7 @@ void RegisterScenes() {
     game::RegisterCoreTestScene();
     game::RegisterUiTestScene();
     game::RegisterUiFrameworkScene();
+    game::RegisterMetaScreensScene();
     game::RegisterCombatTestScene();
     game::RegisterBulletTestScene();
     game::RegisterLevelScenes();

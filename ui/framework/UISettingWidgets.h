@@ -20,7 +20,7 @@ namespace game {
 
 class UISettingWidgets {
 public:
-    static inline const engine::Color kPanel{0.1f, 0.16f, 0.28f, 0.97f};
+    static inline const engine::Color kPanel{0.1f, 0.16f, 0.28f, 1};
     static inline const engine::Color kBoard{0.05f, 0.09f, 0.17f, 1};
     static inline const engine::Color kPrimary{0.16f, 0.5f, 0.82f, 1};
     static inline const engine::Color kDanger{0.72f, 0.22f, 0.2f, 1};

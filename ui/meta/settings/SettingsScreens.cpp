@@ -64,8 +64,8 @@ UITemplate SettingsScreens::Setting() {
     return [](engine::Transform* parent) -> engine::SceneObject* {
         engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UISetting");
         auto* screen = root->AddComponent<UISetting>();
-        engine::Transform& panel = W::Popup(root->transform(), {640, 1040})->transform();
-        W::Label(panel, "title", {0, 470}, {560, 70}, 44, kTextTitle);
+        engine::Transform& panel = W::Popup(root->transform(), {640, 1120})->transform();
+        W::Label(panel, "title", {0, 500}, {560, 70}, 44, kTextTitle);
         BuildPlayer(panel, *screen);
 
         W::SwitchLooks music = W::AddSwitch(panel, "SettingsMusicToggle", {0, 240}, kTextMusic, W::Call(*screen, &UISetting::SetMusic));
@@ -81,9 +81,9 @@ UITemplate SettingsScreens::Setting() {
                                                   W::Call(*screen, &UISetting::SetPictureQuality));
         BuildLanguage(panel, *screen);
 
-        W::AddButton(panel, "SettingsContactButton", {0, -390}, {400, 80}, W::kPrimary, kTextContact,
+        W::AddButton(panel, "SettingsContactButton", {0, -395}, {400, 80}, W::kPrimary, kTextContact,
                      W::Call(*screen, &UISetting::OnClipBoard));
-        W::AddButton(panel, "SettingsCloseButton", {0, -480}, {400, 80}, W::kNeutral, kTextClose,
+        W::AddButton(panel, "SettingsCloseButton", {0, -490}, {400, 80}, W::kNeutral, kTextClose,
                      W::Call(*screen, &UISetting::CloseUI));
         return root;
     };
