@@ -1,5 +1,6 @@
 #include "ui/framework/UISettingControls.h"
 
+#include <cmath>
 #include <memory>
 
 #include "core/GameMain.h"
@@ -53,5 +54,9 @@ void UISettingControls::ApplyPictureQuality(int index) {
     acount.SaveAcount();
     GameMain::GetIns().GetGameEventSystem().AddEvent(std::make_shared<PictureQualityChangeEvent>());
 }
+
+int UISettingControls::StoredQuality() { return AcountData::GetIns().GetPictureQuality(); }
+
+int UISettingControls::SliderStep(const engine::Slider& slider) { return static_cast<int>(std::lround(slider.value())); }
 
 }  // namespace game

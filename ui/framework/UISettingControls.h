@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -29,6 +30,31 @@ public:
     static void ColourCaptions(const std::vector<engine::Ref<engine::Text>>& captions, int index);
     // The engine's quality level, the stored quality (saved) and a queued quality change event.
     static void ApplyPictureQuality(int index);
+
+    // For a screen with the fields musicopen .. shakeclose, qualitybtn and qualitytexts: the
+    // switch looks and the slider (without a change of its own) from the stored settings.
+    template <class Screen>
+    static void ShowStored(Screen& screen) {
+        Show(screen.musicopen.Get(), screen.musicclose.Get(), State(Switch::Music));
+        Show(screen.soundopen.Get(), screen.soundclose.Get(), State(Switch::Sound));
+        Show(screen.shakeopen.Get(), screen.shakeclose.Get(), State(Switch::Shake));
+        const int quality = StoredQuality();
+        if (engine::Slider* slider = screen.qualitybtn.Get()) slider->SetValueWithoutNotify(static_cast<float>(quality));
+        ColourCaptions(screen.qualitytexts, quality);
+    }
+    // The slider's step becomes the picture quality: captions recoloured, then ApplyPictureQuality.
+    template <class Screen>
+    static void QualityFromSlider(Screen& screen) {
+        engine::Slider* slider = screen.qualitybtn.Get();
+        if (!slider) return;
+        const int index = SliderStep(*slider);
+        ColourCaptions(screen.qualitytexts, index);
+        ApplyPictureQuality(index);
+    }
+
+private:
+    static int StoredQuality();
+    static int SliderStep(const engine::Slider& slider);
 };
 
 }  // namespace game

@@ -28,6 +28,9 @@ public:
     static inline const engine::Color kOn{0.18f, 0.6f, 0.32f, 1};
 
     // Text ids of the shared captions.
+    static constexpr int kTextMusic = 43603;
+    static constexpr int kTextSound = 43604;
+    static constexpr int kTextShake = 43605;
     static constexpr int kTextOn = 43611;
     static constexpr int kTextOff = 43612;
     static constexpr int kTextQuality = 43606;
@@ -70,6 +73,27 @@ public:
     static engine::Slider& AddQualitySlider(engine::Transform& parent, const std::string& name, engine::Vector2 pos,
                                             std::vector<engine::Ref<engine::Text>>& captions,
                                             std::function<void()> onChanged);
+
+    // The music, sound and shake switches from top down, then the quality slider, wired to a
+    // screen with the fields musicopen .. shakeclose, qualitybtn and qualitytexts and the
+    // operations SetMusic, SetSound, SetShake and SetPictureQuality. The controls are named
+    // prefix + "MusicToggle", "SoundToggle", "ShakeToggle" and "QualitySlider".
+    template <class Screen>
+    static void AddSettingControls(engine::Transform& panel, Screen& screen, const std::string& prefix, float top) {
+        SwitchLooks music = AddSwitch(panel, prefix + "MusicToggle", {0, top}, kTextMusic, Call(screen, &Screen::SetMusic));
+        SwitchLooks sound =
+            AddSwitch(panel, prefix + "SoundToggle", {0, top - 90}, kTextSound, Call(screen, &Screen::SetSound));
+        SwitchLooks shake =
+            AddSwitch(panel, prefix + "ShakeToggle", {0, top - 180}, kTextShake, Call(screen, &Screen::SetShake));
+        screen.musicopen = music.open;
+        screen.musicclose = music.close;
+        screen.soundopen = sound.open;
+        screen.soundclose = sound.close;
+        screen.shakeopen = shake.open;
+        screen.shakeclose = shake.close;
+        screen.qualitybtn = &AddQualitySlider(panel, prefix + "QualitySlider", {0, top - 320}, screen.qualitytexts,
+                                              Call(screen, &Screen::SetPictureQuality));
+    }
 };
 
 }  // namespace game

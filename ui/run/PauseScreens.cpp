@@ -18,9 +18,6 @@ using W = UISettingWidgets;
 constexpr int kTextTitle = 43600;
 constexpr int kTextContinue = 43601;
 constexpr int kTextLeave = 43602;
-constexpr int kTextMusic = 43603;
-constexpr int kTextSound = 43604;
-constexpr int kTextShake = 43605;
 constexpr int kTextBuffs = 43613;
 
 }  // namespace
@@ -60,17 +57,7 @@ UITemplate PauseScreens::Pause() {
         screen->itemContent = &engine::RectTransform::Of(*list);
         screen->buffItem = BuffItem();
 
-        W::SwitchLooks music = W::AddSwitch(panel, "PauseMusicToggle", {0, 140}, kTextMusic, W::Call(*screen, &UIPause::SetMusic));
-        W::SwitchLooks sound = W::AddSwitch(panel, "PauseSoundToggle", {0, 50}, kTextSound, W::Call(*screen, &UIPause::SetSound));
-        W::SwitchLooks shake = W::AddSwitch(panel, "PauseShakeToggle", {0, -40}, kTextShake, W::Call(*screen, &UIPause::SetShake));
-        screen->musicopen = music.open;
-        screen->musicclose = music.close;
-        screen->soundopen = sound.open;
-        screen->soundclose = sound.close;
-        screen->shakeopen = shake.open;
-        screen->shakeclose = shake.close;
-        screen->qualitybtn = &W::AddQualitySlider(panel, "PauseQualitySlider", {0, -180}, screen->qualitytexts,
-                                                  W::Call(*screen, &UIPause::SetPictureQuality));
+        W::AddSettingControls(panel, *screen, "Pause", 140);
 
         W::AddButton(panel, "PauseContinueButton", {0, -330}, {400, 90}, W::kPrimary, kTextContinue,
                      W::Call(*screen, &UIPause::OnClickContinueBtn));

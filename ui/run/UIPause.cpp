@@ -1,11 +1,8 @@
 #include "ui/run/UIPause.h"
 
-#include <cmath>
-
 #include "core/GameCamera.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
-#include "data/files/AcountData.h"
 #include "engine/object/World.h"
 #include "data/record/PrefileData.h"
 #include "data/record/TutorialStep.h"
@@ -46,15 +43,7 @@ void UIPause::SetBuffData() {
     }
 }
 
-void UIPause::GameSetInfo() {
-    using Switch = UISettingControls::Switch;
-    UISettingControls::Show(musicopen.Get(), musicclose.Get(), UISettingControls::State(Switch::Music));
-    UISettingControls::Show(soundopen.Get(), soundclose.Get(), UISettingControls::State(Switch::Sound));
-    UISettingControls::Show(shakeopen.Get(), shakeclose.Get(), UISettingControls::State(Switch::Shake));
-    const int quality = AcountData::GetIns().GetPictureQuality();
-    if (engine::Slider* slider = qualitybtn.Get()) slider->SetValueWithoutNotify(static_cast<float>(quality));
-    UISettingControls::ColourCaptions(qualitytexts, quality);
-}
+void UIPause::GameSetInfo() { UISettingControls::ShowStored(*this); }
 
 void UIPause::SetMusic() { UISettingControls::Flip(UISettingControls::Switch::Music, musicopen.Get(), musicclose.Get()); }
 
@@ -68,13 +57,7 @@ void UIPause::SetShake() {
     if (GameCamera* shakes = cam ? cam->gameObject().GetComponent<GameCamera>() : nullptr) shakes->SetShakeValue();
 }
 
-void UIPause::SetPictureQuality() {
-    engine::Slider* slider = qualitybtn.Get();
-    if (!slider) return;
-    const int index = static_cast<int>(std::lround(slider->value()));
-    UISettingControls::ColourCaptions(qualitytexts, index);
-    UISettingControls::ApplyPictureQuality(index);
-}
+void UIPause::SetPictureQuality() { UISettingControls::QualityFromSlider(*this); }
 
 void UIPause::OnClickContinueBtn() {
     ResumeGame();

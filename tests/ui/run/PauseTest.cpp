@@ -10,7 +10,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/Button.h"
+#include "tests/ui/framework/TapButton.h"
 #include "tests/ui/framework/UiFixture.h"
 #include "ui/framework/UISettingControls.h"
 #include "ui/run/BuffDataConfig.h"
@@ -60,16 +60,9 @@ public:
         UiFixture::TearDown();
     }
 
-    // Taps a button of the open screens by its object name.
-    static void Tap(const std::string& name) {
-        engine::SceneObject* root = UIManager::Ins->uipara.Get();
-        for (engine::Button* b : root->GetComponentsInChildren<engine::Button>())
-            if (b->gameObject().name() == name) return b->onClick().Invoke();
-        ADD_FAILURE() << "no button " << name;
-    }
     // The HUD's pause button opens the pause screen.
     UIPause& OpenPause() {
-        Tap("PauseButton");
+        TapButton("PauseButton");
         UIPause* pause = UIManager::Ins->GetTopUIRes().Get<UIPause>(UIType::UIPause);
         EXPECT_NE(pause, nullptr);
         return *pause;
@@ -115,8 +108,8 @@ TEST_F(PauseTest, EveryWayOutGivesThePauseBack) {
         void (*leave)();
         UIType top;
     } cases[] = {
-        {"continue", [] { Tap("PauseContinueButton"); }, UIType::UIGamePlay},
-        {"leave", [] { Tap("PauseLeaveButton"); }, UIType::UIGameFailure},
+        {"continue", [] { TapButton("PauseContinueButton"); }, UIType::UIGamePlay},
+        {"leave", [] { TapButton("PauseLeaveButton"); }, UIType::UIGameFailure},
         {"a change from elsewhere", [] { Open(UIType::UIGameFailure, UIAddType::Change); }, UIType::UIGameFailure},
         {"closed by the manager", [] { Close(UIManager::Ins->GetTopUIRes().uiobj); }, UIType::UIGamePlay},
     };
@@ -144,7 +137,7 @@ TEST_F(PauseTest, LeavingRemovesTheHeroEndsTheMovementLessonAndOpensOnlyTheFailu
     engine::Ref<GameEntity> hero(GameEntity::CreatEmptyGameEntity("hero"));
     GameMain::GetIns().Player = hero;
     OpenPause();
-    Tap("PauseLeaveButton");
+    TapButton("PauseLeaveButton");
     EXPECT_FALSE(GameMain::GetIns().Player);
     EXPECT_EQ(UIManager::Ins->GetPushUICount(), 1);
     EXPECT_EQ(UIManager::Ins->GetTopUIRes().uitype, UIType::UIGameFailure);
@@ -158,7 +151,7 @@ TEST_F(PauseTest, LeavingWithoutAFailureScreenStillClosesThePause) {
     UIManager::Ins->uiobjs.pop_back();  // the stand-in failure screen
     engine::LogCapture log;
     OpenPause();
-    Tap("PauseLeaveButton");
+    TapButton("PauseLeaveButton");
     EXPECT_TRUE(log.Contains("failure screen did not open"));
     EXPECT_EQ(GameMain::GetIns().PauseState, 0);
     EXPECT_EQ(UIManager::Ins->GetPushUICount(), 0);
@@ -169,9 +162,9 @@ TEST_F(PauseTest, SwitchesAndQualityAreSavedAndApplied) {
     int qualityEvents = 0;
     GameMain::GetIns().GetGameEventSystem().AddListener(
         GameEvent::PictureQualityChange, engine::SceneObject::Create("listener"), [&qualityEvents](EventData&) { ++qualityEvents; }, 0);
-    Tap("PauseShakeToggle");
-    Tap("PauseSoundToggle");
-    Tap("PauseSoundToggle");
+    TapButton("PauseShakeToggle");
+    TapButton("PauseSoundToggle");
+    TapButton("PauseSoundToggle");
     pause.qualitybtn->SetValue(3);
     EXPECT_EQ(shakes->ShakeSetting(), 0);  // the camera stops shaking at once
     EXPECT_TRUE(pause.shakeclose->activeSelf());
@@ -186,7 +179,7 @@ TEST_F(PauseTest, SwitchesAndQualityAreSavedAndApplied) {
 
     Frame();
     EXPECT_EQ(qualityEvents, 0);  // queued events wait for the pause to end
-    Tap("PauseContinueButton");
+    TapButton("PauseContinueButton");
     Frame();
     EXPECT_EQ(qualityEvents, 1);
 }

@@ -13,9 +13,6 @@ namespace {
 using W = UISettingWidgets;
 
 constexpr int kTextTitle = 43615;
-constexpr int kTextMusic = 43603;
-constexpr int kTextSound = 43604;
-constexpr int kTextShake = 43605;
 constexpr int kTextLanguage = 43616;
 constexpr int kTextLanguageName = 43617;
 constexpr int kTextContact = 43618;
@@ -68,17 +65,7 @@ UITemplate SettingsScreens::Setting() {
         W::Label(panel, "title", {0, 500}, {560, 70}, 44, kTextTitle);
         BuildPlayer(panel, *screen);
 
-        W::SwitchLooks music = W::AddSwitch(panel, "SettingsMusicToggle", {0, 240}, kTextMusic, W::Call(*screen, &UISetting::SetMusic));
-        W::SwitchLooks sound = W::AddSwitch(panel, "SettingsSoundToggle", {0, 150}, kTextSound, W::Call(*screen, &UISetting::SetSound));
-        W::SwitchLooks shake = W::AddSwitch(panel, "SettingsShakeToggle", {0, 60}, kTextShake, W::Call(*screen, &UISetting::SetShake));
-        screen->musicopen = music.open;
-        screen->musicclose = music.close;
-        screen->soundopen = sound.open;
-        screen->soundclose = sound.close;
-        screen->shakeopen = shake.open;
-        screen->shakeclose = shake.close;
-        screen->qualitybtn = &W::AddQualitySlider(panel, "SettingsQualitySlider", {0, -90}, screen->qualitytexts,
-                                                  W::Call(*screen, &UISetting::SetPictureQuality));
+        W::AddSettingControls(panel, *screen, "Settings", 240);
         BuildLanguage(panel, *screen);
 
         W::AddButton(panel, "SettingsContactButton", {0, -395}, {400, 80}, W::kPrimary, kTextContact,

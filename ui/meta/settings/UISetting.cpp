@@ -1,7 +1,6 @@
 #include "ui/meta/settings/UISetting.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "data/files/AcountData.h"
@@ -18,13 +17,7 @@ namespace game {
 using Switch = UISettingControls::Switch;
 
 void UISetting::SetPlayerInfo() {
-    UISettingControls::Show(musicopen.Get(), musicclose.Get(), UISettingControls::State(Switch::Music));
-    UISettingControls::Show(soundopen.Get(), soundclose.Get(), UISettingControls::State(Switch::Sound));
-    UISettingControls::Show(shakeopen.Get(), shakeclose.Get(), UISettingControls::State(Switch::Shake));
-    AcountData& acount = AcountData::GetIns();
-    const int quality = acount.GetPictureQuality();
-    if (engine::Slider* slider = qualitybtn.Get()) slider->SetValueWithoutNotify(static_cast<float>(quality));
-    UISettingControls::ColourCaptions(qualitytexts, quality);
+    UISettingControls::ShowStored(*this);
 
     const PrefileData* record = PrefileData::GetIns();
     const int level = record ? record->Data().level() : 0;
@@ -33,7 +26,7 @@ void UISetting::SetPlayerInfo() {
     const int need = record ? record->NeedExp() : 0;
     const float fill = need > 0 ? static_cast<float>(record->Data().exp()) / static_cast<float>(need) : 0.0f;
     if (engine::UIImage* bar = expbar.Get()) bar->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
-    if (engine::Text* t = playername.Get()) t->SetText(acount.Data().acountname());
+    if (engine::Text* t = playername.Get()) t->SetText(AcountData::GetIns().Data().acountname());
 }
 
 void UISetting::SetMusic() { UISettingControls::Flip(Switch::Music, musicopen.Get(), musicclose.Get()); }
@@ -42,13 +35,7 @@ void UISetting::SetSound() { UISettingControls::Flip(Switch::Sound, soundopen.Ge
 
 void UISetting::SetShake() { UISettingControls::Flip(Switch::Shake, shakeopen.Get(), shakeclose.Get()); }
 
-void UISetting::SetPictureQuality() {
-    engine::Slider* slider = qualitybtn.Get();
-    if (!slider) return;
-    const int index = static_cast<int>(std::lround(slider->value()));
-    UISettingControls::ColourCaptions(qualitytexts, index);
-    UISettingControls::ApplyPictureQuality(index);
-}
+void UISetting::SetPictureQuality() { UISettingControls::QualityFromSlider(*this); }
 
 void UISetting::SetLang(int step) {
     int n = static_cast<int>(AcountData::GetIns().GetLang()) + step;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/platform/Files.h"
-#include "engine/ui/Button.h"
+#include "tests/ui/framework/TapButton.h"
 #include "tests/ui/framework/UiFixture.h"
 #include "ui/meta/idle/IdleScreens.h"
 #include "ui/meta/idle/UIIdleReward.h"
@@ -21,11 +21,6 @@ public:
         Build(UIType::UIMain, std::move(table));
         Frame();
     }
-    static void Tap(const std::string& name) {
-        for (engine::Button* b : UIManager::Ins->uipara->GetComponentsInChildren<engine::Button>())
-            if (b->gameObject().name() == name) return b->onClick().Invoke();
-        ADD_FAILURE() << "no button " << name;
-    }
     static UIType Top() { return UIManager::Ins->GetTopUIRes().uitype; }
     static std::optional<std::string> SavedRecord() { return engine::ReadFile(s_dir + "/PrefileData"); }
 };
@@ -38,12 +33,12 @@ TEST_F(IdleTest, IdlePopupGrantsNothingStaysOpenOnARewardTapAndChangesNoData) {
     UIIdleReward* idle = UIManager::Ins->GetTopUIRes().Get<UIIdleReward>(UIType::UIIdleReward);
     EXPECT_EQ(idle->timetext->text(), "");
     Run(0.2f);
-    Tap("IdleClaimButton");
+    TapButton("IdleClaimButton");
     Run(0.2f);
-    Tap("IdleVideoClaimButton");
+    TapButton("IdleVideoClaimButton");
     Run(0.2f);
     EXPECT_EQ(Top(), UIType::UIIdleReward);
-    Tap("IdleCloseButton");
+    TapButton("IdleCloseButton");
     Run(0.5f);
     EXPECT_EQ(UIManager::Ins->GetPushUICount(), 0);
     EXPECT_EQ(SavedRecord(), before);
@@ -58,13 +53,13 @@ TEST_F(IdleTest, TimeAwayReadsAsHoursMinutesAndSeconds) {
 TEST_F(IdleTest, MailRowOpensItsContentOverTheListAndClosingItReturnsToTheList) {
     Open(UIType::UIEmail);
     ASSERT_EQ(Top(), UIType::UIEmail);
-    Tap("MailItemButton");
+    TapButton("MailItemButton");
     EXPECT_EQ(Top(), UIType::UIEmailRewardContent);
     EXPECT_EQ(UIManager::Ins->GetPushUICount(), 2);
-    Tap("MailContentCloseButton");
+    TapButton("MailContentCloseButton");
     EXPECT_EQ(Top(), UIType::UIEmail);
     Run(0.5f);
-    Tap("MailCloseButton");
+    TapButton("MailCloseButton");
     EXPECT_EQ(UIManager::Ins->GetPushUICount(), 0);
 }
 

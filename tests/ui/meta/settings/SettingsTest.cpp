@@ -4,9 +4,9 @@
 #include "core/GameEvent.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/Button.h"
 #include "online/PlatformBridge.h"
 #include "online/SdkManager.h"
+#include "tests/ui/framework/TapButton.h"
 #include "tests/ui/framework/UiFixture.h"
 #include "ui/framework/UISettingControls.h"
 #include "ui/framework/UIText.h"
@@ -58,11 +58,6 @@ public:
         EXPECT_NE(s, nullptr);
         return *s;
     }
-    static void Tap(const std::string& name) {
-        for (engine::Button* b : UIManager::Ins->uipara->GetComponentsInChildren<engine::Button>())
-            if (b->gameObject().name() == name) return b->onClick().Invoke();
-        ADD_FAILURE() << "no button " << name;
-    }
     static std::string LobbyLabel() {
         return UIManager::Ins->GetMainUIRes().uiobj->GetComponentInChildren<engine::Text>()->text();
     }
@@ -101,8 +96,8 @@ TEST_F(SettingsTest, SwitchesAndQualityAreSavedAndTheQualityChangeIsAnnounced) {
     GameMain::GetIns().GetGameEventSystem().AddListener(
         GameEvent::PictureQualityChange, engine::SceneObject::Create("listener"),
         [&qualityEvents](EventData&) { ++qualityEvents; }, 0);
-    Tap("SettingsMusicToggle");
-    Tap("SettingsShakeToggle");
+    TapButton("SettingsMusicToggle");
+    TapButton("SettingsShakeToggle");
     s.qualitybtn->SetValue(0);
     EXPECT_EQ(engine::Platform::QualityLevel(), 0);
     EXPECT_EQ(s.qualitytexts[0]->color(), (engine::Color{1, 1, 1, 1}));
@@ -151,7 +146,7 @@ TEST_F(SettingsTest, LanguageStepsCycleAndReTextEveryScreen) {
 TEST_F(SettingsTest, ContactButtonCopiesTheNumberAndAlwaysShowsTheToast) {
     OpenSettings();
     PlatformBridge::Get().ClearCalls();
-    Tap("SettingsContactButton");
+    TapButton("SettingsContactButton");
     ASSERT_FALSE(PlatformBridge::Get().Calls().empty());
     const PlatformCall& call = PlatformBridge::Get().Calls().back();
     EXPECT_EQ(call.className, SdkManager::ClassName);
@@ -173,7 +168,7 @@ TEST_F(SettingsTest, ContactButtonCopiesTheNumberAndAlwaysShowsTheToast) {
 
 TEST_F(SettingsTest, CloseButtonClosesThePopup) {
     OpenSettings();
-    Tap("SettingsCloseButton");
+    TapButton("SettingsCloseButton");
     EXPECT_EQ(UIManager::Ins->GetPushUICount(), 0);
 }
 
