@@ -11,6 +11,7 @@
 #include "app/GameOptions.h"
 #include "app/GameSetup.h"
 #include "app/InputScript.h"
+#include "app/MetaScreensScene.h"
 #include "app/TestStage.h"
 #include "app/UiFrameworkScene.h"
 #include "app/UiTestScene.h"
@@ -23,7 +24,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/window/Runner.h"
 #include "ui/framework/UILoading.h"
+#include "ui/meta/idle/IdleScreens.h"
 #include "ui/meta/lobby/LobbyScene.h"
+#include "ui/meta/settings/SettingsScreens.h"
 #include "ui/start/StartScreens.h"
 
 namespace {
@@ -39,9 +42,12 @@ void RegisterScenes() {
     game::UILoading::RegisterScene();
     game::StartScreens::RegisterScene();
     game::LobbyScene::RegisterScene();
+    game::LobbyScene::AddScreens(game::RegisterSettingsScreens);
+    game::LobbyScene::AddScreens(game::RegisterIdleScreens);
     game::RegisterCoreTestScene();
     game::RegisterUiTestScene();
     game::RegisterUiFrameworkScene();
+    game::RegisterMetaScreensScene();
     game::RegisterCombatTestScene();
     game::RegisterBulletTestScene();
     game::RegisterLevelScenes();

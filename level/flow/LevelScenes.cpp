@@ -28,7 +28,7 @@ std::vector<UIScreenEntry> RunScreens() {
     std::vector<UIScreenEntry> screens;
     for (UIType type : {UIType::UIGamePlay, UIType::UIChooseBuff, UIType::UIGameFinish, UIType::UITutorialSkillShow,
                         UIType::UIStartBuff, UIType::UIReturnGameMain, UIType::UIHeroLevelUp, UIType::UIRevive,
-                        UIType::UIGameFailure})
+                        UIType::UIGameFailure, UIType::UIPause})
         screens.push_back(UIScreenEntry{type, false, {}});
     return screens;
 }

@@ -108,6 +108,9 @@ public:
     const std::vector<UIRes>& stack() const { return m_uilist; }
     // When the stack is empty and the default screen is gone, makes it again from its template.
     void DefaultUICheck();
+    // Destroys the default screen (unless it is an in-scene screen) and makes it anew, so it runs
+    // its creation steps again (after a language change, for one).
+    void AddDefaultUI();
 
     // --- Overlays ---
     // Shows the veil: its direct children on when needloading, off otherwise; their labels get
@@ -156,7 +159,6 @@ private:
     engine::Transform* ScreenParent() const;
     // Creation steps.
     void InitUIObj();
-    void AddDefaultUI();
     void MakeDefault(engine::SceneObject& obj, const UIScreenEntry& entry);
     // Stack changes.
     void Open(engine::SceneObject& screen, const UIScreenEntry& entry);

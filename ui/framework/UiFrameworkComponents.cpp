@@ -2,11 +2,13 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "ui/framework/UIAddNumAnimation.h"
+#include "ui/framework/UIAnimation.h"
 #include "ui/framework/UIDamageScreen.h"
 #include "ui/framework/UIDestroyAction.h"
 #include "ui/framework/UIEnergyLose.h"
 #include "ui/framework/UIFps.h"
 #include "ui/framework/UILocalizationImage.h"
+#include "ui/framework/UIMapItemText.h"
 #include "ui/framework/UIPlaySoundMusic.h"
 #include "ui/framework/UIPressEffect.h"
 #include "ui/framework/UISafeArea.h"
@@ -21,11 +23,13 @@ namespace game {
 void RegisterUiFrameworkComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<UIAddNumAnimation>("UIAddNumAnimation");
+    ComponentRegistry::Register<UIAnimation>("UIAnimation");
     ComponentRegistry::Register<UIDamageScreen>("UIDamageScreen");
     ComponentRegistry::Register<UIDestroyAction>("UIDestroyAction");
     ComponentRegistry::Register<UIEnergyLose>("UIEnergyLose");
     ComponentRegistry::Register<UIFps>("UIFps");
     ComponentRegistry::Register<UILocalizationImage>("UILocalizationImage");
+    ComponentRegistry::Register<UIMapItemText>("UIMapItemText");
     ComponentRegistry::Register<UIPlaySoundMusic>("UIPlaySoundMusic");
     ComponentRegistry::Register<UIPressEffect>("UIPressEffect");
     ComponentRegistry::Register<UISafeArea>("UISafeArea");

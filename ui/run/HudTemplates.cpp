@@ -136,8 +136,9 @@ UITemplate HudTemplates::GamePlay() {
         hud->tipboard = &board.gameObject();
         hud->tipitem = TipCard();
 
-        RectTransform& pause = Child(t, "pause", {320, 500}, {70, 70});
+        RectTransform& pause = Child(t, "PauseButton", {320, 500}, {70, 70});
         Picture(pause, kDark, true);
+        Label(pause.transform(), "icon", {0, 0}, {70, 70}, 34).SetText("II");
         engine::Ref<UIGamePlay> ref(hud);
         pause.gameObject().AddComponent<engine::Button>()->onClick().AddListener([ref] {
             if (UIGamePlay* h = ref.Get()) h->OnClickPauseBtn();

@@ -4,6 +4,7 @@
 #include "level/flow/LevelFlowHooks.h"
 #include "ui/framework/UITemplates.h"
 #include "ui/run/HudTemplates.h"
+#include "ui/run/PauseScreens.h"
 #include "ui/run/TargetArrow.h"
 #include "ui/run/UIGamePlay.h"
 #include "ui/run/UILastMonster.h"
@@ -24,6 +25,7 @@ void RegisterHudScreens() {
     ComponentRegistry::Register<UISkillItem>("UISkillItem");
     ComponentRegistry::Register<UIStartEndText>("UIStartEndText");
     ComponentRegistry::Register<TargetArrow>("TargetArrow");
+    RegisterPauseScreens();
     LevelFlowHooks::Get().updateGamePlayHud = [](const UIRes& hud) { HudTemplates::Refresh(hud); };
 }
 
