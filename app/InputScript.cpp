@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/app/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -68,6 +69,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             error = "line " + std::to_string(number) + ": " + why + ": " + line;
             return std::nullopt;
         };
+        if (w[0] == "await") {
+            if (w.size() != 3 || (w[1] != "scene" && w[1] != "target")) return fail("expected 'await scene|target NAME'");
+            script.m_sections.push_back(Section{w[1] == "scene" ? Await::Scene : Await::Target, w[2], {}, number});
+            continue;
+        }
         Step step;
         step.line = number;
         if (w.size() < 3 || w[0] != "frame" || !Number(w[1], step.frame) || step.frame < 0)
@@ -87,10 +93,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
         } else {
             return fail("unknown step");
         }
-        script.m_steps.push_back(std::move(step));
+        script.m_sections.back().steps.push_back(std::move(step));
     }
-    std::stable_sort(script.m_steps.begin(), script.m_steps.end(),
-                     [](const Step& a, const Step& b) { return a.frame < b.frame; });
+    for (Section& section : script.m_sections)
+        std::stable_sort(section.steps.begin(), section.steps.end(),
+                         [](const Step& a, const Step& b) { return a.frame < b.frame; });
     return script;
 }
 
@@ -108,7 +115,35 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
 }
 
 void InputScript::RunFrame(long frame) {
-    for (; m_next < m_steps.size() && m_steps[m_next].frame <= frame; ++m_next) Send(m_steps[m_next]);
+    for (;;) {
+        const std::vector<Step>& steps = m_sections[m_section].steps;
+        for (; m_next < steps.size() && steps[m_next].frame + m_sectionStart <= frame; ++m_next) Send(steps[m_next]);
+        if (m_next < steps.size() || m_section + 1 >= m_sections.size()) return;
+        const Section& waiting = m_sections[m_section + 1];
+        if (!Met(waiting)) {
+            if (!m_waitLogged) engine::Log("input script line " + std::to_string(waiting.line) + ": waiting for " + waiting.name);
+            m_waitLogged = true;
+            return;
+        }
+        engine::Log("input script: " + waiting.name + " is up");
+        ++m_section;
+        m_next = 0;
+        m_sectionStart = frame;
+        m_waitLogged = false;
+    }
+}
+
+bool InputScript::Done() const {
+    return m_section + 1 >= m_sections.size() && m_next >= m_sections[m_section].steps.size();
+}
+
+bool InputScript::Met(const Section& section) const {
+    switch (section.await) {
+        case Await::Start: return true;
+        case Await::Scene: return engine::SceneManager::Get().ActiveSceneName() == section.name;
+        case Await::Target: return FindTarget(section.name).has_value();
+    }
+    return false;
 }
 
 void InputScript::Send(const Step& step) const {

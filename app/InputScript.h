@@ -7,9 +7,13 @@
 //   frame N click NAME              pointer down and up at the screen centre of the active
 //                                   raycast target whose scene object is named NAME
 //   frame N pointer down|move|up X Y   the mouse pointer at screen pixel (X, Y), origin top-left
+//   await scene NAME                the steps below wait until scene NAME is the active scene
+//   await target NAME               the steps below wait until a target named NAME is on screen
 //
-// Frames count from 0, the first frame the game runs. Blank lines and lines starting with '#' are
-// skipped. Steps of one frame run in the order written, before that frame's update.
+// Frames count from 0, the first frame the game runs; after an await they count from the frame on
+// which it was met, so a script need not guess how long sign-in, loading or a screen's opening
+// take. Blank lines and lines starting with '#' are skipped. Steps of one frame run in the order
+// written, before that frame's update.
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +31,7 @@ public:
 
     // Sends every step due at this frame (and any skipped earlier one).
     void RunFrame(long frame);
-    bool Done() const { return m_next >= m_steps.size(); }
+    bool Done() const;
 
     // The screen centre of the front-most active raycast target named name; nothing when no such
     // target is on screen.
@@ -35,6 +39,7 @@ public:
 
 private:
     enum class Kind { KeyDown, KeyUp, Click, PointerDown, PointerMove, PointerUp };
+    enum class Await { Start, Scene, Target };
     struct Step {
         long frame = 0;
         Kind kind = Kind::KeyDown;
@@ -43,10 +48,21 @@ private:
         engine::Vector2 point;
         int line = 0;
     };
+    // The steps after one await, with frames counted from the frame it was met on.
+    struct Section {
+        Await await = Await::Start;
+        std::string name;
+        std::vector<Step> steps;  // by frame, in written order within a frame
+        int line = 0;
+    };
     void Send(const Step& step) const;
+    bool Met(const Section& section) const;
 
-    std::vector<Step> m_steps;  // by frame, in written order within a frame
-    size_t m_next = 0;
+    std::vector<Section> m_sections{Section{}};
+    size_t m_section = 0;   // the section being played
+    size_t m_next = 0;      // its next step
+    long m_sectionStart = 0;
+    bool m_waitLogged = false;
 };
 
 }  // namespace game

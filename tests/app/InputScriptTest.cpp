@@ -54,7 +54,7 @@ TEST_F(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
     const char* bad[] = {
         "frame x key down w", "frame -1 key down w", "frame 3 key down q", "frame 3 key press w",
         "frame 3 click",      "frame 3 pointer down 1", "frame 3 pointer down 1 y", "key down w",
-        "frame 3 jump",
+        "frame 3 jump",       "await scene",         "await button ok",           "await scene a b",
     };
     for (const char* line : bad) {
         std::string error;
@@ -97,6 +97,25 @@ TEST_F(InputScriptTest, ClickPressesTheFrontActiveButtonOfThatName) {
     MakeRect("cover", front.transform(), {400, 400}, {200, 0}).gameObject().AddComponent<engine::UIImage>();
     Parse("frame 0 click ok\n").RunFrame(0);
     EXPECT_EQ(clicks, (std::vector<float>{-200}));
+}
+
+TEST_F(InputScriptTest, StepsAfterAnAwaitCountFromTheFrameItWasMet) {
+    engine::Canvas& canvas = MakeCanvas();
+    InputScript s = Parse("frame 0 key down w\nawait target ok\nframe 2 click ok\nawait scene nowhere\nframe 0 key up w\n");
+    engine::LogCapture log;
+    for (long frame = 0; frame < 10; ++frame) s.RunFrame(frame);
+    EXPECT_TRUE(Keyboard::GetKey(Key::W));
+    EXPECT_TRUE(log.Contains("waiting for ok"));
+    MakeButton("ok", canvas.transform(), {0, 0});
+    s.RunFrame(10);  // met here: the click is due two frames later
+    s.RunFrame(11);
+    EXPECT_TRUE(clicks.empty());
+    s.RunFrame(12);
+    EXPECT_EQ(clicks.size(), 1u);
+    // A scene that never comes holds the rest back.
+    for (long frame = 13; frame < 20; ++frame) s.RunFrame(frame);
+    EXPECT_TRUE(Keyboard::GetKey(Key::W));
+    EXPECT_FALSE(s.Done());
 }
 
 TEST_F(InputScriptTest, PointerStepsDragThroughTheEventSystem) {
