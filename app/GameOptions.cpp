@@ -18,6 +18,7 @@ const char* GameOptions::Usage() {
            "                        frame N key down|up KEY   (w a s d up down left right space escape)\n"
            "                        frame N click NAME        (press and release the active button named NAME)\n"
            "                        frame N pointer down|move|up X Y   (the mouse at screen pixel X, Y)\n"
+           "                        frame N quit              (end the run after that frame)\n"
            "                        await scene NAME | await target NAME   (later frames count from then)\n"
            "                      frames count from 0; '#' starts a comment line\n"
            "  --until-scene NAME  end the run 30 frames after scene NAME has loaded (--frames still bounds it)\n"

@@ -9,6 +9,7 @@
 #include "engine/app/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -84,6 +85,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, std::stri
             if (!key) return fail("unknown key " + w[4]);
             step.kind = w[3] == "down" ? Kind::KeyDown : Kind::KeyUp;
             step.key = *key;
+        } else if (what == "quit" && w.size() == 3) {
+            step.kind = Kind::Quit;
         } else if (what == "click" && w.size() == 4) {
             step.kind = Kind::Click;
             step.name = w[3];
@@ -154,6 +157,10 @@ void InputScript::Send(const Step& step) const {
         case Kind::PointerDown: engine::PointerInput::Send({PointerEvent::Down, step.point, kMousePointer}); break;
         case Kind::PointerMove: engine::PointerInput::Send({PointerEvent::Move, step.point, kMousePointer}); break;
         case Kind::PointerUp: engine::PointerInput::Send({PointerEvent::Up, step.point, kMousePointer}); break;
+        case Kind::Quit:
+            engine::Log("input script: quit");
+            engine::Platform::RequestQuit();
+            break;
         case Kind::Click:
             if (std::optional<engine::Vector2> at = FindTarget(step.name)) {
                 engine::PointerInput::Send({PointerEvent::Down, *at, kMousePointer});

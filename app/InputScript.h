@@ -7,6 +7,7 @@
 //   frame N click NAME              pointer down and up at the screen centre of the active
 //                                   raycast target whose scene object is named NAME
 //   frame N pointer down|move|up X Y   the mouse pointer at screen pixel (X, Y), origin top-left
+//   frame N quit                    end the run after this frame
 //   await scene NAME                the steps below wait until scene NAME is the active scene
 //   await target NAME               the steps below wait until a target named NAME is on screen
 //
@@ -38,7 +39,7 @@ public:
     static std::optional<engine::Vector2> FindTarget(const std::string& name);
 
 private:
-    enum class Kind { KeyDown, KeyUp, Click, PointerDown, PointerMove, PointerUp };
+    enum class Kind { KeyDown, KeyUp, Click, PointerDown, PointerMove, PointerUp, Quit };
     enum class Await { Start, Scene, Target };
     struct Step {
         long frame = 0;

@@ -6,6 +6,7 @@
 #include "../engine/ui/UITestFixture.h"
 #include "app/InputScript.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
 #include "engine/window/Keyboard.h"
@@ -76,6 +77,13 @@ TEST_F(InputScriptTest, KeysChangeOnTheirFramesInWrittenOrder) {
     EXPECT_FALSE(Keyboard::GetKey(Key::D));
     EXPECT_TRUE(Keyboard::GetKey(Key::A));
     EXPECT_TRUE(s.Done());
+
+    InputScript quit = Parse("frame 3 quit\n");
+    quit.RunFrame(2);
+    EXPECT_FALSE(engine::Platform::QuitRequested());
+    quit.RunFrame(3);
+    EXPECT_TRUE(engine::Platform::QuitRequested());
+    engine::Platform::Reset();
 }
 
 TEST_F(InputScriptTest, ClickPressesTheFrontActiveButtonOfThatName) {

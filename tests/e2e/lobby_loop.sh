@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The whole loop end to end, through the screens' buttons, against the real local account service:
+# start -> lobby -> the level page pays the energy and starts chapter 1 -> the run ends on the
+# failure screen (left from the pause screen) -> back in the lobby with the energy paid and no run
+# snapshot left; then a second run is paused, continued and left. What a run grants is random
+# (kills, drops), so the settlement's sums are checked by the finish screens' own tests.
+# usage: lobby_loop.sh GAME ACCOUNT_SERVICE PROTOC PROTO_DIR ENTRY_SCRIPT LOOP_SCRIPT WORK_DIR
+set -u
+game=$1 service=$2 protoc=$3 protos=$4 entry=$5 script=$6 work=$7
+rm -rf "$work"
+mkdir -p "$work"
+. "$(dirname "$0")/service.sh"
+
+start_service "$service" "$work"
+url="http://127.0.0.1:$port"
+record() {  # record FIELD: that field of the progress record as it stands
+  "$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/game/PrefileData" |
+    sed -n "s/^$1: //p"
+}
+
+# A first start signs the new player up and stops in the lobby, so the energy before any run is known.
+play enter --until-scene gamemain --data-dir "$work/game" --service "$url" --input-script "$entry"
+expect enter "lobby: reached gamemain"
+energy=$(record energy)
+
+play loop --data-dir "$work/game" --service "$url" --input-script "$script"
+[ "$(grep -c "lobby: starting chapter 0" "$work/loop.log")" -eq 2 ] || fail "the level page did not start two runs"
+expect loop "input script: clicked PauseContinueButton"
+expect loop "input script: quit"
+[ "$(grep -c "lobby: reached gamemain" "$work/loop.log")" -eq 3 ] || fail "the runs did not both end in the lobby"
+[ ! -e "$work/game/GameData" ] || fail "the run snapshot is still there"
+[ "$(record energy)" -lt "$energy" ] || fail "no energy was paid (before $energy, after $(record energy))"
+[ "$(record gold)" -ge 2000 ] || fail "the starter gold is gone (gold $(record gold))"
+echo "e2e lobby loop: two runs paid for on the level page, ended, settled and left back to the lobby"

@@ -1,0 +1,45 @@
+# Shared by the end-to-end scripts that need the account service: sourced, not run.
+# start_service SERVICE WORK_DIR sets $port to where the real local service listens (a free
+# loopback port, its database and log in WORK_DIR); stop_service ends it; both are safe to repeat.
+# play NAME ARGS... runs the game headless into WORK_DIR/NAME.log and fails on a non-zero exit;
+# expect NAME TEXT and refuse NAME TEXT check that log.
+
+fail() { echo "e2e: $*"; exit 1; }
+
+service_pid=""
+stop_service() {
+  [ -n "$service_pid" ] || return 0
+  kill -TERM "$service_pid" 2>/dev/null
+  wait "$service_pid" 2>/dev/null
+  service_pid=""
+}
+trap stop_service EXIT
+
+start_service() {
+  local service=$1 work=$2
+  "$service" --port 0 --db "$work/accounts.db" >"$work/service.log" 2>&1 &
+  service_pid=$!
+  port=""
+  for _ in $(seq 100); do
+    port=$(sed -n 's/^account-service: listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/service.log")
+    [ -n "$port" ] && return 0
+    kill -0 "$service_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$work/service.log"
+  fail "the account service did not start"
+}
+
+play() {
+  local name=$1
+  shift
+  ASAN_OPTIONS=detect_leaks=0 timeout 150 "$game" --headless --frames 60000 "$@" >"$work/$name.log" 2>&1
+  local rc=$?
+  [ "$rc" -eq 0 ] || { tail -n 30 "$work/$name.log"; fail "$name: the game exited $rc"; }
+}
+expect() {
+  grep -qF -- "$2" "$work/$1.log" || { tail -n 30 "$work/$1.log"; fail "$1: never logged: $2"; }
+}
+refuse() {
+  ! grep -qF -- "$2" "$work/$1.log" || fail "$1: should not have logged: $2"
+}
