@@ -33,6 +33,8 @@ stop_service
 enter offline
 expect offline "sign-in: failed; entering with the local progress"
 expect offline "lobby: reached gamemain"
+expect offline "lobby: told the player the game runs on this device's progress"
+refuse first "lobby: told the player"
 failures=$(grep -c "account service, " "$work/offline.log")
 [ "$failures" -eq 1 ] || fail "offline: the network failure was logged $failures times"
 echo "e2e start: signed up, signed in again, and entered offline"

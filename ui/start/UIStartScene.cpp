@@ -28,6 +28,7 @@
 #include "online/RegisteredAction.h"
 #include "online/TrackingManager.h"
 #include "engine/app/Time.h"
+#include "ui/framework/OfflineNotice.h"
 #include "ui/framework/UIManager.h"
 #include "ui/start/LogoVideo.h"
 #include "ui/start/StartFlow.h"
@@ -152,8 +153,10 @@ void UIStartScene::OnAutoRegisterAndLogin(DataAction& action) {
     if (signIn->isSuccess) {
         if (signIn->isNewAccount) GameData::Clear();
         StoreAccount(signIn->m_accountID, signIn->m_password);
+        OfflineNotice::Clear();
         engine::Log("sign-in: succeeded; entering with the account's progress");
     } else {
+        OfflineNotice::Raise();
         engine::Log("sign-in: failed; entering with the local progress");
     }
     LoadRecordAndGreet(AcountData::GetIns().Data().acountname());

@@ -8,6 +8,8 @@
 #include "engine/log/Log.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/SceneObject.h"
+#include "data/texts/TextData.h"
+#include "ui/framework/OfflineNotice.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIManagerBuilder.h"
 #include "ui/framework/UITemplates.h"
@@ -25,6 +27,9 @@
 
 namespace game {
 namespace {
+
+// The notice for a player who came in without the account service.
+constexpr int kOfflineText = 10115;
 
 std::vector<LobbyScene::ScreenFiller>& Fillers() {
     static std::vector<LobbyScene::ScreenFiller> fillers;
@@ -75,6 +80,11 @@ void LobbyScene::Build() {
         ui.onDailyRefresh = RedrawPages;
     });
     engine::Log(std::string("lobby: reached ") + UIManager::kLobbyScene);
+    if (OfflineNotice::Take())
+        if (UIManager* ui = UIManager::Ins.Get()) {
+            ui->PushUITextTiShi(TextData::GetIns().GetText(kOfflineText));
+            engine::Log("lobby: told the player the game runs on this device's progress");
+        }
 }
 
 void LobbyScene::RegisterScene() {
