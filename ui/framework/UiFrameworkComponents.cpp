@@ -6,10 +6,12 @@
 #include "ui/framework/UIDestroyAction.h"
 #include "ui/framework/UIEnergyLose.h"
 #include "ui/framework/UIFps.h"
+#include "ui/framework/UIIcons.h"
 #include "ui/framework/UILocalizationImage.h"
 #include "ui/framework/UIPlaySoundMusic.h"
 #include "ui/framework/UIPressEffect.h"
 #include "ui/framework/UISafeArea.h"
+#include "ui/framework/UISkinTint.h"
 #include "ui/framework/UIScreenFade.h"
 #include "ui/framework/UIText.h"
 #include "ui/framework/UITextInfo.h"
@@ -34,6 +36,8 @@ void RegisterUiFrameworkComponents() {
     ComponentRegistry::Register<UITextInfo>("UITextInfo");
     ComponentRegistry::Register<UITextTishi>("UITextTishi");
     ComponentRegistry::Register<UITop>("UITop");
+    ComponentRegistry::Register<UISkinTint>("UISkinTint");
+    UIIcons::Install();
 }
 
 }  // namespace game
