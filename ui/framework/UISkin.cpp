@@ -28,7 +28,7 @@ constexpr std::array<Shape, 6> kShapes{{
     {14, 2, 1.0f, 0.78f, 0.5f, 5},       // Button
     {8, 1, 0.95f, 0.8f, 0.5f, 0},        // Bar
     {8, 2, 0.86f, 1.0f, 0.45f, 0},       // Field
-    {24, 2, 1.0f, 0.78f, 0.5f, 0},       // Round
+    {64, 3, 1.0f, 0.78f, 0.5f, 0},       // Round
 }};
 
 const Shape& ShapeOf(UISkin::Part part) { return kShapes[static_cast<size_t>(part)]; }
@@ -113,7 +113,8 @@ float UISkin::Border(Part part) {
 engine::UIImage& UISkin::Dress(engine::UIImage& image, Part part, engine::Color c) {
     const float b = Border(part);
     image.SetSprite(Sprite(part));
-    image.SetType(engine::UIImage::Type::Sliced);
+    // A round knob stays round at any size: drawn whole, never sliced.
+    image.SetType(part == Part::Round ? engine::UIImage::Type::Simple : engine::UIImage::Type::Sliced);
     image.SetBorder({b, b, b, b});
     image.SetColor(c);
     return image;

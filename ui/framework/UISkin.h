@@ -43,7 +43,7 @@ public:
     static std::shared_ptr<const engine::Image> Sprite(Part part);
     // Its border widths in picture pixels, for sliced drawing.
     static float Border(Part part);
-    // Gives the image the part's picture, sliced, tinted by c.
+    // Gives the image the part's picture, sliced (a Round drawn whole), tinted by c.
     static engine::UIImage& Dress(engine::UIImage& image, Part part, engine::Color c);
     // Dresses the button's image as a button and makes its presses and its disabled state show:
     // darker while held, faded and greyed while it cannot be used.
