@@ -28,11 +28,7 @@ using engine::RectTransform;
 
 engine::SceneObject* Child(engine::Transform& parent, const std::string& name, engine::Vector2 pos,
                            engine::Vector2 size) {
-    engine::SceneObject* obj = UIScreenTemplate::CreateChild(parent, name);
-    RectTransform& rt = RectTransform::Of(*obj);
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(pos);
-    return obj;
+    return UIWidgets::Child(parent, name, pos, size);
 }
 
 engine::Text* Label(engine::Transform& parent, const std::string& name, engine::Vector2 pos, int size) {

@@ -9,6 +9,7 @@
 #include "engine/ui/UIImage.h"
 #include "ui/framework/UIScreenTemplate.h"
 #include "ui/framework/UISkin.h"
+#include "ui/framework/UIWidgets.h"
 
 namespace game {
 
@@ -23,11 +24,7 @@ engine::SceneObject* StartWidgets::Stretched(engine::Transform& parent, const st
 
 engine::SceneObject* StartWidgets::Child(engine::Transform& parent, const std::string& name, engine::Vector2 pos,
                                          engine::Vector2 size) {
-    engine::SceneObject* obj = UIScreenTemplate::CreateChild(parent, name);
-    engine::RectTransform& rt = engine::RectTransform::Of(*obj);
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(pos);
-    return obj;
+    return UIWidgets::Child(parent, name, pos, size);
 }
 
 engine::UIImage* StartWidgets::Panel(engine::SceneObject& obj, engine::Color color, bool blocksTouches) {

@@ -35,6 +35,7 @@ bool UILevelItem::SetIcon(const rec::GameLevelData& d) {
         icon->SetSprite(picture);
         icon->SetType(engine::UIImage::Type::Simple);
         icon->SetPreserveAspect(true);
+        icon->SetColor(engine::Color::white());  // the stand-in's panel colour would darken the picture
     }
     if (engine::Text* caption = levelIconName.Get()) caption->SetText(picture ? "" : GameLevelData::NameStr(d));
     return picture != nullptr;
