@@ -2,6 +2,7 @@
 
 #include "PrefabData.pb.h"
 #include "engine/assets/AssetBundles.h"
+#include "engine/ui/UIResources.h"
 
 namespace game {
 namespace {
@@ -39,7 +40,12 @@ std::shared_ptr<const engine::Image> ResLoader::GetTexture2D(const std::string&,
 }
 
 std::shared_ptr<const engine::Image> ResLoader::GetSprite(const std::string&, const std::string& iconname) {
-    return LoadPicture(iconname);
+    if (iconname.empty()) return nullptr;
+    if (auto picture = LoadPicture(iconname)) return picture;
+    // Then through the canvas's sprite loader, so the program decides what a name without a picture
+    // shows; without a loader a missing picture stays missing (null), as before.
+    std::shared_ptr<const engine::Image> image = engine::UIResources::Sprite(iconname);
+    return engine::UIResources::IsPlaceholder(image) ? nullptr : image;
 }
 
 void ResLoader::LoadAssetBD(const std::string& pack) { engine::AssetBundles::Get(BundleOf(pack)); }

@@ -2,6 +2,7 @@
 
 #include "ComData.pb.h"
 #include "combat/actors/ActorAttribute.h"
+#include "combat/actors/ActorLook.h"
 #include "combat/base/CombatLog.h"
 #include "combat/actors/EntityGroup.h"
 #include "combat/actors/LifeAttribute.h"
@@ -27,6 +28,7 @@ GameEntity* MonsterFactory::CreatMonster(const std::string& pack, const std::str
         g->MonsterPower = monsterpower;
         g->GroupMask = groupmask;
     }
+    ActorLook::Apply(e->gameObject(), group, monsterpower);
     ActorAttribute* att = e->GetCom<ActorAttribute>();
     LifeAttribute* life = e->GetCom<LifeAttribute>();
     if (!att || !life) {

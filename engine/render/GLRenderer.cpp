@@ -151,6 +151,11 @@ void GLRenderer::State::DrawMeshes(const RenderFrame& frame) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     bool blending = false;
+    // State that neighbouring draws often share is set only when it changes.
+    GLenum frontFace = 0;
+    int lit = -1;
+    GLuint texture = 0, vao = 0;
+    bool first = true;
     for (const MeshDraw& d : frame.meshes) {
         if (d.transparent && !blending) {
             BlendOn();
@@ -159,16 +164,20 @@ void GLRenderer::State::DrawMeshes(const RenderFrame& frame) {
         }
         // World front faces wind clockwise and the camera does not mirror, so they are clockwise
         // on screen too; a mirroring model matrix turns them over.
-        glFrontFace(rmath::Determinant3(d.model) < 0 ? GL_CCW : GL_CW);
+        const GLenum face = rmath::Determinant3(d.model) < 0 ? GL_CCW : GL_CW;
+        if (face != frontFace) glFrontFace(frontFace = face);
         NormalMatrix3 normal = rmath::NormalMatrix(d.model);
         glUniformMatrix4fv(world.Uniform("uModel"), 1, GL_FALSE, d.model.m);
         glUniformMatrix3fv(world.Uniform("uNormalMatrix"), 1, GL_FALSE, normal.data());
         Color c = d.material->color();
         glUniform4f(world.Uniform("uColor"), c.r, c.g, c.b, c.a);
-        glUniform1i(world.Uniform("uLit"), d.material->shader() != "unlit");
-        glBindTexture(GL_TEXTURE_2D, textures.Get(d.material->mainTexture()));
+        const int isLit = d.material->shader() != "unlit";
+        if (isLit != lit) glUniform1i(world.Uniform("uLit"), lit = isLit);
+        const GLuint tex = textures.Get(d.material->mainTexture());
+        if (first || tex != texture) glBindTexture(GL_TEXTURE_2D, texture = tex);
         const gl::Geometry& g = meshes.Get(d.mesh);
-        glBindVertexArray(g.vao);
+        if (first || g.vao != vao) glBindVertexArray(vao = g.vao);
+        first = false;
         glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
     }
     glBindVertexArray(0);

@@ -21,10 +21,16 @@ public:
     // False (logged with the compiler's message) when a stage does not compile or link.
     bool Build(const char* name, const char* vertexSource, const char* fragmentSource);
     void Use() const { glUseProgram(m_id); }
-    GLint Uniform(const char* name) const { return glGetUniformLocation(m_id, name); }
+    // The uniform's location, asked of the driver once per name (draw loops ask every draw).
+    GLint Uniform(const char* name) const {
+        auto it = m_uniforms.find(name);
+        if (it == m_uniforms.end()) it = m_uniforms.emplace(name, glGetUniformLocation(m_id, name)).first;
+        return it->second;
+    }
 
 private:
     GLuint m_id = 0;
+    mutable std::unordered_map<std::string, GLint> m_uniforms;
 };
 
 // Vertex array with a vertex and an index buffer.

@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -60,6 +62,10 @@ std::shared_ptr<const Mesh> Mesh::Create(std::string name, std::vector<MeshVerte
     return std::shared_ptr<const Mesh>(new Mesh(std::move(name), std::move(vertices), std::move(indices)));
 }
 
+namespace {
+constexpr float kCoarseExtent = 0.5f;
+}  // namespace
+
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type, Vector3 size) {
     static std::mutex mutex;
     static std::map<std::tuple<int, float, float, float>, std::shared_ptr<const Mesh>> cache;
@@ -67,7 +73,10 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type, Vector3 size) {
     auto key = std::make_tuple(static_cast<int>(type), size.x, size.y, size.z);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
 
-    primitives::Geometry g = primitives::Build(type);
+    // Shapes no larger than half a unit get the coarse cut: on screen they cover a few pixels, and
+    // a busy scene draws thousands of them.
+    const float extent = std::max({std::abs(size.x), std::abs(size.y), std::abs(size.z)});
+    primitives::Geometry g = primitives::Build(type, extent <= kCoarseExtent ? primitives::kCoarse : primitives::Detail{});
     if (size != Vector3::one()) {
         // Normals scale by the inverse of the size, so non-uniform sizes still light correctly.
         for (MeshVertex& v : g.vertices) {

@@ -15,6 +15,14 @@ struct Geometry {
     std::vector<uint32_t> indices;
 };
 
-Geometry Build(PrimitiveType type);
+// How finely curved primitives are cut: segments around the axis, rings pole to pole (even).
+struct Detail {
+    int segments = kSegments;
+    int rings = kRings;
+};
+// Small shapes (bullets, eyes, coins) look the same with far fewer triangles.
+inline constexpr Detail kCoarse{12, 8};
+
+Geometry Build(PrimitiveType type, const Detail& detail = {});
 
 }  // namespace engine::primitives

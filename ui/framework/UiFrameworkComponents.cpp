@@ -7,11 +7,13 @@
 #include "ui/framework/UIDestroyAction.h"
 #include "ui/framework/UIEnergyLose.h"
 #include "ui/framework/UIFps.h"
+#include "ui/framework/UIIcons.h"
 #include "ui/framework/UILocalizationImage.h"
 #include "ui/framework/UIMapItemText.h"
 #include "ui/framework/UIPlaySoundMusic.h"
 #include "ui/framework/UIPressEffect.h"
 #include "ui/framework/UISafeArea.h"
+#include "ui/framework/UISkinTint.h"
 #include "ui/framework/UIScreenFade.h"
 #include "ui/framework/UIText.h"
 #include "ui/framework/UITextInfo.h"
@@ -38,6 +40,8 @@ void RegisterUiFrameworkComponents() {
     ComponentRegistry::Register<UITextInfo>("UITextInfo");
     ComponentRegistry::Register<UITextTishi>("UITextTishi");
     ComponentRegistry::Register<UITop>("UITop");
+    ComponentRegistry::Register<UISkinTint>("UISkinTint");
+    UIIcons::Install();
 }
 
 }  // namespace game

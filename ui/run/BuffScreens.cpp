@@ -10,7 +10,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "ui/framework/UIScreenTemplate.h"
+#include "data/texts/TextData.h"
 #include "ui/framework/UITemplates.h"
+#include "ui/framework/UIWidgets.h"
 #include "ui/run/UIBuffChoosBtn.h"
 #include "ui/run/UIBuffInfo.h"
 #include "ui/run/UIChooseBuff.h"
@@ -20,29 +22,28 @@ namespace {
 
 using engine::RectTransform;
 
-engine::Text* Label(engine::Transform& parent, const std::string& name, engine::Vector2 pos, int size) {
-    engine::SceneObject* obj = UIScreenTemplate::CreateChild(parent, name);
-    RectTransform& rt = RectTransform::Of(*obj);
-    rt.SetSizeDelta({300, 40});
-    rt.SetAnchoredPosition(pos);
-    return &engine::AddLabel(rt, "", size, engine::Color{1, 1, 1, 1}, engine::TextAnchor::MiddleCenter);
+engine::Text* Label(engine::Transform& parent, const std::string& name, engine::Vector2 pos, int size,
+                    engine::Color background = UISkin::kPanel) {
+    return &UIWidgets::Label(parent, name, pos, {300, 40}, "", size, background);
 }
 
-engine::Button* AddButton(engine::Transform& parent, const std::string& name, engine::Vector2 pos) {
-    engine::SceneObject* obj = UIScreenTemplate::CreateChild(parent, name);
-    RectTransform& rt = RectTransform::Of(*obj);
-    rt.SetSizeDelta({240, 80});
-    rt.SetAnchoredPosition(pos);
-    obj->AddComponent<engine::UIImage>();
-    return obj->AddComponent<engine::Button>();
+engine::Button* AddButton(engine::Transform& parent, const std::string& name, engine::Vector2 pos, engine::Color c,
+                          const char* icon, int textId) {
+    return &UIWidgets::Button(parent, name, pos, {240, 80}, c, icon, textId ? TextData::GetIns().GetText(textId) : "");
+}
+
+// The reel's face: a card that lifts while pressed; its labels wrap inside it.
+engine::Button* AddCard(engine::Transform& parent, const std::string& name, engine::Vector2 pos) {
+    engine::Button& button = UIWidgets::Button(parent, name, pos, {220, 360}, UISkin::kCard, "", "");
+    if (auto* image = button.gameObject().GetComponent<engine::UIImage>()) UISkin::Dress(*image, UISkin::Part::Card, UISkin::kCard);
+    return &button;
 }
 
 // A reel: the tap area, a strip (a scroll view whose content holds the icon template) and the
 // name and description labels.
 UIBuffChoosBtn* AddReel(engine::Transform& parent, UIChooseBuff& screen, int index, float x) {
-    engine::Button* button = AddButton(parent, "reel" + std::to_string(index), {x, 0});
+    engine::Button* button = AddCard(parent, "reel" + std::to_string(index), {x, 0});
     engine::SceneObject& obj = button->gameObject();
-    RectTransform::Of(obj).SetSizeDelta({220, 360});
     auto* reel = obj.AddComponent<UIBuffChoosBtn>();
     reel->chooseBuff = &screen;
     engine::SceneObject* view = UIScreenTemplate::CreateChild(obj.transform(), "scroll");
@@ -56,8 +57,11 @@ UIBuffChoosBtn* AddReel(engine::Transform& parent, UIChooseBuff& screen, int ind
     engine::SceneObject* tmpl = UIScreenTemplate::CreateChild(content->transform(), "icon");
     RectTransform::Of(*tmpl).SetSizeDelta({140, 140});
     reel->icon = tmpl->AddComponent<engine::UIImage>();
-    reel->buffname = Label(obj.transform(), "buffname", {0, -60}, 28);
-    reel->buffdes = Label(obj.transform(), "buffdes", {0, -120}, 22);
+    reel->buffname = Label(obj.transform(), "buffname", {0, -60}, 28, UISkin::kCard);
+    reel->buffname->SetFontStyle(engine::Text::FontStyle::Bold);
+    reel->buffdes = Label(obj.transform(), "buffdes", {0, -125}, 22, UISkin::kCard);
+    RectTransform::Of(reel->buffdes->gameObject()).SetSizeDelta({200, 80});
+    reel->buffdes->SetColor(UISkin::kSoftText);
     engine::Ref<UIBuffChoosBtn> ref(reel);
     button->onClick().AddListener([ref] {
         if (UIBuffChoosBtn* r = ref.Get()) r->OnChooseClick();
@@ -69,6 +73,7 @@ UITemplate ChooseTemplate(int reels, bool reroll) {
     return [reels, reroll](engine::Transform* parent) {
         engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, reroll ? "UIChooseBuff" : "UIStartBuff");
         auto* screen = root->AddComponent<UIChooseBuff>();
+        UIWidgets::Backdrop(*root, {reels * 260.0f + 60, 860}, {0, 20});
         engine::SceneObject* board = UIScreenTemplate::CreateChild(root->transform(), "boardName");
         RectTransform::Of(*board).SetAnchoredPosition({0, 400});
         screen->boardNameObj = board;
@@ -80,7 +85,8 @@ UITemplate ChooseTemplate(int reels, bool reroll) {
         float first = -step * static_cast<float>(reels - 1) / 2;
         for (int i = 0; i < reels; ++i)
             screen->uIBuffChoosBtns.emplace_back(AddReel(root->transform(), *screen, i, first + step * static_cast<float>(i)));
-        engine::Button* video = AddButton(root->transform(), reroll ? "videoBtn" : "chooseAllBtn", {0, -330});
+        engine::Button* video = reroll ? AddButton(root->transform(), "videoBtn", {0, -330}, UISkin::kGood, "ui_refresh", 10512)
+                                       : AddButton(root->transform(), "chooseAllBtn", {0, -330}, UISkin::kGood, "ui_all", 10512);
         engine::Ref<UIChooseBuff> ref(screen);
         if (reroll) {
             screen->videoBtn = &video->gameObject();
@@ -99,13 +105,14 @@ UITemplate ChooseTemplate(int reels, bool reroll) {
 engine::SceneObject* InfoTemplate(engine::Transform* parent) {
     engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UIBuffInfo");
     auto* info = root->AddComponent<UIBuffInfo>();
+    UIWidgets::Backdrop(*root, {520, 520}, {0, 20});
     engine::SceneObject* iconObj = UIScreenTemplate::CreateChild(root->transform(), "icon");
     RectTransform::Of(*iconObj).SetSizeDelta({140, 140});
     RectTransform::Of(*iconObj).SetAnchoredPosition({0, 120});
     info->icon = iconObj->AddComponent<engine::UIImage>();
     info->buffname = Label(root->transform(), "buffname", {0, 20}, 30);
     info->buffdes = Label(root->transform(), "buffdes", {0, -40}, 24);
-    engine::Button* close = AddButton(root->transform(), "close", {0, -160});
+    engine::Button* close = AddButton(root->transform(), "close", {0, -160}, UISkin::kAccent, "ui_ok", 10105);
     engine::Ref<UIBuffInfo> ref(info);
     close->onClick().AddListener([ref] {
         if (UIBuffInfo* i = ref.Get()) i->CloseUI();

@@ -10,7 +10,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "ui/framework/UIScreenTemplate.h"
+#include "data/texts/TextData.h"
 #include "ui/framework/UITemplates.h"
+#include "ui/framework/UIWidgets.h"
 #include "ui/run/UIGameFailure.h"
 #include "ui/run/UIGameFinish.h"
 #include "ui/run/UIGameFinishAnimation.h"
@@ -26,52 +28,52 @@ using engine::RectTransform;
 
 engine::SceneObject* Child(engine::Transform& parent, const std::string& name, engine::Vector2 pos,
                            engine::Vector2 size) {
-    engine::SceneObject* obj = UIScreenTemplate::CreateChild(parent, name);
-    RectTransform& rt = RectTransform::Of(*obj);
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(pos);
-    return obj;
+    return UIWidgets::Child(parent, name, pos, size);
 }
 
 engine::Text* Label(engine::Transform& parent, const std::string& name, engine::Vector2 pos, int size) {
-    engine::SceneObject* obj = Child(parent, name, pos, {400, 40});
-    return &engine::AddLabel(RectTransform::Of(*obj), "", size, engine::Color{1, 1, 1, 1},
-                             engine::TextAnchor::MiddleCenter);
+    return &UIWidgets::Label(parent, name, pos, {400, 40}, "", size);
 }
+
+// How a button looks: its colour, icon and caption (a text id; 0 for none).
+struct Look {
+    engine::Color color;
+    const char* icon;
+    int textId;
+};
+const Look kOk{UISkin::kAccent, "ui_ok", 10105};
+const Look kClose{UISkin::kCardLight, "ui_close", 10106};
+const Look kWatch{UISkin::kGood, "ui_video", 10512};
+const Look kGem{UISkin::kSecondary, "ui_gem", 0};
+const Look kContinue{UISkin::kAccent, "ui_continue", 0};
+const Look kHome{UISkin::kAccent, "ui_home", 10105};
 
 // A button that calls fn on the screen while the screen lives.
 template <class Screen>
 engine::SceneObject* AddButton(engine::Transform& parent, const std::string& name, engine::Vector2 pos,
-                               Screen& screen, void (Screen::*fn)()) {
-    engine::SceneObject* obj = Child(parent, name, pos, {240, 80});
-    obj->AddComponent<engine::UIImage>();
-    auto* button = obj->AddComponent<engine::Button>();
+                               Screen& screen, void (Screen::*fn)(), const Look& look) {
     engine::Ref<Screen> ref(&screen);
-    button->onClick().AddListener([ref, fn] {
-        if (Screen* s = ref.Get()) (s->*fn)();
-    });
-    return obj;
+    const std::string caption = look.textId ? TextData::GetIns().GetText(look.textId) : "";
+    return &UIWidgets::Button(parent, name, pos, {240, 80}, look.color, look.icon, caption, [ref, fn] {
+                if (Screen* s = ref.Get()) (s->*fn)();
+            }).gameObject();
 }
 
 engine::UIImage* FilledBar(engine::Transform& parent, const std::string& name, engine::Vector2 pos) {
-    engine::SceneObject* frame = Child(parent, name + "frame", pos, {500, 30});
-    engine::SceneObject* fill = Child(frame->transform(), name, {0, 0}, {500, 30});
-    auto* image = fill->AddComponent<engine::UIImage>();
-    image->SetType(engine::UIImage::Type::Filled);
-    image->SetFillMethod(engine::UIImage::FillMethod::Horizontal);
-    return image;
+    return &UIWidgets::Bar(parent, name, pos, {500, 30}, UISkin::kAccent);
 }
 
 engine::SceneObject* ReviveTemplate(engine::Transform* parent) {
     engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UIRevive");
     auto* screen = root->AddComponent<UIRevive>();
+    UIWidgets::Backdrop(*root, {640, 620}, {0, 20});
     engine::Transform& t = root->transform();
     screen->timetext = Label(t, "timetext", {0, 200}, 48);
     screen->timebar = FilledBar(t, "timebar", {0, 130});
     screen->gempricetext = Label(t, "gempricetext", {-160, -40}, 28);
-    AddButton(t, "gembtn", {-160, -110}, *screen, &UIRevive::GemRevive);
-    AddButton(t, "videobtn", {160, -110}, *screen, &UIRevive::VideoRevive);
-    screen->closebtn = AddButton(t, "closebtn", {0, -260}, *screen, &UIRevive::OnClickCloseBtn);
+    AddButton(t, "gembtn", {-160, -110}, *screen, &UIRevive::GemRevive, kGem);
+    AddButton(t, "videobtn", {160, -110}, *screen, &UIRevive::VideoRevive, kWatch);
+    screen->closebtn = AddButton(t, "closebtn", {0, -220}, *screen, &UIRevive::OnClickCloseBtn, kClose);
     return root;
 }
 
@@ -79,19 +81,19 @@ template <class Screen>
 engine::SceneObject* ResultTemplate(engine::Transform* parent, const std::string& name) {
     engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, name);
     auto* screen = root->AddComponent<Screen>();
+    UIWidgets::Backdrop(*root, {740, 900});
     engine::Transform& t = root->transform();
     screen->chaptername = Label(t, "chaptername", {0, 380}, 36);
     screen->layerCount = Label(t, "layerCount", {0, 320}, 30);
     screen->leveltext = Label(t, "leveltext", {0, 240}, 30);
     screen->expbar = FilledBar(t, "expbar", {0, 190});
-    engine::SceneObject* caption = Child(t, "gettextobj", {0, 100}, {400, 40});
-    engine::AddLabel(RectTransform::Of(*caption), "", 28, engine::Color{1, 1, 1, 1}, engine::TextAnchor::MiddleCenter);
+    engine::SceneObject* caption = &UIWidgets::Label(t, "gettextobj", {0, 100}, {400, 40}, "", 28).gameObject();
     caption->SetActive(false);
     screen->gettextobj = caption;
     engine::SceneObject* view = Child(t, "scrollect", {0, -60}, {700, 260});
     screen->scrollect = view;
     screen->rewardcontent = Child(view->transform(), "rewardcontent", {0, 0}, {700, 260});
-    AddButton(t, "exitbtn", {0, -330}, static_cast<UIGameResult&>(*screen), &UIGameResult::OnClickExitBtn);
+    AddButton(t, "exitbtn", {0, -330}, static_cast<UIGameResult&>(*screen), &UIGameResult::OnClickExitBtn, kOk);
     auto* reveal = root->AddComponent<UIGameFinishAnimation>();
     reveal->gettext = caption;
     screen->uigamefinishani = reveal;
@@ -101,26 +103,29 @@ engine::SceneObject* ResultTemplate(engine::Transform* parent, const std::string
 engine::SceneObject* HeroLevelUpTemplate(engine::Transform* parent) {
     engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UIHeroLevelUp");
     auto* popup = root->AddComponent<UIHeroLevelUp>();
+    UIWidgets::Backdrop(*root, {640, 640});
     engine::Transform& t = root->transform();
     popup->leveltext = Label(t, "leveltext", {0, 200}, 48);
     popup->content = Child(t, "content", {0, 0}, {600, 200});
-    popup->exitbtn = AddButton(t, "exitbtn", {0, -260}, *popup, &UIHeroLevelUp::OnClickExitBtn);
+    popup->exitbtn = AddButton(t, "exitbtn", {0, -260}, *popup, &UIHeroLevelUp::OnClickExitBtn, kOk);
     return root;
 }
 
 engine::SceneObject* LastGameTemplate(engine::Transform* parent) {
     engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UILastGame");
     auto* screen = root->AddComponent<UILastGame>();
-    AddButton(root->transform(), "continuebtn", {160, -100}, *screen, &UILastGame::OnContinueBtnClick);
-    AddButton(root->transform(), "notcontinuebtn", {-160, -100}, *screen, &UILastGame::OnNotContinueBtnClick);
+    UIWidgets::Backdrop(*root, {640, 320}, {0, -60});
+    AddButton(root->transform(), "continuebtn", {160, -100}, *screen, &UILastGame::OnContinueBtnClick, kContinue);
+    AddButton(root->transform(), "notcontinuebtn", {-160, -100}, *screen, &UILastGame::OnNotContinueBtnClick, kClose);
     return root;
 }
 
 engine::SceneObject* ReturnGameMainTemplate(engine::Transform* parent) {
     engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UIReturnGameMain");
     auto* screen = root->AddComponent<UIReturnGameMain>();
-    AddButton(root->transform(), "returnbtn", {160, -100}, *screen, &UIReturnGameMain::OnClickReturnGamemainBtn);
-    AddButton(root->transform(), "closebtn", {-160, -100}, *screen, &UIReturnGameMain::CloseUI);
+    UIWidgets::Backdrop(*root, {640, 320}, {0, -60});
+    AddButton(root->transform(), "returnbtn", {160, -100}, *screen, &UIReturnGameMain::OnClickReturnGamemainBtn, kHome);
+    AddButton(root->transform(), "closebtn", {-160, -100}, *screen, &UIReturnGameMain::CloseUI, kClose);
     return root;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/UIImage.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIScreenTemplate.h"
+#include "ui/framework/UIWidgets.h"
 #include "ui/run/TargetArrow.h"
 #include "ui/run/UIGamePlay.h"
 #include "ui/run/UILastMonster.h"
@@ -52,9 +53,13 @@ engine::UIImage& Picture(RectTransform& rt, Color c, bool hit = false) {
     return *img;
 }
 
+engine::UIImage& Skinned(RectTransform& rt, UISkin::Part part, Color c, bool hit = false) {
+    return UISkin::Dress(Picture(rt, c, hit), part, c);
+}
+
 void BuildSkillBar(engine::Transform& root, UIGamePlay& hud) {
     RectTransform& rt = Child(root, "skillBar", {260, -480}, {150, 150});
-    Picture(rt, kDark, true);
+    Skinned(rt, UISkin::Part::Round, kDark, true);
     auto* button = rt.gameObject().AddComponent<engine::Button>();
     auto* bar = rt.gameObject().AddComponent<UISkillBar>();
     bar->Command = CommandType::Skill_2;
@@ -62,15 +67,15 @@ void BuildSkillBar(engine::Transform& root, UIGamePlay& hud) {
     engine::UIImage& icon = Picture(Child(rt.transform(), "icon", {0, 0}, {110, 110}), kWhite);
     bar->icon = &icon;
     bar->iconLabel = &Label(icon.transform(), "iconLabel", {0, 0}, {104, 104}, 22);
-    engine::UIImage& fill = Picture(Child(rt.transform(), "bar", {0, -70}, {140, 10}), kCyan);
+    engine::UIImage& fill = Skinned(Child(rt.transform(), "bar", {0, -70}, {140, 10}), UISkin::Part::Bar, kCyan);
     fill.SetType(engine::UIImage::Type::Filled);
     bar->bar = &fill;
     bar->text = &Label(rt.transform(), "text", {0, 90}, {200, 30}, 22);
     RectTransform& light = Child(rt.transform(), "light", {0, 0}, {160, 160});
-    Picture(light, Color{1, 1, 0.6f, 0.35f});
+    Skinned(light, UISkin::Part::Round, Color{1, 1, 0.6f, 0.35f});
     bar->light = &light.gameObject();
     RectTransform& board = Child(rt.transform(), "numboard", {55, 55}, {40, 40});
-    Picture(board, kDark);
+    Skinned(board, UISkin::Part::Round, UISkin::kDanger);
     bar->numboard = &board.gameObject();
     bar->cooldownNumber = &Label(board.transform(), "cooldownNumber", {0, 0}, {40, 40}, 24);
     hud.skillBar = bar;
@@ -80,9 +85,9 @@ void BuildMovement(engine::Transform& root, UIGamePlay& hud) {
     RectTransform& area = Child(root, "movejoy", {-185, -400}, {380, 500});
     Picture(area, Color{0, 0, 0, 0}, true);
     RectTransform& board = Child(area.transform(), "joyboard", {0, 0}, {220, 220});
-    Picture(board, Color{1, 1, 1, 0.25f});
+    Skinned(board, UISkin::Part::Round, Color{0.6f, 0.7f, 0.9f, 0.3f});
     RectTransform& knob = Child(board.transform(), "joy", {0, 0}, {90, 90});
-    Picture(knob, Color{1, 1, 1, 0.6f});
+    Skinned(knob, UISkin::Part::Round, Color{0.85f, 0.9f, 1, 0.75f});
     auto* joy = area.gameObject().AddComponent<VirtualJoy>();
     joy->joyboard = &board;
     joy->joy = &knob;
@@ -100,7 +105,7 @@ UITemplate HudTemplates::TipCard() {
         obj->SetActive(false);
         RectTransform& rt = RectTransform::Of(*obj);
         rt.SetSizeDelta({420, 90});
-        Picture(rt, kDark);
+        Skinned(rt, UISkin::Part::Panel, UISkin::kPanel);
         auto* card = obj->AddComponent<UiTipItem>();
         card->infotext = &Label(obj->transform(), "infotext", {0, 15}, {400, 40}, 28);
         card->destext = &Label(obj->transform(), "destext", {0, -22}, {400, 30}, 20);
@@ -115,19 +120,19 @@ UITemplate HudTemplates::GamePlay() {
         auto* hud = root->AddComponent<UIGamePlay>();
         hud->playerlv = &Label(t, "playerlv", {-300, 620}, {120, 40}, 26);
         RectTransform& barBack = Child(t, "expback", {40, 620}, {520, 16});
-        Picture(barBack, kDark);
+        Skinned(barBack, UISkin::Part::Bar, UISkin::kTrack);
         RectTransform& bar = Child(barBack.transform(), "expbar", {0, 0}, {520, 16});
         bar.SetAnchors({0, 0.5f}, {0, 0.5f});
         bar.SetPivot({0, 0.5f});
         bar.SetAnchoredPosition({0, 0});
-        Picture(bar, kCyan);
+        Skinned(bar, UISkin::Part::Bar, kCyan);
         hud->expbar = &bar;
         hud->maplevelinfor = &Label(t, "maplevelinfor", {0, 580}, {400, 36}, 26);
         hud->bestlevelinfor = &Label(t, "bestlevelinfor", {0, 545}, {400, 30}, 20);
         hud->tutorialtext = &Label(t, "tutorialtext", {0, 545}, {400, 30}, 20);
 
         RectTransform& counter = Child(t, "lastmonsternum", {300, 560}, {120, 40});
-        Picture(counter, kDark);
+        Skinned(counter, UISkin::Part::Panel, UISkin::kPanel);
         auto* last = counter.gameObject().AddComponent<UILastMonster>();
         last->numtext = &Label(counter.transform(), "numtext", {0, 0}, {120, 40}, 24);
         hud->lastmonsternum = last;
@@ -136,11 +141,8 @@ UITemplate HudTemplates::GamePlay() {
         hud->tipboard = &board.gameObject();
         hud->tipitem = TipCard();
 
-        RectTransform& pause = Child(t, "PauseButton", {320, 500}, {70, 70});
-        Picture(pause, kDark, true);
-        Label(pause.transform(), "icon", {0, 0}, {70, 70}, 34).SetText("II");
         engine::Ref<UIGamePlay> ref(hud);
-        pause.gameObject().AddComponent<engine::Button>()->onClick().AddListener([ref] {
+        UIWidgets::Button(t, "PauseButton", {320, 500}, {70, 70}, UISkin::kCard, "ui_pause", "", [ref] {
             if (UIGamePlay* h = ref.Get()) h->OnClickPauseBtn();
         });
 
@@ -158,8 +160,8 @@ UITemplate HudTemplates::TargetArrow() {
             obj->SetActive(false);
             RectTransform& rt = RectTransform::Of(*obj);
             rt.SetSizeDelta({60, 60});
-            Picture(rt, c);
-            Picture(Child(obj->transform(), "icon", {0, 0}, {36, 36}), kWhite);
+            Skinned(rt, UISkin::Part::Round, c);
+            Skinned(Child(obj->transform(), "icon", {0, 0}, {36, 36}), UISkin::Part::Round, kWhite);
             return obj;
         };
     };

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "ui/framework/UIScreenTemplate.h"
+#include "ui/framework/UISkin.h"
+#include "ui/framework/UIWidgets.h"
 
 namespace game {
 
@@ -22,11 +24,7 @@ engine::SceneObject* StartWidgets::Stretched(engine::Transform& parent, const st
 
 engine::SceneObject* StartWidgets::Child(engine::Transform& parent, const std::string& name, engine::Vector2 pos,
                                          engine::Vector2 size) {
-    engine::SceneObject* obj = UIScreenTemplate::CreateChild(parent, name);
-    engine::RectTransform& rt = engine::RectTransform::Of(*obj);
-    rt.SetSizeDelta(size);
-    rt.SetAnchoredPosition(pos);
-    return obj;
+    return UIWidgets::Child(parent, name, pos, size);
 }
 
 engine::UIImage* StartWidgets::Panel(engine::SceneObject& obj, engine::Color color, bool blocksTouches) {
@@ -46,8 +44,10 @@ engine::SceneObject* StartWidgets::Button(engine::Transform& parent, const std::
                                           engine::Vector2 size, int textId, engine::Color color,
                                           std::function<void()> onClick) {
     engine::SceneObject* obj = Child(parent, name, pos, size);
-    Panel(*obj, color, true);
-    obj->AddComponent<engine::Button>()->onClick().AddListener(std::move(onClick));
+    engine::UIImage* image = Panel(*obj, color, true);
+    auto* button = obj->AddComponent<engine::Button>();
+    button->onClick().AddListener(std::move(onClick));
+    UISkin::DressButton(*button, *image, color);
     engine::Text* label = Label(obj->transform(), "label", {0, 0}, size, TextData::GetIns().GetText(textId),
                                 size.y >= 90 ? 40 : 30, kDark);
     label->SetFontStyle(engine::Text::FontStyle::Bold);
@@ -57,7 +57,7 @@ engine::SceneObject* StartWidgets::Button(engine::Transform& parent, const std::
 engine::InputField* StartWidgets::Input(engine::Transform& parent, const std::string& name, engine::Vector2 pos,
                                         bool isPassword) {
     engine::SceneObject* obj = Child(parent, name, pos, {420, 64});
-    Panel(*obj, kLight, true);
+    UISkin::Dress(*Panel(*obj, kLight, true), UISkin::Part::Field, kLight);
     auto* field = obj->AddComponent<engine::InputField>();
     engine::SceneObject* textObj = Child(obj->transform(), "text", {0, 0}, {396, 64});
     engine::Text& text =
@@ -76,7 +76,7 @@ engine::SceneObject* StartWidgets::Card(engine::SceneObject& root, engine::Vecto
     engine::SceneObject* dim = Stretched(root.transform(), "dim");
     Panel(*dim, {0, 0, 0, 0.6f}, true);
     engine::SceneObject* card = Child(root.transform(), "card", {0, 0}, size);
-    Panel(*card, kCard, true);
+    UISkin::Dress(*Panel(*card, kCard, true), UISkin::Part::Card, kCard);
     return card;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
+#include "ui/framework/UISkin.h"
 
 namespace engine {
 class InputField;
@@ -20,12 +21,13 @@ namespace game {
 
 class StartWidgets {
 public:
-    static inline const engine::Color kBackground{0.07f, 0.1f, 0.18f, 1};
-    static inline const engine::Color kCard{0.13f, 0.17f, 0.27f, 0.98f};
+    // The start flow's names for the shared skin's colours.
+    static inline const engine::Color kBackground = UISkin::kBackground;
+    static inline const engine::Color kCard = UISkin::kPanel;
     static inline const engine::Color kLight{0.95f, 0.96f, 0.98f, 1};
-    static inline const engine::Color kDark{0.08f, 0.09f, 0.12f, 1};
-    static inline const engine::Color kAccent{1.0f, 0.66f, 0.2f, 1};
-    static inline const engine::Color kSecondary{0.62f, 0.78f, 0.95f, 1};
+    static inline const engine::Color kDark = UISkin::kDarkText;
+    static inline const engine::Color kAccent = UISkin::kAccent;
+    static inline const engine::Color kSecondary = UISkin::kSecondary;
 
     // A child covering its parent.
     static engine::SceneObject* Stretched(engine::Transform& parent, const std::string& name);

@@ -120,3 +120,14 @@ TEST(MeshTest, CreateChecksIndicesAndFillsMissingNormals) {
         EXPECT_TRUE(log.Contains(b.log)) << b.log;
     }
 }
+
+TEST(MeshTest, SmallCurvedPrimitivesAreCutCoarserButKeepTheirSize) {
+    for (PrimitiveType type : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder}) {
+        auto small = Mesh::Primitive(type, {0.2f, 0.2f, 0.2f});
+        auto large = Mesh::Primitive(type, {0.6f, 0.6f, 0.6f});
+        EXPECT_LE(small->triangleCount() * 2, large->triangleCount());
+        float reach = 0;
+        for (const MeshVertex& v : small->vertices()) reach = std::max(reach, std::abs(v.position.x));
+        EXPECT_NEAR(reach, 0.1f, 1e-5f);
+    }
+}

@@ -44,8 +44,9 @@ engine::Text& MetaWidgets::Label(engine::RectTransform& rt, const std::string& t
 }
 
 engine::Button& MetaWidgets::NamedButton(engine::RectTransform& rt, engine::Color c, std::function<void()> onClick) {
-    Picture(rt, c, true);
+    engine::UIImage& image = Picture(rt, c, true);
     auto* button = rt.gameObject().AddComponent<engine::Button>();
+    UISkin::DressButton(*button, image, c);
     if (onClick) button->onClick().AddListener(std::move(onClick));
     return *button;
 }
@@ -53,6 +54,10 @@ engine::Button& MetaWidgets::NamedButton(engine::RectTransform& rt, engine::Colo
 engine::Text& MetaWidgets::Caption(engine::RectTransform& button, const std::string& text, int size, int fontMaterial) {
     engine::Text& label = Label(Fill(button.transform(), "label"), text, size);
     ApplyFont(label, fontMaterial);
+    // A light button gets dark text whatever the font material says, so the caption stays legible.
+    const auto* image = button.gameObject().GetComponent<engine::UIImage>();
+    if (image && image->color().a > 0.3f && UISkin::TextOn(image->color()) == UISkin::kDarkText)
+        label.SetColor(UISkin::kDarkText);
     return label;
 }
 
@@ -66,8 +71,9 @@ void MetaWidgets::ApplyFont(engine::Text& label, int fontMaterial) {
 }
 
 engine::UIImage& MetaWidgets::Fallback(engine::RectTransform& rt, engine::Color c, const std::string& name, int size) {
-    engine::UIImage& img = Picture(rt, c);
-    Label(Fill(rt.transform(), "fallbackname"), name, size, engine::TextAnchor::MiddleCenter, kText);
+    engine::UIImage& img = UISkin::Dress(Picture(rt, c), UISkin::Part::Card, c);
+    Label(Fill(rt.transform(), "fallbackname"), name, size, engine::TextAnchor::MiddleCenter,
+          c.a > 0.3f ? UISkin::TextOn(c) : kText);
     return img;
 }
 

@@ -18,23 +18,24 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "ui/framework/UIAddType.h"
+#include "ui/framework/UISkin.h"
 #include "ui/framework/UIType.h"
 
 namespace game {
 
 class MetaWidgets {
 public:
-    // The skin.
-    static inline const engine::Color kBackground{0.11f, 0.15f, 0.24f, 1};
-    static inline const engine::Color kPanel{0.07f, 0.09f, 0.15f, 1};
-    static inline const engine::Color kCard{0.2f, 0.3f, 0.48f, 1};
-    static inline const engine::Color kCardLight{0.33f, 0.52f, 0.7f, 1};
-    static inline const engine::Color kAccent{0.95f, 0.62f, 0.15f, 1};
-    static inline const engine::Color kHard{0.62f, 0.16f, 0.2f, 1};
+    // The lobby's names for the shared skin's colours.
+    static inline const engine::Color kBackground = UISkin::kBackground;
+    static inline const engine::Color kPanel = UISkin::kPanel;
+    static inline const engine::Color kCard = UISkin::kCard;
+    static inline const engine::Color kCardLight = UISkin::kCardLight;
+    static inline const engine::Color kAccent = UISkin::kAccent;
+    static inline const engine::Color kHard = UISkin::kDanger;
     static inline const engine::Color kMuted{0.16f, 0.2f, 0.3f, 1};
-    static inline const engine::Color kText{1, 1, 1, 1};
-    static inline const engine::Color kSoftText{0.75f, 0.82f, 0.95f, 1};
-    static inline const engine::Color kDim{0, 0, 0, 0.6f};
+    static inline const engine::Color kText = UISkin::kText;
+    static inline const engine::Color kSoftText = UISkin::kSoftText;
+    static inline const engine::Color kDim = UISkin::kDim;
     // Font material indices of a button label that can be used and of one that cannot.
     static constexpr int kUsableFont = 3;
     static constexpr int kUnusableFont = 6;

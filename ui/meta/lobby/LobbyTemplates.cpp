@@ -6,6 +6,7 @@
 #include "data/texts/TextData.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/framework/UIEnergyLose.h"
+#include "ui/framework/UIIcons.h"
 #include "ui/framework/UIScreenTemplate.h"
 #include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/lobby/LobbyTexts.h"
@@ -31,23 +32,22 @@ constexpr float kPagesHeight = 1334 - kHeaderHeight - kBarHeight;
 constexpr float kButtonWidth = 135;
 constexpr float kDiposX = 270;  // where the centre base stands on the equipment and tasks pages
 
-const engine::Color kGold{1, 0.8f, 0.25f, 1};
-const engine::Color kGem{0.35f, 0.85f, 1, 1};
 const engine::Color kEnergy{0.55f, 1, 0.4f, 1};
 const engine::Color kExp{0.145f, 0.949f, 1, 1};
 const engine::Color kPageColours[5] = {{0.55f, 0.35f, 0.75f, 1}, {0.3f, 0.55f, 0.85f, 1}, {0.9f, 0.55f, 0.2f, 1},
                                        {0.3f, 0.7f, 0.45f, 1},   {0.85f, 0.35f, 0.45f, 1}};
 const char* const kPageButtonNames[5] = {"TalentPageButton", "EquipPageButton", "LevelPageButton", "TaskPageButton",
                                          "ShopPageButton"};
+const char* const kPageIcons[5] = {"page_talent", "page_equip", "page_level", "page_task", "page_shop"};
 const char* const kPageObjectNames[5] = {"talentpage", "equippage", "levelpage", "taskpage", "shoppage"};
 
 std::string Text(int id) { return TextData::GetIns().GetText(id); }
 
 // A currency readout: a coloured dot and the count beside it.
-engine::Text& Counter(engine::Transform& header, const char* name, Vector2 pos, engine::Color c,
+engine::Text& Counter(engine::Transform& header, const char* name, Vector2 pos, const char* iconName,
                       engine::Ref<RectTransform>& flyTarget) {
-    RectTransform& icon = W::Child(header, std::string(name) + "icon", pos, {40, 40});
-    W::Picture(icon, W::kText).SetSprite(W::Dot(c));
+    RectTransform& icon = W::Child(header, std::string(name) + "icon", pos, {44, 44});
+    W::Picture(icon, W::kText).SetSprite(UIIcons::Picture(iconName));
     flyTarget = &icon;
     return W::Label(W::Child(header, name, {pos.x + 80, pos.y}, {110, 44}), "", 26, TextAnchor::MiddleLeft);
 }
@@ -76,18 +76,18 @@ void BuildHeader(engine::Transform& root, UIMain& main) {
     W::Picture(badge, W::kText).SetSprite(W::Dot(W::kAccent));
     main.level = &W::Label(W::Fill(badge.transform(), "level"), "", 30);
     RectTransform& back = W::Child(h, "expback", {-170, 30}, {180, 20});
-    W::Picture(back, W::kMuted);
+    UISkin::Dress(W::Picture(back, UISkin::kTrack), UISkin::Part::Bar, UISkin::kTrack);
     RectTransform& fill = W::Fill(back.transform(), "expbar");
-    engine::UIImage& bar = W::Picture(fill, kExp);
+    engine::UIImage& bar = UISkin::Dress(W::Picture(fill, kExp), UISkin::Part::Bar, kExp);
     bar.SetType(engine::UIImage::Type::Filled);
     bar.SetFillMethod(engine::UIImage::FillMethod::Horizontal);
     main.expbar = &bar;
     main.fullleveltext = &W::Label(W::Fill(back.transform(), "fullleveltext"), Text(LobbyTexts::kMaxLevel), 16,
                                    TextAnchor::MiddleCenter, W::kPanel);
 
-    main.goldnum = &Counter(h, "goldnum", {-330, -35}, kGold, main.goldpos);
-    main.gemnum = &Counter(h, "gemnum", {-110, -35}, kGem, main.gempos);
-    main.energynum = &Counter(h, "energynum", {110, -35}, kEnergy, main.energypos);
+    main.goldnum = &Counter(h, "goldnum", {-330, -35}, "gold", main.goldpos);
+    main.gemnum = &Counter(h, "gemnum", {-110, -35}, "gem", main.gempos);
+    main.energynum = &Counter(h, "energynum", {110, -35}, "energy", main.energypos);
     main.energytime = &W::Label(W::Child(h, "energytime", {190, -64}, {130, 24}), "", 18, TextAnchor::MiddleLeft,
                                 W::kSoftText);
     main.energylose = EnergyLoseFloat({190, -90});
@@ -127,7 +127,7 @@ engine::Button& SideButton(engine::Transform& parent, const char* name, Vector2 
 
 UILevelItem& ChapterCard(engine::Transform& page) {
     RectTransform& card = W::Child(page, "levelitem", {0, 70}, {560, 520});
-    W::Picture(card, W::kCard);
+    UISkin::Dress(W::Picture(card, W::kCard), UISkin::Part::Card, W::kCard);
     auto* item = card.gameObject().AddComponent<UILevelItem>();
     RectTransform& icon = W::Child(card.transform(), "levelIcon", {0, 80}, {500, 300});
     item->levelIcon = &W::Fallback(icon, W::kCardLight, "", 34);
@@ -190,8 +190,9 @@ RectTransform& LevelPage(engine::Transform& content) {
     SideButton(p, "LevelBoxButton", {270, -250}, LobbyTexts::kBoxes, W::Call(board, &UILevelBoard::OnClickBoxBtnReward));
 
     RectTransform& chest = W::Child(p, "box", {-270, -380}, {110, 110});
-    board->box = &W::Fallback(chest, W::kText, Text(LobbyTexts::kBox), 22);
-    board->boxsprites = {W::Dot(W::kMuted), W::Dot(W::kAccent)};
+    board->box = &W::Picture(chest, W::kText);
+    board->box->SetPreserveAspect(true);
+    board->boxsprites = {UIIcons::Picture("chest1"), UIIcons::Picture("goldchest")};
     board->box->SetSprite(board->boxsprites[0]);
     board->redpointpos = &W::Child(chest.transform(), "redpointpos", {42, 42}, {28, 28});
     board->currentrewardtext = &W::Label(W::Child(p, "currentrewardtext", {70, -380}, {460, 60}), "", 26,
@@ -248,7 +249,13 @@ UIPageBtn& PageButton(engine::Transform& bar, int page) {
 
     RectTransform& icon = W::Child(rt.transform(), "icon", {0, -63}, {119, 86});
     icon.SetAnchors({0.5f, 1}, {0.5f, 1});
-    btn->icon = &W::Fallback(icon, kPageColours[page], name, 20);
+    engine::UIImage& picture = UISkin::Dress(W::Picture(icon, kPageColours[page]), UISkin::Part::Card, kPageColours[page]);
+    RectTransform& glyph = W::Child(icon.transform(), "glyph", {0, 0}, {64, 64});
+    glyph.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    engine::UIImage& glyphImage = W::Picture(glyph, W::kText);
+    glyphImage.SetSprite(UIIcons::Picture(kPageIcons[page]));
+    glyphImage.SetPreserveAspect(true);
+    btn->icon = &picture;
     btn->tutorialpos = &W::Fill(icon.transform(), "tutorialpos");
     RectTransform& label = W::Child(rt.transform(), "iconname", {0, 24}, {200, 34});
     label.SetAnchors({0.5f, 0}, {0.5f, 0});

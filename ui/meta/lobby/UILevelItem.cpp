@@ -31,7 +31,12 @@ bool UILevelItem::SetIcon(const rec::GameLevelData& d) {
     if (!icon) return false;
     std::shared_ptr<const engine::Image> picture = GameLevelData::Icon(d);
     // Without a picture the card keeps its stand-in panel, captioned with the chapter's name.
-    if (picture) icon->SetSprite(picture);
+    if (picture) {
+        icon->SetSprite(picture);
+        icon->SetType(engine::UIImage::Type::Simple);
+        icon->SetPreserveAspect(true);
+        icon->SetColor(engine::Color::white());  // the stand-in's panel colour would darken the picture
+    }
     if (engine::Text* caption = levelIconName.Get()) caption->SetText(picture ? "" : GameLevelData::NameStr(d));
     return picture != nullptr;
 }
