@@ -15,8 +15,8 @@ using engine::RectTransform;
 using engine::Vector2;
 
 const engine::Color kWhite{1, 1, 1, 1};
-const engine::Color kDim{0, 0, 0, 0.6f};
-const engine::Color kTrack{0.2f, 0.26f, 0.38f, 1};
+const engine::Color kDim = UISkin::kDim;
+const engine::Color kTrack = UISkin::kTrack;
 
 engine::UIImage& Fill(engine::SceneObject& obj, engine::Color colour, bool hit) {
     auto* image = obj.AddComponent<engine::UIImage>();
@@ -39,7 +39,7 @@ engine::SceneObject* Stretched(engine::Transform& parent, const std::string& nam
 engine::SceneObject* UISettingWidgets::Popup(engine::Transform& root, Vector2 size) {
     Fill(*Stretched(root, "dim"), kDim, true);
     engine::SceneObject* panel = Child(root, "panel", {0, 0}, size);
-    Fill(*panel, kPanel, true);
+    UISkin::Dress(Fill(*panel, kPanel, true), UISkin::Part::Panel, kPanel);
     return panel;
 }
 
@@ -64,10 +64,11 @@ engine::Button& UISettingWidgets::AddButton(engine::Transform& parent, const std
                                             Vector2 size, engine::Color colour, int textid,
                                             std::function<void()> onClick) {
     engine::SceneObject* obj = Child(parent, name, pos, size);
-    Fill(*obj, colour, true);
+    engine::UIImage& image = Fill(*obj, colour, true);
     auto* button = obj->AddComponent<engine::Button>();
     button->SetPressScale(0.95f);
-    if (textid > 0) Label(obj->transform(), "label", {0, 0}, size, 30, textid);
+    UISkin::DressButton(*button, image, colour);
+    if (textid > 0) UISkin::TextOnto(Label(obj->transform(), "label", {0, 0}, size, 30, textid), colour);
     if (onClick) button->onClick().AddListener(std::move(onClick));
     return *button;
 }
@@ -80,11 +81,11 @@ UISettingWidgets::SwitchLooks UISettingWidgets::AddSwitch(engine::Transform& par
     engine::Button& button = AddButton(row->transform(), name, {190, 0}, {160, 64}, kNeutral, 0, std::move(onClick));
     SwitchLooks looks;
     looks.open = Child(button.transform(), "open", {0, 0}, {160, 64});
-    Fill(*looks.open, kOn, false);
-    Label(looks.open->transform(), "label", {0, 0}, {160, 64}, 28, kTextOn);
+    UISkin::Dress(Fill(*looks.open, kOn, false), UISkin::Part::Button, kOn);
+    UISkin::TextOnto(Label(looks.open->transform(), "label", {0, 0}, {160, 64}, 28, kTextOn), kOn);
     looks.close = Child(button.transform(), "close", {0, 0}, {160, 64});
-    Fill(*looks.close, kNeutral, false);
-    Label(looks.close->transform(), "label", {0, 0}, {160, 64}, 28, kTextOff);
+    UISkin::Dress(Fill(*looks.close, kNeutral, false), UISkin::Part::Button, kNeutral);
+    UISkin::TextOnto(Label(looks.close->transform(), "label", {0, 0}, {160, 64}, 28, kTextOff), kNeutral);
     looks.close->SetActive(false);
     return looks;
 }
@@ -94,13 +95,13 @@ engine::Slider& UISettingWidgets::AddQualitySlider(engine::Transform& parent, co
                                                    std::function<void()> onChanged) {
     Label(parent, name + "Caption", {pos.x, pos.y + 56}, {560, 40}, 30, kTextQuality);
     engine::SceneObject* track = Child(parent, name, pos, {480, 28});
-    Fill(*track, kTrack, true);
+    UISkin::Dress(Fill(*track, kTrack, true), UISkin::Part::Bar, kTrack);
     auto* slider = track->AddComponent<engine::Slider>();
     engine::SceneObject* fill = Stretched(track->transform(), "fill");
     Fill(*fill, kPrimary, false);
     engine::SceneObject* handle = Stretched(track->transform(), "handle");
     RectTransform::Of(*handle).SetSizeDelta({40, 20});
-    Fill(*handle, kWhite, false);
+    UISkin::Dress(Fill(*handle, kWhite, false), UISkin::Part::Round, kWhite);
     slider->SetFillRect(&RectTransform::Of(*fill));
     slider->SetHandleRect(&RectTransform::Of(*handle));
     slider->SetMinValue(0);

@@ -15,17 +15,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/UISkin.h"
 
 namespace game {
 
 class UISettingWidgets {
 public:
-    static inline const engine::Color kPanel{0.1f, 0.16f, 0.28f, 1};
-    static inline const engine::Color kBoard{0.05f, 0.09f, 0.17f, 1};
-    static inline const engine::Color kPrimary{0.16f, 0.5f, 0.82f, 1};
-    static inline const engine::Color kDanger{0.72f, 0.22f, 0.2f, 1};
-    static inline const engine::Color kNeutral{0.3f, 0.34f, 0.42f, 1};
-    static inline const engine::Color kOn{0.18f, 0.6f, 0.32f, 1};
+    // The popups wear the shared skin; these name its colours by their use here.
+    static inline const engine::Color kPanel = UISkin::kPanel;
+    static inline const engine::Color kBoard = UISkin::kBackground;
+    static inline const engine::Color kPrimary = UISkin::kCardLight;
+    static inline const engine::Color kDanger = UISkin::kDanger;
+    static inline const engine::Color kNeutral = UISkin::kMuted;
+    static inline const engine::Color kOn = UISkin::kGood;
 
     // Text ids of the shared captions.
     static constexpr int kTextMusic = 43603;
