@@ -13,6 +13,7 @@
 #include "combat/actors/EnergyAttribute.h"
 #include "combat/actors/EntityGroup.h"
 #include "combat/base/CombatRun.h"
+#include "combat/bullets/DamageAttribute.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
 #include "core/SystemTemplate.h"
@@ -98,6 +99,15 @@ std::vector<engine::Vector3> LootOnGround() {
     return out;
 }
 
+// Bullets fired by monsters, in flight or lying burning on the floor.
+std::vector<engine::Vector3> MonsterShots() {
+    std::vector<engine::Vector3> out;
+    for (DamageAttribute* bullet : Members<DamageAttribute>(GameComType::DamageAttribute))
+        if (const GameEntity* e = bullet->GetGameEntity().Get(); e && bullet->ActtackGroup == EntityGroupType::Monster)
+            out.push_back(e->transform().position());
+    return out;
+}
+
 std::optional<engine::Vector3> EndPoint() {
     for (GameLevel* level : Members<GameLevel>(GameComType::GameLevel))
         if (auto* walk = dynamic_cast<TranslationSwitchMapState*>(level->CurrectState()))
@@ -172,6 +182,7 @@ void AutoPlayer::Steer() {
     s.hero = hero->transform().position();
     s.monsters = LivingMonsters(*hero);
     s.loot = LootOnGround();
+    s.hazards = MonsterShots();
     s.endPoint = EndPoint();
     s.seconds = static_cast<float>(m_summary.playSeconds);
     const ActorAttribute* att = hero->GetCom<ActorAttribute>();

@@ -36,12 +36,28 @@ engine::Vector2 Towards(engine::Vector3 from, engine::Vector3 to, const AutoStee
     return Unit(Flat((route ? route(from, to) : to) - from));
 }
 
+constexpr bool kRouted = true;
+
 const AutoSteer::Monster* NearestMonster(engine::Vector3 from, const std::vector<AutoSteer::Monster>& monsters, bool onlyInSight) {
     const AutoSteer::Monster* best = nullptr;
     for (const AutoSteer::Monster& m : monsters)
         if ((m.inSight || !onlyInSight) && (!best || Length(Flat(m.position - from)) < Length(Flat(best->position - from))))
             best = &m;
     return best;
+}
+
+// Away from every point nearer than radius, the nearest weighing most; zero when none is that near.
+engine::Vector2 Away(engine::Vector3 from, const std::vector<engine::Vector3>& points, float radius) {
+    engine::Vector2 away;
+    for (const engine::Vector3& p : points) {
+        const engine::Vector2 off = Flat(p - from);
+        const float l = Length(off);
+        if (l >= radius) continue;
+        const float w = l < 1e-3f ? 1e3f : 1 / (l * l);
+        away.x -= off.x * w;
+        away.y -= off.y * w;
+    }
+    return Unit(away);
 }
 
 std::vector<engine::Vector3> Positions(const std::vector<AutoSteer::Monster>& monsters, bool onlyInSight) {
@@ -54,33 +70,27 @@ std::vector<engine::Vector3> Positions(const std::vector<AutoSteer::Monster>& mo
 }  // namespace
 
 engine::Vector2 AutoSteer::Choose(const Situation& s, const Walkable& walkable, const Route& route) {
-    const engine::Vector2 dir = Wanted(s, route);
-    if (!walkable || Length(dir) == 0) return dir;
-    return Free(s.hero, dir, walkable);
+    const Step step = Wanted(s, route);
+    if (!walkable || step.routed || Length(step.dir) == 0) return step.dir;
+    return Free(s.hero, step.dir, walkable);
 }
 
-engine::Vector2 AutoSteer::Wanted(const Situation& s, const Route& route) {
-    if (s.endPoint) return Towards(s.hero, *s.endPoint, route);
+AutoSteer::Step AutoSteer::Wanted(const Situation& s, const Route& route) {
+    const engine::Vector2 flee = Away(s.hero, s.hazards, kHazardRadius);
+    if (Length(flee) > 0) return {flee};
+    if (s.endPoint) return {Towards(s.hero, *s.endPoint, route), kRouted};
     if (!s.monsters.empty()) return Fight(s, route);
     if (std::optional<engine::Vector2> loot = Nearest(s.hero, s.loot))
-        return Towards(s.hero, s.hero + engine::Vector3{loot->x, 0, loot->y}, route);
+        return {Towards(s.hero, s.hero + engine::Vector3{loot->x, 0, loot->y}, route), kRouted};
     return {};
 }
 
-engine::Vector2 AutoSteer::Fight(const Situation& s, const Route& route) {
+AutoSteer::Step AutoSteer::Fight(const Situation& s, const Route& route) {
     const std::vector<engine::Vector3> all = Positions(s.monsters, false);
     const engine::Vector2 nearest = *Nearest(s.hero, all);
     if (Length(nearest) < s.aimRange * kTooNear) {
-        // Away from everything within arm's reach, the nearest weighing most.
-        engine::Vector2 away;
-        for (const engine::Vector3& m : all) {
-            const engine::Vector2 off = Flat(m - s.hero);
-            const float l = Length(off);
-            if (l >= s.aimRange * kTooNear || l < 1e-4f) continue;
-            away.x -= off.x / (l * l);
-            away.y -= off.y / (l * l);
-        }
-        return Length(away) > 0 ? Unit(away) : Unit({-nearest.x, -nearest.y});
+        const engine::Vector2 away = Away(s.hero, all, s.aimRange * kTooNear);
+        return {Length(away) > 0 ? away : Unit({-nearest.x, -nearest.y})};
     }
     // The monster the gun aims at is the one to fight (else the nearest in sight, else the
     // nearest); the hero walks round to it while scenery is in the way, and closes in while it
@@ -91,12 +101,12 @@ engine::Vector2 AutoSteer::Fight(const Situation& s, const Route& route) {
     if (!focus) focus = NearestMonster(s.hero, s.monsters, true);
     if (!focus) focus = NearestMonster(s.hero, s.monsters, false);
     const engine::Vector2 target = Flat(focus->position - s.hero);
-    if (!focus->inSight || Length(target) > s.aimRange * kTooFar) return Towards(s.hero, focus->position, route);
+    if (!focus->inSight || Length(target) > s.aimRange * kTooFar) return {Towards(s.hero, focus->position, route), kRouted};
     // The gun fires only while the hero stands, so it mostly stands and now and then steps aside,
     // one way and then the other, out of the line of slow shots.
     const long cycle = static_cast<long>(std::floor(s.seconds / kCycleSeconds));
     if (s.seconds - static_cast<float>(cycle) * kCycleSeconds >= kSideStepSeconds) return {};
-    return Unit(Turn(target, cycle % 2 == 0 ? 90.0f : -90.0f));
+    return {Unit(Turn(target, cycle % 2 == 0 ? 90.0f : -90.0f))};
 }
 
 engine::Vector2 AutoSteer::Free(engine::Vector3 from, engine::Vector2 dir, const Walkable& walkable) {

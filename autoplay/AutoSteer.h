@@ -2,7 +2,7 @@
 // Where the automatic player walks: a pure choice from what it sees, so it can be tested without
 // a running game. It walks to the end point once a map is clear; among monsters it keeps the one
 // its gun aims at in sight and within reach, everything out of arm's length, standing to shoot and
-// stepping aside now and then so that slow shots miss; between fights it picks up dropped loot. Directions are world
+// stepping aside now and then so that slow shots miss, and it steps out of the way of monster shots close by; between fights it picks up dropped loot. Directions are world
 // (x, z) on the ground; a zero vector means stand.
 #include <functional>
 #include <optional>
@@ -24,6 +24,7 @@ public:
         engine::Vector3 hero;
         std::vector<Monster> monsters;  // living monsters that can be shot
         std::vector<engine::Vector3> loot;      // items lying on the ground
+        std::vector<engine::Vector3> hazards;   // monster shots in flight or burning on the floor
         std::optional<engine::Vector3> endPoint;
         float aimRange = 8;   // how far the gun picks targets
         float seconds = 0;    // simulated time of the run, for the side steps
@@ -42,15 +43,21 @@ public:
     static constexpr float kSideStepSeconds = 0.5f;  // how long a side step lasts
     static constexpr float kArrived = 0.5f;      // distance that counts as being there
     static constexpr float kProbe = 1.5f;        // how far ahead walkability is checked
+    static constexpr float kHazardRadius = 1.4f; // monster shots nearer than this are fled
 
-    // The direction to walk in, unit length or zero. Walks go by route when one is given (else
-    // straight). When walkable is given, a blocked direction is turned in steps of 45 degrees,
+    // The direction to walk in, unit length or zero. Walks to a goal go by route when one is
+    // given (else straight). Other moves (backing off, side steps, fleeing shots) are checked
+    // with walkable when it is given: a blocked direction is turned in steps of 45 degrees,
     // nearest turn first, until a free one is found.
     static engine::Vector2 Choose(const Situation& s, const Walkable& walkable = {}, const Route& route = {});
 
 private:
-    static engine::Vector2 Wanted(const Situation& s, const Route& route);
-    static engine::Vector2 Fight(const Situation& s, const Route& route);
+    struct Step {
+        engine::Vector2 dir;
+        bool routed = false;  // towards a goal by the route, already round what is in the way
+    };
+    static Step Wanted(const Situation& s, const Route& route);
+    static Step Fight(const Situation& s, const Route& route);
     static engine::Vector2 Free(engine::Vector3 from, engine::Vector2 dir, const Walkable& walkable);
 };
 
