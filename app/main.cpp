@@ -124,8 +124,7 @@ int main(int argc, char** argv) {
     int rc = options->headless ? engine::RunHeadless(run) : engine::RunWindowed(run);
     if (autoplayer && !autoplayer->Finished()) {
         // A run that never reached its end screen is reported as such, never as a result.
-        const game::RunSummary s = autoplayer->Summary();
-        std::printf("%s\n%s\n", s.PlayLine().c_str(), s.SpeedLine().c_str());
+        autoplayer->Summary().Print();
         // Cut short by --frames it was asked to be; without it, the bound was hit and that is a failure.
         if (options->frames < 0) {
             std::fprintf(stderr, "game: the automatic run ended after %d frames without reaching its end screen\n", run.frames);

@@ -1,7 +1,6 @@
 #include "autoplay/AutoPlayer.h"
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "GameData.pb.h"
@@ -142,9 +141,7 @@ void AutoPlayer::RunFrame(long frame) {
         m_summary.outcome = *end;
         m_endFrame = frame;
         MoveKeys{}.Apply();
-        const RunSummary s = Summary();
-        std::printf("%s\n%s\n", s.PlayLine().c_str(), s.SpeedLine().c_str());
-        std::fflush(stdout);
+        Summary().Print();
         return;
     }
     Steer();

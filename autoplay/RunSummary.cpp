@@ -30,4 +30,9 @@ std::string RunSummary::SpeedLine() const {
     return line;
 }
 
+void RunSummary::Print() const {
+    std::printf("%s\n%s\n", PlayLine().c_str(), SpeedLine().c_str());
+    std::fflush(stdout);
+}
+
 }  // namespace game

@@ -21,6 +21,8 @@ struct RunSummary {
 
     std::string PlayLine() const;
     std::string SpeedLine() const;
+    // Both lines on standard output.
+    void Print() const;
 };
 
 }  // namespace game
