@@ -9,7 +9,8 @@ const char* GameOptions::Usage() {
            "  --headless          run without a window (no display, no audio device needed)\n"
            "  --frames N          run N frames, then exit (headless frames are 1/60 s each)\n"
            "  --scene NAME        start in scene NAME instead of the start scene\n"
-           "  --autoplay          let the automatic player drive the game\n"
+           "  --autoplay          let the automatic player play the run and print a summary at its end\n"
+           "  --seed S            start every random source from the whole number S (same seed, same play)\n"
            "  --data-dir DIR      private storage folder (progress record, settings)\n"
            "  --assets-dir DIR    folder holding the bundles \"res\" and \"_config\"\n"
            "  --screenshot FILE   write a PNG of the last frame (needs a GL context, e.g. under Xvfb)\n"
@@ -53,6 +54,15 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             o.frames = n;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            uint32_t s = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+            if (ec != std::errc() || p != v.data() + v.size()) {
+                error = "--seed needs a whole number from 0 to 4294967295, got " + v;
+                return std::nullopt;
+            }
+            o.seed = s;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--data-dir") {

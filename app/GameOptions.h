@@ -1,5 +1,6 @@
 #pragma once
 // Command-line options of the game executable.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ struct GameOptions {
     bool autoplay = false;
     bool help = false;
     long frames = -1;  // -1: until quit
+    std::optional<uint32_t> seed;  // every random source starts from it; unset: unpredictable
     std::string scene;
     std::string dataDir;
     std::string assetsDir;

@@ -6,15 +6,10 @@
 #include <sstream>
 #include <utility>
 
+#include "autoplay/ScreenButtons.h"
 #include "engine/app/SceneManager.h"
 #include "engine/log/Log.h"
-#include "engine/object/SceneObject.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
 #include "engine/window/PointerInput.h"
 
 namespace game {
@@ -39,20 +34,6 @@ template <class T>
 bool Number(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
-}
-
-bool IsInside(const engine::SceneObject* hit, const engine::SceneObject& target) {
-    for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
-        if (&t->gameObject() == &target) return true;
-    return false;
-}
-
-void Collect(engine::SceneObject& obj, const std::string& name, std::vector<engine::SceneObject*>& out) {
-    if (!obj.activeInHierarchy()) return;
-    if (obj.name() == name)
-        if (const engine::Graphic* g = obj.GetComponent<engine::Graphic>(); g && g->raycastTarget() && g->enabled())
-            out.push_back(&obj);
-    for (engine::Transform* child : obj.transform().children()) Collect(child->gameObject(), name, out);
 }
 
 }  // namespace
@@ -144,7 +125,7 @@ bool InputScript::Met(const Section& section) const {
     switch (section.await) {
         case Await::Start: return true;
         case Await::Scene: return engine::SceneManager::Get().ActiveSceneName() == section.name;
-        case Await::Target: return FindTarget(section.name).has_value();
+        case Await::Target: return ScreenButtons::FindTarget(section.name).has_value();
     }
     return false;
 }
@@ -162,9 +143,7 @@ void InputScript::Send(const Step& step) const {
             engine::Platform::RequestQuit();
             break;
         case Kind::Click:
-            if (std::optional<engine::Vector2> at = FindTarget(step.name)) {
-                engine::PointerInput::Send({PointerEvent::Down, *at, kMousePointer});
-                engine::PointerInput::Send({PointerEvent::Up, *at, kMousePointer});
+            if (ScreenButtons::Click(step.name)) {
                 engine::Log("input script: clicked " + step.name);
             } else {
                 engine::LogWarning("input script line " + std::to_string(step.line) + ": no active target named " +
@@ -172,23 +151,6 @@ void InputScript::Send(const Step& step) const {
             }
             break;
     }
-}
-
-std::optional<engine::Vector2> InputScript::FindTarget(const std::string& name) {
-    engine::UISystem::Get().Layout();
-    std::vector<engine::SceneObject*> found;
-    for (engine::Canvas* canvas : engine::UISystem::Get().Canvases()) Collect(canvas->gameObject(), name, found);
-    // Front-most first: later canvases and later siblings draw over earlier ones. A target only
-    // counts when a press at its centre would reach it, as a person's tap would.
-    for (auto it = found.rbegin(); it != found.rend(); ++it) {
-        const engine::RectTransform* rt = engine::RectTransform::Find(**it);
-        if (!rt) continue;
-        engine::UIRect r = rt->GetScreenRect();
-        engine::Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
-        std::vector<engine::RaycastResult> hits = engine::EventSystem::Get().RaycastAll(centre);
-        if (!hits.empty() && IsInside(hits.front().gameObject.Get(), **it)) return centre;
-    }
-    return std::nullopt;
 }
 
 }  // namespace game

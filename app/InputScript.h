@@ -34,10 +34,6 @@ public:
     void RunFrame(long frame);
     bool Done() const;
 
-    // The screen centre of the front-most active raycast target named name; nothing when no such
-    // target is on screen.
-    static std::optional<engine::Vector2> FindTarget(const std::string& name);
-
 private:
     enum class Kind { KeyDown, KeyUp, Click, PointerDown, PointerMove, PointerUp, Quit };
     enum class Await { Start, Scene, Target };

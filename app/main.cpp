@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/CoreTestScene.h"
+#include "autoplay/AutoPlayer.h"
+#include "combat/base/CombatRandom.h"
 #include "combat/scenes/BulletTestScene.h"
 #include "combat/scenes/CombatTestScene.h"
 #include "app/GameOptions.h"
@@ -16,6 +18,7 @@
 #include "app/UiFrameworkScene.h"
 #include "app/UiTestScene.h"
 #include "core/GameMain.h"
+#include "data/record/DataRandom.h"
 #include "data/run/GameData.h"
 #include "level/flow/LevelScenes.h"
 #include "engine/app/SceneManager.h"
@@ -33,6 +36,9 @@ namespace {
 
 // How long a run told to end on a scene keeps going there, so that the scene settles.
 constexpr int kFramesAfterUntilScene = 30;
+
+// A headless automatic run without --frames plays until its end screen, within this bound.
+constexpr long kAutoplayFrameLimit = 360000;
 
 // The game opens on the start screen.
 constexpr const char* kDefaultScene = game::StartScreens::kStartScene;
@@ -59,6 +65,13 @@ void ChooseRunFor(const std::string& scene) {
     if (scene.rfind("level", 0) == 0 && !root.ChooseGameData) root.ChooseGameData = game::GameData::NewRun(0);
 }
 
+// Every random source of the game draws the same numbers again from the same seed.
+void SeedRandomSources(const game::GameOptions& options) {
+    if (!options.seed) return;
+    game::CombatRandom::Seed(*options.seed);
+    game::DataRandom::Seed(*options.seed);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +93,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    SeedRandomSources(*options);
     game::SetUpEngine(*options, GAME_STREAMING_ASSETS);
     if (!game::SetUpGame(*options)) {
         std::fprintf(stderr, "game: the account service address is refused: %s\n", options->serviceAddress.c_str());
@@ -100,17 +114,29 @@ int main(int argc, char** argv) {
     run.title = "Shooter";
     run.frames = options->frames < 0 ? 0 : static_cast<int>(options->frames);
     // Headless runs end by themselves: half a minute of play unless told otherwise.
-    if (options->headless && options->frames < 0) run.frames = 1800;
+    if (options->headless && options->frames < 0) run.frames = options->autoplay ? kAutoplayFrameLimit : 1800;
+    std::optional<game::AutoPlayer> autoplayer;
+    if (options->autoplay) autoplayer.emplace();
     run.screenshotPath = options->screenshot;
     // Waits for the network and the loading screen count real time, so a headless run that must
     // reach a scene ends on that scene rather than after a guessed number of frames.
     int framesInTarget = 0;
     run.onFrame = [&](int frame) {
         if (script) script->RunFrame(frame);
+        if (autoplayer) autoplayer->RunFrame(frame);
         if (options->untilScene.empty() || engine::SceneManager::Get().ActiveSceneName() != options->untilScene) return;
         if (++framesInTarget == kFramesAfterUntilScene) engine::Platform::RequestQuit();
     };
     int rc = options->headless ? engine::RunHeadless(run) : engine::RunWindowed(run);
+    if (autoplayer && !autoplayer->Finished()) {
+        // A run that never reached its end screen is reported as such, never as a result.
+        autoplayer->Summary().Print();
+        // Cut short by --frames it was asked to be; without it, the bound was hit and that is a failure.
+        if (options->frames < 0) {
+            std::fprintf(stderr, "game: the automatic run ended after %d frames without reaching its end screen\n", run.frames);
+            if (rc == 0) rc = 1;
+        }
+    }
     if (game::GameMain::Exists())
         engine::Log("logic steps ran: " + std::to_string(game::GameMain::GetIns().LogicStepCount()));
     engine::World::Get().Reset();

@@ -29,4 +29,9 @@ int CombatRandom::RangeInt(int a, int b) {
 
 void CombatRandom::SetSource(std::function<float()> s) { source() = std::move(s); }
 
+void CombatRandom::Seed(uint32_t seed) {
+    source() = nullptr;
+    engine().seed(seed);
+}
+
 }  // namespace game

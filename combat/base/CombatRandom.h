@@ -1,6 +1,7 @@
 #pragma once
 // The uniform random numbers of combat (the damage roll, spreads, aim points). Tests replace the
 // source to pin outcomes.
+#include <cstdint>
 #include <functional>
 
 namespace game {
@@ -15,6 +16,8 @@ public:
     static int RangeInt(int a, int b);
     // Replaces the source; an empty function restores the default generator.
     static void SetSource(std::function<float()> source);
+    // Restarts the default generator from a seed (and drops a replaced source).
+    static void Seed(uint32_t seed);
 };
 
 }  // namespace game

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
-#include <random>
+#include <cmath>
 
 #include "core/GameMain.h"
 #include "data/inventory/ChestKeyChangeEvent.h"
 #include "data/record/CurrencyChangeEvent.h"
+#include "data/record/DataRandom.h"
 #include "data/equipment/Equip.h"
 #include "data/equipment/EquipChangeEvent.h"
 #include "data/equipment/EquipPlusMaterialChangeEvent.h"
@@ -227,11 +228,12 @@ bool ItemConfig::IsHaveType(const std::vector<ItemGroup>& list, ItemGroup type) 
 }
 
 int ItemConfig::GetIndexByWeights(const std::vector<float>& list) {
-    static std::mt19937 rng{std::random_device{}()};
     float sum = 0;
     for (float w : list) sum += w;
     if (list.empty() || !(sum > 0)) return 0;
-    float rest = std::uniform_real_distribution<float>(0, sum)(rng);
+    // The data draws share one generator, so a seeded run draws the same items again.
+    float rest = DataRandom::Value(0, sum);
+    if (rest >= sum) rest = std::nextafter(sum, 0.0f);
     for (size_t i = 0; i < list.size(); ++i) {
         rest -= list[i];
         if (rest < 0) return static_cast<int>(i);

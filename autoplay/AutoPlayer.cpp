@@ -1,0 +1,219 @@
+#include "autoplay/AutoPlayer.h"
+
+#include <cmath>
+#include <vector>
+
+#include "GameData.pb.h"
+#include "GameLevelData.pb.h"
+#include "autoplay/AutoSteer.h"
+#include "autoplay/ScreenButtons.h"
+#include "combat/actors/ActorAttribute.h"
+#include "combat/actors/AttackLayerMask.h"
+#include "combat/actors/EnergyAttribute.h"
+#include "combat/actors/EntityGroup.h"
+#include "combat/base/CombatRun.h"
+#include "combat/bullets/DamageAttribute.h"
+#include "core/GameEntity.h"
+#include "core/GameMain.h"
+#include "core/SystemTemplate.h"
+#include "data/run/GameData.h"
+#include "engine/camera/Camera.h"
+#include "engine/log/Log.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/object/SceneObject.h"
+#include "engine/platform/Platform.h"
+#include "level/flow/GameLevel.h"
+#include "level/flow/TranslationSwitchMapState.h"
+#include "ui/framework/UIManager.h"
+
+namespace game {
+namespace {
+
+// Buttons that carry a run on, tried in this order: the first buff of a buff offer, the close
+// button of a buff's details, the refusal of a revive (which leads to the failure screen), and
+// the confirmation of a run level gained.
+constexpr const char* kRunButtons[] = {"reel0", "close", "closebtn", "exitbtn"};
+constexpr const char* kEnergySkillButton = "skillBar";
+
+// The end screens and what they mean.
+constexpr std::pair<UIType, RunSummary::Outcome> kEndScreens[] = {
+    {UIType::UIGameFinish, RunSummary::Outcome::Won},
+    {UIType::UIGameFailure, RunSummary::Outcome::Lost},
+};
+
+constexpr float kDefaultAimRange = 8;
+constexpr float kWalkableSlack = 0.3f;
+constexpr float kChestHeight = 0.8f;
+constexpr float kCornerReached = 0.3f;
+
+template <class T>
+std::vector<T*> Members(GameComType type) {
+    std::vector<T*> out;
+    if (SystemTemplate* system = GameMain::GetIns().GetSystem(type))
+        for (engine::ObjectId id : system->GetComList())
+            if (auto* com = dynamic_cast<T*>(SystemTemplate::Resolve(id))) out.push_back(com);
+    return out;
+}
+
+// Whether a shot from the hero at chest height would reach a point without striking the scenery.
+bool InSight(engine::Vector3 hero, engine::Vector3 target) {
+    static const uint32_t scenery = engine::Layers::MaskOf(engine::Layers::NameToLayer("Default"));
+    const engine::Vector3 from = hero + engine::Vector3{0, kChestHeight, 0};
+    const engine::Vector3 d = target + engine::Vector3{0, kChestHeight, 0} - from;
+    const float distance = d.magnitude();
+    if (distance < 1e-3f) return true;
+    return !engine::PhysicsWorld::Get().Raycast(from, d / distance, distance, scenery, false);
+}
+
+std::vector<AutoSteer::Monster> LivingMonsters(const GameEntity& hero) {
+    const EntityGroup* own = hero.GetCom<EntityGroup>();
+    const GameEntity* aimed = own ? own->Target().Get() : nullptr;
+    const engine::Vector3 from = hero.transform().position();
+    std::vector<AutoSteer::Monster> out;
+    for (EntityGroup* group : Members<EntityGroup>(GameComType::EntityGroup)) {
+        const GameEntity* e = group->GetGameEntity().Get();
+        if (group->Group != EntityGroupType::Monster || !AttackLayerMask::CanAminCheck(e) || !e->gameObject().activeInHierarchy())
+            continue;
+        const engine::Vector3 p = e->transform().position();
+        out.push_back({p, InSight(from, p), e == aimed});
+    }
+    return out;
+}
+
+// The first path corner that is not where the hero already stands; the goal itself without a path.
+engine::Vector3 NextCorner(engine::Vector3 from, engine::Vector3 to) {
+    for (const engine::Vector3& corner : engine::NavMesh::FindPath(from, to)) {
+        const float dx = corner.x - from.x, dz = corner.z - from.z;
+        if (dx * dx + dz * dz > kCornerReached * kCornerReached) return corner;
+    }
+    return to;
+}
+
+std::vector<engine::Vector3> LootOnGround() {
+    std::vector<engine::Vector3> out;
+    for (GameCom* loot : Members<GameCom>(GameComType::LootTrigger))
+        if (const GameEntity* e = loot->GetGameEntity().Get()) out.push_back(e->transform().position());
+    return out;
+}
+
+// Bullets fired by monsters, in flight or lying burning on the floor.
+std::vector<engine::Vector3> MonsterShots() {
+    std::vector<engine::Vector3> out;
+    for (DamageAttribute* bullet : Members<DamageAttribute>(GameComType::DamageAttribute))
+        if (const GameEntity* e = bullet->GetGameEntity().Get(); e && bullet->ActtackGroup == EntityGroupType::Monster)
+            out.push_back(e->transform().position());
+    return out;
+}
+
+std::optional<engine::Vector3> EndPoint() {
+    for (GameLevel* level : Members<GameLevel>(GameComType::GameLevel))
+        if (auto* walk = dynamic_cast<TranslationSwitchMapState*>(level->CurrectState()))
+            if (const engine::SceneObject* end = walk->EndPoint().Get()) return end->transform().position();
+    return std::nullopt;
+}
+
+bool Walkable(engine::Vector3, engine::Vector3 to) {
+    std::optional<engine::Vector3> spot = engine::NavMesh::SamplePosition(to, kWalkableSlack * 2);
+    if (!spot) return false;
+    const float dx = spot->x - to.x, dz = spot->z - to.z;
+    return dx * dx + dz * dz <= kWalkableSlack * kWalkableSlack;
+}
+
+double SimulatedSeconds() {
+    const GameMain& root = GameMain::GetIns();
+    return static_cast<double>(root.LogicStepCount()) * static_cast<double>(root.FixedDelta());
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer() : m_wallStart(std::chrono::steady_clock::now()) {}
+
+void AutoPlayer::RunFrame(long frame) {
+    if (!GameMain::Exists()) return;
+    if (m_endFrame) {
+        if (frame - *m_endFrame >= kFramesAfterEnd) engine::Platform::RequestQuit();
+        return;
+    }
+    Observe();
+    if (std::optional<RunSummary::Outcome> end = EndScreen()) {
+        m_summary.outcome = *end;
+        m_endFrame = frame;
+        MoveKeys{}.Apply();
+        Summary().Print();
+        return;
+    }
+    Steer();
+    if (frame % kPressEveryFrames == 0) PressButtons();
+}
+
+RunSummary AutoPlayer::Summary() const {
+    RunSummary s = m_summary;
+    s.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_wallStart).count();
+    return s;
+}
+
+void AutoPlayer::Observe() {
+    GameMain& root = GameMain::GetIns();
+    m_summary.playSeconds = SimulatedSeconds();
+    m_summary.kills = CombatRun::Get().KillAnyMonsterNum();
+    const GameData* run = root.ChooseGameData.get();
+    if (!run) return;
+    m_summary.mapsCleared = run->Data().levelindex();
+    m_summary.loot = run->Data().loots_size();
+    m_summary.chapterNumber = run->Data().levelgroup() + 1;
+    if (const rec::GameLevelData* chapter = run->GameLevelData.get()) {
+        m_summary.chapter = chapter->resname();
+        m_summary.mapCount = chapter->maxlevelcount();
+    }
+}
+
+void AutoPlayer::Steer() {
+    const GameEntity* hero = GameMain::GetIns().Player.Get();
+    if (!AttackLayerMask::CanAminCheck(hero)) {
+        if (!(m_keys == MoveKeys{})) (m_keys = MoveKeys{}).Apply();
+        return;
+    }
+    AutoSteer::Situation s;
+    s.hero = hero->transform().position();
+    s.monsters = LivingMonsters(*hero);
+    s.loot = LootOnGround();
+    s.hazards = MonsterShots();
+    s.endPoint = EndPoint();
+    s.seconds = static_cast<float>(m_summary.playSeconds);
+    const ActorAttribute* att = hero->GetCom<ActorAttribute>();
+    const float aim = att ? att->GetAttribute(AttType::AimingRange) : 0;
+    s.aimRange = aim > 0 ? aim : kDefaultAimRange;
+    const engine::Camera* cam = engine::Camera::main();
+    const float heading = cam ? cam->transform().eulerAngles().y : 0.0f;
+    m_keys = MoveKeys::For(AutoSteer::Choose(s, Walkable, NextCorner), heading);
+    m_keys.Apply();
+}
+
+void AutoPlayer::PressButtons() {
+    for (const char* name : kRunButtons)
+        if (ScreenButtons::Click(name)) {
+            engine::Log(std::string("autoplay: pressed ") + name);
+            return;
+        }
+    UseEnergySkill();
+}
+
+void AutoPlayer::UseEnergySkill() {
+    const GameEntity* hero = GameMain::GetIns().Player.Get();
+    const EnergyAttribute* energy = hero ? hero->GetCom<EnergyAttribute>() : nullptr;
+    if (!energy || energy->BarCount() <= 0 || energy->EnergyPercent < static_cast<float>(energy->BarCount())) return;
+    ScreenButtons::Click(kEnergySkillButton);
+}
+
+std::optional<RunSummary::Outcome> AutoPlayer::EndScreen() const {
+    const UIManager* ui = UIManager::Ins.Get();
+    if (!ui) return std::nullopt;
+    for (const UIRes& res : ui->stack())
+        for (const auto& [type, outcome] : kEndScreens)
+            if (res.uitype == type && res.uiobj.Get()) return outcome;
+    return std::nullopt;
+}
+
+}  // namespace game

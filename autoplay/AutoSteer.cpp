@@ -1,0 +1,121 @@
+#include "autoplay/AutoSteer.h"
+
+#include <cmath>
+
+namespace game {
+namespace {
+
+engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.z}; }
+
+engine::Vector2 Unit(engine::Vector2 v) {
+    const float m = std::sqrt(v.x * v.x + v.y * v.y);
+    return m > 1e-4f ? engine::Vector2{v.x / m, v.y / m} : engine::Vector2{};
+}
+
+float Length(engine::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+engine::Vector2 Turn(engine::Vector2 v, float degrees) {
+    const float r = degrees * 3.14159265f / 180.0f;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+// The nearest point of a list, by ground distance; nothing for an empty list.
+std::optional<engine::Vector2> Nearest(engine::Vector3 from, const std::vector<engine::Vector3>& points) {
+    std::optional<engine::Vector2> best;
+    for (const engine::Vector3& p : points) {
+        const engine::Vector2 d = Flat(p - from);
+        if (!best || Length(d) < Length(*best)) best = d;
+    }
+    return best;
+}
+
+// Towards a point, by the route when there is one; zero once there.
+engine::Vector2 Towards(engine::Vector3 from, engine::Vector3 to, const AutoSteer::Route& route) {
+    if (Length(Flat(to - from)) <= AutoSteer::kArrived) return {};
+    return Unit(Flat((route ? route(from, to) : to) - from));
+}
+
+constexpr bool kRouted = true;
+
+const AutoSteer::Monster* NearestMonster(engine::Vector3 from, const std::vector<AutoSteer::Monster>& monsters, bool onlyInSight) {
+    const AutoSteer::Monster* best = nullptr;
+    for (const AutoSteer::Monster& m : monsters)
+        if ((m.inSight || !onlyInSight) && (!best || Length(Flat(m.position - from)) < Length(Flat(best->position - from))))
+            best = &m;
+    return best;
+}
+
+// Away from every point nearer than radius, the nearest weighing most; zero when none is that near.
+engine::Vector2 Away(engine::Vector3 from, const std::vector<engine::Vector3>& points, float radius) {
+    engine::Vector2 away;
+    for (const engine::Vector3& p : points) {
+        const engine::Vector2 off = Flat(p - from);
+        const float l = Length(off);
+        if (l >= radius) continue;
+        const float w = l < 1e-3f ? 1e3f : 1 / (l * l);
+        away.x -= off.x * w;
+        away.y -= off.y * w;
+    }
+    return Unit(away);
+}
+
+std::vector<engine::Vector3> Positions(const std::vector<AutoSteer::Monster>& monsters, bool onlyInSight) {
+    std::vector<engine::Vector3> out;
+    for (const AutoSteer::Monster& m : monsters)
+        if (m.inSight || !onlyInSight) out.push_back(m.position);
+    return out;
+}
+
+}  // namespace
+
+engine::Vector2 AutoSteer::Choose(const Situation& s, const Walkable& walkable, const Route& route) {
+    const Step step = Wanted(s, route);
+    if (!walkable || step.routed || Length(step.dir) == 0) return step.dir;
+    return Free(s.hero, step.dir, walkable);
+}
+
+AutoSteer::Step AutoSteer::Wanted(const Situation& s, const Route& route) {
+    const engine::Vector2 flee = Away(s.hero, s.hazards, kHazardRadius);
+    if (Length(flee) > 0) return {flee};
+    if (s.endPoint) return {Towards(s.hero, *s.endPoint, route), kRouted};
+    if (!s.monsters.empty()) return Fight(s, route);
+    if (std::optional<engine::Vector2> loot = Nearest(s.hero, s.loot))
+        return {Towards(s.hero, s.hero + engine::Vector3{loot->x, 0, loot->y}, route), kRouted};
+    return {};
+}
+
+AutoSteer::Step AutoSteer::Fight(const Situation& s, const Route& route) {
+    const std::vector<engine::Vector3> all = Positions(s.monsters, false);
+    const engine::Vector2 nearest = *Nearest(s.hero, all);
+    if (Length(nearest) < s.aimRange * kTooNear) {
+        const engine::Vector2 away = Away(s.hero, all, s.aimRange * kTooNear);
+        return {Length(away) > 0 ? away : Unit({-nearest.x, -nearest.y})};
+    }
+    // The monster the gun aims at is the one to fight (else the nearest in sight, else the
+    // nearest); the hero walks round to it while scenery is in the way, and closes in while it
+    // is out of reach.
+    const Monster* focus = nullptr;
+    for (const Monster& m : s.monsters)
+        if (m.targeted) focus = &m;
+    if (!focus) focus = NearestMonster(s.hero, s.monsters, true);
+    if (!focus) focus = NearestMonster(s.hero, s.monsters, false);
+    const engine::Vector2 target = Flat(focus->position - s.hero);
+    if (!focus->inSight || Length(target) > s.aimRange * kTooFar) return {Towards(s.hero, focus->position, route), kRouted};
+    // The gun fires only while the hero stands, so it mostly stands and now and then steps aside,
+    // one way and then the other, out of the line of slow shots.
+    const long cycle = static_cast<long>(std::floor(s.seconds / kCycleSeconds));
+    if (s.seconds - static_cast<float>(cycle) * kCycleSeconds >= kSideStepSeconds) return {};
+    return {Unit(Turn(target, cycle % 2 == 0 ? 90.0f : -90.0f))};
+}
+
+engine::Vector2 AutoSteer::Free(engine::Vector3 from, engine::Vector2 dir, const Walkable& walkable) {
+    static constexpr float kTurns[] = {0, 45, -45, 90, -90, 135, -135, 180};
+    for (float turn : kTurns) {
+        const engine::Vector2 d = Turn(dir, turn);
+        if (walkable(from, from + engine::Vector3{d.x * kProbe, 0, d.y * kProbe})) return d;
+    }
+    return {};
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// What the automatic player reports when a run ends: the chapter, how it ended, maps cleared,
+// kills, loot and play time, then how fast the simulation ran. The first line depends only on the
+// play, so two runs from one seed print the same first line; the speed line counts wall time.
+#include <string>
+
+namespace game {
+
+struct RunSummary {
+    enum class Outcome { Unfinished, Won, Lost };
+
+    std::string chapter;       // the chapter record's name
+    int chapterNumber = 0;     // counted from 1
+    Outcome outcome = Outcome::Unfinished;
+    int mapsCleared = 0;
+    int mapCount = 0;
+    int kills = 0;
+    int loot = 0;              // collected item entries
+    double playSeconds = 0;    // simulated
+    double wallSeconds = 0;
+
+    std::string PlayLine() const;
+    std::string SpeedLine() const;
+    // Both lines on standard output.
+    void Print() const;
+};
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "autoplay/ScreenButtons.h"
+
+#include <vector>
+
+#include "engine/object/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "engine/window/PointerInput.h"
+
+namespace game {
+namespace {
+
+constexpr int kMousePointer = -1;  // the id the window gives the mouse
+
+bool IsInside(const engine::SceneObject* hit, const engine::SceneObject& target) {
+    for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == &target) return true;
+    return false;
+}
+
+void Collect(engine::SceneObject& obj, const std::string& name, std::vector<engine::SceneObject*>& out) {
+    if (!obj.activeInHierarchy()) return;
+    if (obj.name() == name)
+        if (const engine::Graphic* g = obj.GetComponent<engine::Graphic>(); g && g->raycastTarget() && g->enabled())
+            out.push_back(&obj);
+    for (engine::Transform* child : obj.transform().children()) Collect(child->gameObject(), name, out);
+}
+
+}  // namespace
+
+std::optional<engine::Vector2> ScreenButtons::FindTarget(const std::string& name) {
+    engine::UISystem::Get().Layout();
+    std::vector<engine::SceneObject*> found;
+    for (engine::Canvas* canvas : engine::UISystem::Get().Canvases()) Collect(canvas->gameObject(), name, found);
+    // Front-most first: later canvases and later siblings draw over earlier ones. A target only
+    // counts when a press at its centre would reach it, as a person's tap would.
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        const engine::RectTransform* rt = engine::RectTransform::Find(**it);
+        if (!rt) continue;
+        engine::UIRect r = rt->GetScreenRect();
+        engine::Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+        std::vector<engine::RaycastResult> hits = engine::EventSystem::Get().RaycastAll(centre);
+        if (!hits.empty() && IsInside(hits.front().gameObject.Get(), **it)) return centre;
+    }
+    return std::nullopt;
+}
+
+void ScreenButtons::Tap(engine::Vector2 point) {
+    engine::PointerInput::Send({engine::PointerEvent::Down, point, kMousePointer});
+    engine::PointerInput::Send({engine::PointerEvent::Up, point, kMousePointer});
+}
+
+bool ScreenButtons::Click(const std::string& name) {
+    std::optional<engine::Vector2> at = FindTarget(name);
+    if (!at) return false;
+    Tap(*at);
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#include "autoplay/AutoSteer.h"
+
+#include <gtest/gtest.h>
+
+#include "autoplay/MoveKeys.h"
+
+namespace game {
+namespace {
+
+using V2 = engine::Vector2;
+using V3 = engine::Vector3;
+
+AutoSteer::Situation At(V3 hero) {
+    AutoSteer::Situation s;
+    s.hero = hero;
+    s.aimRange = 8;
+    s.seconds = 1;  // past the side step of the first cycle: standing time
+    return s;
+}
+
+void ExpectDir(V2 got, V2 want) {
+    EXPECT_NEAR(got.x, want.x, 1e-3f);
+    EXPECT_NEAR(got.y, want.y, 1e-3f);
+}
+
+TEST(AutoSteer, ChoosesByWhatItSees) {
+    struct Case {
+        const char* what;
+        AutoSteer::Situation s;
+        V2 want;
+    };
+    AutoSteer::Situation end = At({0, 0, 0});
+    end.endPoint = V3{0, 0, 5};
+    end.monsters = {{{3, 0, 0}}};  // a cleared map's stragglers never hold the hero back
+    AutoSteer::Situation far = At({0, 0, 0});
+    far.monsters = {{{10, 0, 0}}};
+    AutoSteer::Situation near = At({0, 0, 0});
+    near.monsters = {{{0, 0, 2}}};
+    AutoSteer::Situation inReach = At({0, 0, 0});
+    inReach.monsters = {{{5, 0, 0}}};
+    AutoSteer::Situation hidden = At({0, 0, 0});
+    hidden.monsters = {{{0, 0, 5}, false, true}, {{5, 0, 0}, true, false}};
+    AutoSteer::Situation loot = At({0, 0, 0});
+    loot.loot = {{0, 0, -4}};
+    AutoSteer::Situation shot = At({0, 0, 0});
+    shot.monsters = {{{5, 0, 0}}};
+    shot.hazards = {{-1, 0, 0}};
+    const Case cases[] = {
+        {"walks to the end point of a cleared map", end, {0, 1}},
+        {"closes in on a monster out of reach", far, {1, 0}},
+        {"backs off from a monster at arm's length", near, {0, -1}},
+        {"stands to shoot a monster in reach", inReach, {0, 0}},
+        {"walks to the monster its gun aims at while scenery hides it", hidden, {0, 1}},
+        {"picks up loot when no monster is left", loot, {0, -1}},
+        {"steps out of the way of a shot close by", shot, {1, 0}},
+        {"stands when there is nothing to do", At({0, 0, 0}), {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectDir(AutoSteer::Choose(c.s), c.want);
+    }
+}
+
+TEST(AutoSteer, StepsAsideNowAndThenEachWayInTurn) {
+    AutoSteer::Situation s = At({0, 0, 0});
+    s.monsters = {{{5, 0, 0}}};
+    s.seconds = 0.1f;
+    const V2 first = AutoSteer::Choose(s);
+    s.seconds = AutoSteer::kCycleSeconds + 0.1f;
+    const V2 second = AutoSteer::Choose(s);
+    EXPECT_NEAR(std::abs(first.y), 1, 1e-3f);  // across the line to the monster
+    EXPECT_NEAR(first.y, -second.y, 1e-3f);
+}
+
+TEST(AutoSteer, GoalsFollowTheRouteAndOtherMovesTurnFromBlockedGround) {
+    AutoSteer::Situation s = At({0, 0, 0});
+    s.loot = {{0, 0, 6}};
+    // The route leads round by the right; a wall ahead must not turn a routed walk away.
+    auto route = [](V3, V3) { return V3{3, 0, 3}; };
+    auto noWayAhead = [](V3, V3 to) { return to.z <= 0.1f; };
+    const V2 routed = AutoSteer::Choose(s, noWayAhead, route);
+    ExpectDir(routed, {0.7071f, 0.7071f});
+
+    AutoSteer::Situation near = At({0, 0, 0});
+    near.monsters = {{{0, 0, -2}}};  // backing off means forward, which is blocked
+    const V2 turned = AutoSteer::Choose(near, noWayAhead);
+    EXPECT_LE(turned.y, 0.1f);
+    EXPECT_NEAR(std::abs(turned.x), 1, 1e-3f);  // the nearest free turn, a quarter round
+
+    auto nowhere = [](V3, V3) { return false; };
+    ExpectDir(AutoSteer::Choose(near, nowhere), {0, 0});
+}
+
+TEST(MoveKeys, RoundsToTheEightDirectionsSeenFromTheCamera) {
+    EXPECT_EQ(MoveKeys::For({0, 1}, 0), (MoveKeys{true, false, false, false}));
+    EXPECT_EQ(MoveKeys::For({-1, -1}, 0), (MoveKeys{false, true, true, false}));
+    EXPECT_EQ(MoveKeys::For({1, 0.1f}, 0), (MoveKeys{false, false, false, true}));
+    EXPECT_EQ(MoveKeys::For({0, 0}, 0), MoveKeys{});
+    // A camera turned a quarter round: world +x is straight up the screen.
+    EXPECT_EQ(MoveKeys::For({1, 0}, 90), (MoveKeys{true, false, false, false}));
+}
+
+}  // namespace
+}  // namespace game
