@@ -31,10 +31,11 @@
 namespace game {
 namespace {
 
-// Buttons that carry a run on, tried in this order: the first buff of a buff offer, the close
-// button of a buff's details, the refusal of a revive (which leads to the failure screen), and
-// the confirmation of a run level gained.
-constexpr const char* kRunButtons[] = {"reel0", "close", "closebtn", "exitbtn"};
+// Buttons that carry the game on, tried in this order: the start screen's start button (sign-in,
+// then the lobby), the level page's start button (energy paid, then chapter 1), the first buff of
+// a buff offer, the close button of a buff's details, the refusal of a revive (which leads to the
+// failure screen), and the confirmation of a run level gained.
+constexpr const char* kRunButtons[] = {"StartButton", "LevelStartButton", "reel0", "close", "closebtn", "exitbtn"};
 constexpr const char* kEnergySkillButton = "skillBar";
 
 // The end screens and what they mean.
