@@ -1,5 +1,7 @@
 #include "ui/framework/UIManagerBuilder.h"
 
+#include "ui/framework/UIItemBox.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -175,6 +177,7 @@ UIManager* UIManagerBuilder::Build(UIType defaultuitype, std::vector<UIScreenEnt
     manager->textinfor = hint;
     manager->uitransition = veil;
     manager->uitexttishi = ToastTemplate();
+    manager->itembox = UIItemBox::Template();
     manager->defaultuitype = defaultuitype;
     manager->uiobjs = std::move(uiobjs);
     if (configure) configure(*manager);

@@ -1,7 +1,8 @@
 #pragma once
 // Builds a scene's standard screen set-up: a canvas scaled from 750 x 1334 with its layers (the
 // HUD layer hudtrans, the screen layer uipara, then the damage flash, the hint panel and the
-// transition veil above every screen), the toast template, and the scene's UIManager over them.
+// transition veil above every screen), the toast and item cell templates, and the scene's UIManager
+// over them.
 // Scenes call Build from their scene builder; the pieces are public for scenes that assemble
 // their own.
 #include <functional>

@@ -8,6 +8,7 @@
 #include "ui/framework/UIEnergyLose.h"
 #include "ui/framework/UIFps.h"
 #include "ui/framework/UIIcons.h"
+#include "ui/framework/UIItemBox.h"
 #include "ui/framework/UILocalizationImage.h"
 #include "ui/framework/UIMapItemText.h"
 #include "ui/framework/UIPlaySoundMusic.h"
@@ -30,6 +31,7 @@ void RegisterUiFrameworkComponents() {
     ComponentRegistry::Register<UIDestroyAction>("UIDestroyAction");
     ComponentRegistry::Register<UIEnergyLose>("UIEnergyLose");
     ComponentRegistry::Register<UIFps>("UIFps");
+    ComponentRegistry::Register<UIItemBox>("UIItemBox");
     ComponentRegistry::Register<UILocalizationImage>("UILocalizationImage");
     ComponentRegistry::Register<UIMapItemText>("UIMapItemText");
     ComponentRegistry::Register<UIPlaySoundMusic>("UIPlaySoundMusic");

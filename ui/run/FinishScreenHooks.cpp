@@ -1,6 +1,7 @@
 #include "ui/run/FinishScreenHooks.h"
 
 #include "engine/log/Log.h"
+#include "ui/framework/UIItemBox.h"
 #include "ui/framework/UIManager.h"
 
 namespace game {
@@ -25,6 +26,17 @@ engine::SceneObject* FinishScreenHooks::MakeItemCell(engine::Transform& parent, 
     cell->SetActive(true);
     if (Get().fillItemCell) Get().fillItemCell(*cell, item);
     return cell;
+}
+
+void FinishScreenHooks::FillItemBox(engine::SceneObject& cell, const rec::Item& item) {
+    UIItemBox* box = cell.GetComponent<UIItemBox>();
+    if (!box) {
+        engine::LogWarning("item cell: the template made no item cell; item " +
+                           std::to_string(item.itemplantformid()) + " is not shown");
+        return;
+    }
+    box->SetItemInfor(item);
+    box->SetItemBtnState(true);
 }
 
 }  // namespace game

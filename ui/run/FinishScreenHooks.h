@@ -1,7 +1,7 @@
 #pragma once
-// What the end-of-run screens ask of the item cell (the lobby's item widget lives in a layer these
-// screens do not link): filling a cell made from the screen manager's item template with an
-// item. Registered by the program at start-up; empty, a cell is made and shown without content.
+// What the end-of-run screens ask of the item cell: filling a cell made from the screen manager's
+// item template with an item. Installed with the screens (FillItemBox); empty, a cell is made and
+// shown without content.
 #include <functional>
 
 #include "Item.pb.h"
@@ -15,6 +15,10 @@ struct FinishScreenHooks {
     std::function<void(engine::SceneObject& cell, const rec::Item& item)> fillItemCell;
 
     static FinishScreenHooks& Get();
+
+    // The standard fill: the cell's UIItemBox shows the item with its tap area on; a cell without
+    // one is logged and left as it is.
+    static void FillItemBox(engine::SceneObject& cell, const rec::Item& item);
 
     // A cell from the current screen manager's item template under parent, active and filled;
     // null (logged) when there is no manager or no template.

@@ -6,6 +6,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/ui/BuildHelpers.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -13,6 +14,7 @@
 #include "data/texts/TextData.h"
 #include "ui/framework/UITemplates.h"
 #include "ui/framework/UIWidgets.h"
+#include "ui/run/FinishScreenHooks.h"
 #include "ui/run/UIGameFailure.h"
 #include "ui/run/UIGameFinish.h"
 #include "ui/run/UIGameFinishAnimation.h"
@@ -92,7 +94,11 @@ engine::SceneObject* ResultTemplate(engine::Transform* parent, const std::string
     screen->gettextobj = caption;
     engine::SceneObject* view = Child(t, "scrollect", {0, -60}, {700, 260});
     screen->scrollect = view;
-    screen->rewardcontent = Child(view->transform(), "rewardcontent", {0, 0}, {700, 260});
+    engine::SceneObject* content = Child(view->transform(), "rewardcontent", {0, 0}, {700, 260});
+    auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetSpacing(12);
+    row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    screen->rewardcontent = content;
     AddButton(t, "exitbtn", {0, -330}, static_cast<UIGameResult&>(*screen), &UIGameResult::OnClickExitBtn, kOk);
     auto* reveal = root->AddComponent<UIGameFinishAnimation>();
     reveal->gettext = caption;
@@ -149,6 +155,7 @@ void RegisterFinishScreens() {
     UITemplates::Register(UIType::UIHeroLevelUp, HeroLevelUpTemplate);
     UITemplates::Register(UIType::UILastGame, LastGameTemplate);
     UITemplates::Register(UIType::UIReturnGameMain, ReturnGameMainTemplate);
+    FinishScreenHooks::Get().fillItemCell = FinishScreenHooks::FillItemBox;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <google/protobuf/text_format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "tests/ui/framework/UiFixture.h"
+#include "ui/framework/UIItemBox.h"
 #include "ui/framework/UITextTishi.h"
 #include "ui/run/FinishScreens.h"
 #include "ui/run/UIGameFailure.h"
@@ -113,7 +115,7 @@ public:
         Build(UIType::UIMain, std::move(table), [this](UIManager& m) {
             m.itembox = [this](engine::Transform* parent) {
                 ++cells;
-                return engine::SceneObject::CreateChild("cell", *parent);
+                return UIItemBox::Template()(parent);
             };
             m.uitexttishi = [this](engine::Transform* parent) {
                 engine::SceneObject* obj = UIScreenTemplate::CreateRoot(parent, "toast");
@@ -226,6 +228,19 @@ TEST_F(FinishTest, LootCellsAndTheirCaption) {
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(cells, static_cast<int>(c.loot.size()));
         EXPECT_EQ(screen->m_rewardItemList.size(), c.loot.size());
+        std::vector<std::string> counts, expected;
+        for (const auto& cell : screen->m_rewardItemList) {
+            ASSERT_TRUE(cell);
+            EXPECT_TRUE(cell->activeSelf());
+            auto* box = cell->GetComponent<UIItemBox>();
+            ASSERT_NE(box, nullptr);
+            ASSERT_NE(box->item(), nullptr);
+            counts.push_back(Label(box->numtext));
+        }
+        for (auto [id, n] : c.loot) expected.push_back("X" + std::to_string(n));
+        std::sort(counts.begin(), counts.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(counts, expected);
         EXPECT_EQ(screen->scrollect->activeSelf(), !c.loot.empty());
         if (c.loot.empty() && c.type == UIType::UIGameFailure) {
             EXPECT_FLOAT_EQ(screen->gettextobj->transform().localScale().x, 0);

@@ -56,7 +56,6 @@ UITemplate LobbySlots::CellPlaceholder(const char* name) {
 void LobbySlots::Fill(UIManager& ui) {
     ui.redpointitem = RedPoint();
     ui.fontmaterials = FontMaterials();
-    ui.itembox = CellPlaceholder("itembox");
     ui.itemboxequip = CellPlaceholder("itemboxequip");
     ui.uirewardanimation = CellPlaceholder("uirewardanimation");
     // The overlay lies above every screen, so its stand-in sits on the canvas beside the screen layer.

@@ -1,0 +1,113 @@
+#include "ui/framework/UIItemBox.h"
+
+#include <string>
+
+#include "data/record/Item.h"
+#include "data/record/ItemData.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "ui/framework/UIIcons.h"
+#include "ui/framework/UIScreenTemplate.h"
+#include "ui/framework/UISkin.h"
+#include "ui/framework/UIWidgets.h"
+
+namespace game {
+namespace {
+
+// How a group shows: a count ("X" and the amount) or none, and the icon's size.
+struct GroupLook {
+    bool counted;
+    bool equip;
+};
+
+GroupLook LookOf(ItemGroup group) {
+    switch (group) {
+        case ItemGroup::Equip: return {false, true};
+        case ItemGroup::Potions:
+        case ItemGroup::Charactor: return {false, false};
+        default: return {true, false};
+    }
+}
+
+}  // namespace
+
+UITemplate UIItemBox::Template() {
+    return [](engine::Transform* parent) -> engine::SceneObject* {
+        engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "itembox");
+        engine::RectTransform::Of(*root).SetSizeDelta({kSide, kSide});
+        auto* box = root->AddComponent<UIItemBox>();
+        auto* board = root->AddComponent<engine::UIImage>();
+        UISkin::Dress(*board, UISkin::Part::Card, UISkin::QualityColor(0));
+        box->di = board;
+        box->itembtn = root->AddComponent<engine::Button>();
+        const float side = UIIcons::kSide;
+        auto* picture = UIWidgets::Child(root->transform(), "icon", {0, 6}, {side, side})->AddComponent<engine::UIImage>();
+        picture->SetPreserveAspect(true);
+        picture->SetRaycastTarget(false);
+        box->icon = picture;
+        engine::Text& count = UIWidgets::Label(root->transform(), "numtext", {0, -kSide / 2 + 16}, {kSide - 8, 30}, "",
+                                               24, UISkin::kDarkText);
+        count.SetFontStyle(engine::Text::FontStyle::Bold);
+        count.SetAlignment(engine::TextAnchor::LowerRight);
+        box->numtext = &count;
+        return root;
+    };
+}
+
+void UIItemBox::SetItemInfor(const rec::Item& item) {
+    m_item = std::make_shared<rec::Item>(item);
+    SetNum("");
+    const rec::ItemData* data = Item::ItemData(item);
+    const std::optional<ItemGroup> group = Item::GetItemGroup(item);
+    if (!data || !group) {
+        engine::LogWarning("item cell: item " + std::to_string(item.itemplantformid()) +
+                           " has no record or no kind; the cell stays empty");
+        SetBoard(nullptr, 0);
+        SetIcon(nullptr, false);
+        return;
+    }
+    const GroupLook look = LookOf(*group);
+    const int quality = look.equip ? item.equip().quality() : 0;
+    SetBoard(look.equip ? ItemData::BoardByQuality(*data, quality) : ItemData::Board(*data), quality);
+    SetIcon(ItemData::Icon(*data), look.equip);
+    if (look.counted) SetNum("X" + std::to_string(Item::Count(item)));
+}
+
+void UIItemBox::SetNum(int num) { SetNum(std::to_string(num)); }
+
+void UIItemBox::SetNum(std::string_view text) {
+    if (engine::Text* t = numtext.Get()) t->SetText(text);
+}
+
+void UIItemBox::SetItemBtnState(bool on) {
+    if (engine::Button* btn = itembtn.Get()) btn->SetEnabled(on);
+}
+
+void UIItemBox::SetBoard(const std::shared_ptr<const engine::Image>& board, int quality) {
+    engine::UIImage* image = di.Get();
+    if (!image) return;
+    // A missing board picture still shows the quality through the skin's colour.
+    if (board) {
+        image->SetSprite(board);
+        image->SetColor(engine::Color{1, 1, 1, 1});
+    } else {
+        UISkin::Dress(*image, UISkin::Part::Card, UISkin::QualityColor(quality));
+    }
+}
+
+void UIItemBox::SetIcon(const std::shared_ptr<const engine::Image>& picture, bool equip) {
+    engine::UIImage* image = icon.Get();
+    if (!image) return;
+    image->SetSprite(picture);
+    image->SetEnabled(picture != nullptr);
+    if (!picture) return;
+    if (equip)
+        engine::RectTransform::Of(image->gameObject()).SetSizeDelta({kEquipIconSide, kEquipIconSide});
+    else
+        image->SetNativeSize();
+}
+
+}  // namespace game
