@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "ui/framework/UIIcons.h"
-#include "ui/framework/UIScreenTemplate.h"
 #include "ui/framework/UISkin.h"
 #include "ui/framework/UIWidgets.h"
 
@@ -36,8 +35,14 @@ GroupLook LookOf(ItemGroup group) {
 
 UITemplate UIItemBox::Template() {
     return [](engine::Transform* parent) -> engine::SceneObject* {
-        engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "itembox");
-        engine::RectTransform::Of(*root).SetSizeDelta({kSide, kSide});
+        // A plain rectangle, not a screen root: a cell is laid out by the list that holds it.
+        engine::SceneObject* root = parent ? engine::SceneObject::CreateChild("itembox", *parent)
+                                           : engine::SceneObject::Create("itembox");
+        root->SetActive(false);
+        engine::RectTransform& rt = engine::RectTransform::Of(*root);
+        rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt.SetSizeDelta({kSide, kSide});
+        rt.SetAnchoredPosition({0, 0});
         auto* box = root->AddComponent<UIItemBox>();
         auto* board = root->AddComponent<engine::UIImage>();
         UISkin::Dress(*board, UISkin::Part::Card, UISkin::QualityColor(0));
