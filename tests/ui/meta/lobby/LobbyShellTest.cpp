@@ -61,7 +61,8 @@ TEST_F(LobbyShellTest, CountDownRunsOnlyBelowTheCapAndAsksForOneRefill) {
     EXPECT_EQ(lobby.energytime->text(), "00:00:00");
     EXPECT_EQ(DataActionManager::GetIns().PendingCount(), 1u);
     Frame();
-    EXPECT_EQ(DataActionManager::GetIns().PendingCount(), 1u);  // still one
+    // Never a second one; the first may already have failed, as a refused connection comes back at once.
+    EXPECT_LE(DataActionManager::GetIns().PendingCount(), 1u);
     RunUntilSettled();
     DateTime::SetClockForTests(nullptr);
     EXPECT_EQ(lobby.energytime->text(), "Full");
