@@ -9,6 +9,7 @@
 #include "ui/framework/UIIcons.h"
 #include "ui/framework/UIScreenTemplate.h"
 #include "ui/meta/kit/MetaWidgets.h"
+#include "ui/meta/lobby/LobbyPages.h"
 #include "ui/meta/lobby/LobbyTexts.h"
 #include "ui/meta/lobby/ScrollPage.h"
 #include "ui/meta/lobby/UILevelBoard.h"
@@ -101,19 +102,23 @@ void BuildHeader(engine::Transform& root, UIMain& main) {
     W::Caption(settings, Text(LobbyTexts::kSettings), 20, W::kUsableFont);
 }
 
-// A page that shows its title until its board is built; the equipment and tasks pages carry the
-// anchor where the centre base stands.
-RectTransform& TitlePage(engine::Transform& content, int page, ScrollPage& scroller) {
+// A page with the board registered for it, or its title until a board is built; the equipment and
+// tasks pages carry the anchor where the centre base stands.
+RectTransform& BoardPage(engine::Transform& content, int page, ScrollPage& scroller) {
     RectTransform& rt = W::Child(content, kPageObjectNames[page], {kWidth * (static_cast<float>(page) + 0.5f), 0},
                                  {kWidth, kPagesHeight});
     rt.SetAnchors({0, 0.5f}, {0, 0.5f});
+    if (page == ScrollPage::Equipment) scroller.equipdipos = &W::Child(rt.transform(), "dipos", {kDiposX, -470}, {10, 10});
+    if (page == ScrollPage::Tasks) scroller.taskdipos = &W::Child(rt.transform(), "dipos", {-kDiposX, -470}, {10, 10});
+    if (const LobbyPages::BoardBuilder& build = LobbyPages::Board(page)) {
+        build(rt);
+        return rt;
+    }
     auto* title = rt.gameObject().AddComponent<UITitlePage>();
     title->titleId = LobbyTexts::kPageNames[page];
     title->title = &W::Label(W::Child(rt.transform(), "title", {0, 440}, {600, 64}), Text(title->titleId), 40);
     W::Label(W::Child(rt.transform(), "soon", {0, 0}, {600, 50}), Text(LobbyTexts::kSoon), 28, TextAnchor::MiddleCenter,
              W::kSoftText);
-    if (page == ScrollPage::Equipment) scroller.equipdipos = &W::Child(rt.transform(), "dipos", {kDiposX, -470}, {10, 10});
-    if (page == ScrollPage::Tasks) scroller.taskdipos = &W::Child(rt.transform(), "dipos", {-kDiposX, -470}, {10, 10});
     return rt;
 }
 
@@ -231,7 +236,7 @@ void BuildPages(engine::Transform& root, UIMain& main) {
 
     for (int i = 0; i < 5; ++i) {
         RectTransform& page = i == ScrollPage::Level ? LevelPage(content.transform())
-                                                     : TitlePage(content.transform(), i, *pages);
+                                                     : BoardPage(content.transform(), i, *pages);
         pages->uipagelist.emplace_back(&page.gameObject());
     }
     main.ScrollPage = pages;

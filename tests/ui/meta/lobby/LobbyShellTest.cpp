@@ -4,12 +4,28 @@
 #include "engine/ui/ScrollRect.h"
 #include "tests/ui/meta/lobby/LobbyFixture.h"
 #include "ui/meta/kit/RowPool.h"
+#include "ui/meta/lobby/ILobbyPage.h"
+#include "ui/meta/lobby/LobbyPages.h"
+#include "ui/meta/lobby/UITitlePage.h"
 #include "ui/meta/lobby/UIPageBtn.h"
 
 namespace game::test {
 namespace {
 
-class LobbyShellTest : public LobbyFixture {};
+class LobbyShellTest : public LobbyFixture {
+protected:
+    void TearDown() override {
+        LobbyPages::Clear();
+        LobbyFixture::TearDown();
+    }
+};
+
+// A board that counts its redraws.
+class CountingBoard : public engine::Component, public ILobbyPage {
+public:
+    int redraws = 0;
+    void ResetInfo() override { ++redraws; }
+};
 
 TEST_F(LobbyShellTest, HeaderShowsLevelExperienceAndCurrencies) {
     struct Case {
@@ -128,6 +144,22 @@ TEST_F(LobbyShellTest, PageButtonsFollowTheScrollPosition) {
     pages.SetBarValue(0.625f);  // half-way to the tasks page: neither name shows
     EXPECT_FALSE(level.iconname->gameObject().activeSelf());
     EXPECT_FALSE(tasks.iconname->gameObject().activeSelf());
+}
+
+TEST_F(LobbyShellTest, ARegisteredBoardTakesItsPageAndRedrawsWhenShown) {
+    LobbyPages::SetBoard(ScrollPage::Shop, [](engine::RectTransform& page) {
+        page.gameObject().AddComponent<CountingBoard>();
+    });
+    UIMain& lobby = Lobby();
+    ScrollPage& pages = *lobby.ScrollPage.Get();
+    engine::SceneObject& shop = *pages.uipagelist[ScrollPage::Shop].Get();
+    CountingBoard* board = shop.GetComponent<CountingBoard>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(shop.GetComponent<UITitlePage>(), nullptr);
+    EXPECT_NE(pages.uipagelist[ScrollPage::Talent]->GetComponent<UITitlePage>(), nullptr);
+    const int before = board->redraws;
+    pages.ResetInfo(ScrollPage::Shop);
+    EXPECT_EQ(board->redraws, before + 1);
 }
 
 TEST_F(LobbyShellTest, RowPoolGrowsFromTheTemplateAndShrinksFromTheEnd) {
