@@ -9,11 +9,14 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIImage.h"
 #include "ui/framework/UIItemBox.h"
+#include "ui/framework/UIItemDes.h"
 #include "ui/framework/UIScreenTable.h"
 #include "ui/framework/UIScreenTemplate.h"
 #include "ui/framework/UISettingWidgets.h"
 #include "ui/framework/UISkin.h"
 #include "ui/framework/UITemplates.h"
+#include "ui/meta/rewards/UIAttDataDes.h"
+#include "ui/meta/rewards/UICollectAni.h"
 #include "ui/meta/rewards/UIReward.h"
 #include "ui/meta/rewards/UIRewardAndVedio.h"
 #include "ui/meta/rewards/UIRewardAnimation.h"
@@ -63,10 +66,15 @@ void RegisterRewardScreens(std::vector<UIScreenEntry>& table) {
     ComponentRegistry::Register<UIRewardAndVedio>("UIRewardAndVedio");
     ComponentRegistry::Register<UIShowReward>("UIShowReward");
     ComponentRegistry::Register<UIRewardAnimation>("UIRewardAnimation");
+    ComponentRegistry::Register<UIItemDes>("UIItemDes");
+    ComponentRegistry::Register<UIAttDataDes>("UIAttDataDes");
+    ComponentRegistry::Register<UICollectAni>("UICollectAni");
     UITemplates::Register(UIType::UIRewardAnimation, UIRewardAnimation::Template());
     UIScreenTable::Put(table, UIScreenEntry{UIType::UIReward, false, RewardScreens::Reward()});
     UIScreenTable::Put(table, UIScreenEntry{UIType::UIRewardAndVedio, false, RewardScreens::RewardAndVedio()});
     UIScreenTable::Put(table, UIScreenEntry{UIType::UIShowReward, false, RewardScreens::ShowReward()});
+    UIScreenTable::Put(table, UIScreenEntry{UIType::UIItemDes, false, UIItemDes::Template(false)});
+    UIScreenTable::Put(table, UIScreenEntry{UIType::UIItemDesHaveGoToBtn, false, UIItemDes::Template(true)});
 }
 
 UITemplate RewardScreens::Reward() {

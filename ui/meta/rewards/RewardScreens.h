@@ -1,6 +1,7 @@
 #pragma once
 // The reward popups and the reward fly-in: their templates, and the filler that puts the popups
-// into the lobby's screen table and registers the fly-in's template for the lobby's manager.
+// and the item details into the lobby's screen table and registers the fly-in's template for the
+// lobby's manager.
 #include <vector>
 
 #include "ui/framework/UIScreenEntry.h"
@@ -9,7 +10,8 @@
 namespace game {
 
 // Registers the components by name and the fly-in template (UIType UIRewardAnimation), and puts
-// UIReward, UIRewardAndVedio and UIShowReward (each made anew at its opening) into the table.
+// UIReward, UIRewardAndVedio, UIShowReward and the item details UIItemDes and
+// UIItemDesHaveGoToBtn (each made anew at its opening) into the table.
 void RegisterRewardScreens(std::vector<UIScreenEntry>& table);
 
 class RewardScreens {
