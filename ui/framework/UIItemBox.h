@@ -12,7 +12,7 @@
 
 namespace engine {
 class Button;
-class Image;
+struct Image;
 class Text;
 class UIImage;
 }  // namespace engine
