@@ -7,6 +7,8 @@
 #include <fstream>
 #include <vector>
 
+#include <google/protobuf/stubs/logging.h>
+
 #include "engine/log/Log.h"
 #include "engine/platform/Storage.h"
 
@@ -28,6 +30,7 @@ std::string MakeFolder() {
     std::string folder = name.data();
     engine::Storage::SetRoot(folder);
     engine::SetLogEcho(false);
+    google::protobuf::SetLogHandler(nullptr);
     static const std::string removeAtExit = folder;
     std::atexit([] {
         std::error_code ec;
