@@ -64,7 +64,8 @@ protected:
         EXPECT_NE(a, R::Bad);
         if (p == R::Loaded) v.progress = progress.gold();
         if (g == R::Loaded) v.run = run.playerlevel();
-        if (a == R::Loaded) {
+        // The account record is first written, unnamed and without a password, when it is made.
+        if (a == R::Loaded && !account.acountname().empty()) {
             v.account = std::stoi(account.acountname().substr(1));
             AcountData::Forget();
             KeyStore::Forget();
