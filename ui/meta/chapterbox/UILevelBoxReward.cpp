@@ -12,6 +12,7 @@
 #include "engine/task/Tasks.h"
 #include "engine/task/Wait.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UISystem.h"
 #include "ui/framework/UIItemBox.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/chapterbox/UILevelRewardItem.h"
@@ -186,6 +187,9 @@ engine::Task UILevelBoxReward::SetScrollRectValue(bool animated) {
     co_await engine::NextFrame();
     engine::ScrollRect* scroll = scrollrect.Get();
     if (!scroll) co_return;
+    // The cards made this frame or the last may not be laid out yet, and the carousel's position
+    // is measured against their row.
+    engine::UISystem::Get().Layout();
     if (!animated) {
         scroll->SetHorizontalNormalizedPosition(m_scrollvalue);
         co_return;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <numbers>
 #include <string>
 
 #include "data/shop/LotteryDataConfig.h"
+#include "engine/assets/Image.h"
 #include "data/texts/TextData.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -30,8 +33,31 @@ using engine::RectTransform;
 
 constexpr float kCellSide = 150;
 constexpr float kWheelRadius = 250;
+constexpr float kIconScale = 0.62f;
 
 std::string Text(int id) { return TextData::GetIns().GetText(id); }
+
+// The highlight: a thick accent frame with a clear middle, so the cell under it stays readable.
+std::shared_ptr<const engine::Image> HighlightFrame() {
+    static const std::shared_ptr<const engine::Image> frame = [] {
+        constexpr int kSide = 64, kBand = 7;
+        auto img = std::make_shared<engine::Image>();
+        img->width = img->height = kSide;
+        img->name = "lottery_highlight";
+        img->rgba.assign(kSide * kSide * 4, 0);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                if (x >= kBand && x < kSide - kBand && y >= kBand && y < kSide - kBand) continue;
+                uint8_t* px = &img->rgba[static_cast<size_t>((y * kSide + x) * 4)];
+                px[0] = static_cast<uint8_t>(UISkin::kAccent.r * 255);
+                px[1] = static_cast<uint8_t>(UISkin::kAccent.g * 255);
+                px[2] = static_cast<uint8_t>(UISkin::kAccent.b * 255);
+                px[3] = 255;
+            }
+        return img;
+    }();
+    return frame;
+}
 
 engine::Text& Caption(engine::Transform& parent, const std::string& name, engine::Vector2 pos, engine::Vector2 size,
                       int textId, int fontSize, engine::Color background = UISkin::kPanel) {
@@ -72,11 +98,13 @@ UILotteryItem* AddCell(engine::Transform& parent, int index, engine::Vector2 pos
     cell->choosedimage = &mark;
     engine::SceneObject* content = UIWidgets::Child(obj->transform(), "buffitem", {0, 0}, {kCellSide, kCellSide});
     cell->buffitem = &RectTransform::Of(*content);
-    engine::SceneObject* icon = UIWidgets::Child(content->transform(), "icon", {0, 18}, {90, 90});
+    // The icon takes its picture's own size; the scale fits that into the cell above the caption.
+    engine::SceneObject* icon = UIWidgets::Child(content->transform(), "icon", {0, 16}, {90, 90});
+    icon->transform().SetLocalScale({kIconScale, kIconScale, 1});
     cell->icon = icon->AddComponent<engine::UIImage>();
     cell->icon->SetSprite(UIIcons::Picture("buff0"));
     cell->icon->SetRaycastTarget(false);
-    cell->destext = &Caption(content->transform(), "destext", {0, -50}, {kCellSide - 10, 36}, 0, 22, UISkin::kCard);
+    cell->destext = &Caption(content->transform(), "destext", {0, -52}, {kCellSide - 6, 36}, 0, 20, UISkin::kCard);
     return cell;
 }
 
@@ -89,7 +117,7 @@ void AddWheel(engine::Transform& panel, int cells, std::vector<engine::Ref<UILot
     }
     engine::SceneObject* frame = UIWidgets::Child(panel, "choosepic", {0, 0}, {kCellSide + 12, kCellSide + 12});
     auto* image = frame->AddComponent<engine::UIImage>();
-    image->SetSprite(UISkin::Tile(64, {0, 0, 0, 0}, UISkin::kAccent));
+    image->SetSprite(HighlightFrame());
     image->SetRaycastTarget(false);
     frame->SetActive(false);
     highlight = image;

@@ -6,7 +6,6 @@
 #include "data/inventory/RedPointItem.h"
 #include "data/record/ItemDataConfig.h"
 #include "engine/log/Log.h"
-#include "engine/ui/UISystem.h"
 #include "tests/ParseText.h"
 #include "tests/ui/framework/TapButton.h"
 #include "tests/ui/meta/lobby/LobbyFixture.h"
@@ -53,7 +52,6 @@ public:
         UILevelBoxReward* screen = UIManager::Ins->GetTopUIRes().Get<UILevelBoxReward>(UIType::UILevelBoxReward);
         EXPECT_NE(screen, nullptr);
         (void)lobby;
-        engine::UISystem::Get().Layout();  // as the frame's drawing would: the carousel's cards are laid out
         Frame();  // the carousel takes its position one frame later
         return *screen;
     }
