@@ -20,6 +20,7 @@
 #include "ui/meta/lobby/LobbyRecord.h"
 #include "ui/meta/lobby/UILevelBoard.h"
 #include "ui/meta/lobby/UIMain.h"
+#include "ui/meta/rewards/UIRewardAnimation.h"
 
 namespace game {
 namespace {
@@ -159,12 +160,8 @@ void UILevelBoxReward::OnLevelReard(DataAction& action) {
 }
 
 void UILevelBoxReward::StartRewardFlyIn(const ItemList& items) {
-    UIManager* ui = UIManager::Ins.Get();
-    engine::SceneObject* para = ui ? ui->uipara.Get() : nullptr;
-    if (!ui || !ui->uirewardanimation || !para) return;
-    engine::SceneObject* flyin = ui->uirewardanimation(&para->transform());
-    if (!flyin) return;
-    (void)items;
+    const engine::RectTransform* from = animationposition.Get();
+    UIRewardAnimation::Create(items, from ? from->gameObject().transform().position() : engine::Vector3{}, false);
 }
 
 engine::Task UILevelBoxReward::DelayPlayAni() {

@@ -13,11 +13,13 @@
 #include "ui/meta/chapterbox/ChapterBoxScreens.h"
 #include "ui/meta/chapterbox/UILevelBoxReward.h"
 #include "ui/meta/chapterbox/UILevelRewardItem.h"
+#include "ui/meta/rewards/RewardScreens.h"
+#include "ui/meta/rewards/UIRewardAnimation.h"
 
 namespace game::test {
 namespace {
 
-// The lobby with the carousel joined through its filler, gold and gems in the item table, and
+// The lobby with the reward screens and the carousel joined through their fillers, gold and gems in the item table, and
 // the boxes: normal 1 (Forest, 5 maps: 500 gold and 10 gems) -> 2 (Forest, 10 maps: 30 gems) ->
 // 3 (Caves, 5 maps) -> 4 (Caves, 10) -> 5 (Caves, 10), and hard 1 -> 2 (Forest, 5 and 10 maps).
 class ChapterBoxTest : public LobbyFixture {
@@ -36,6 +38,7 @@ public:
             "hardlevelRewardDatas { ID: 1 levelmode: 1 group: 1 passLevel: 5 rewardItemIds: 10034 rewardItemCount: 50 } "
             "hardlevelRewardDatas { ID: 2 levelmode: 1 group: 1 passLevel: 10 preRewardId: 1 rewardItemIds: 10034 "
             "rewardItemCount: 50 }"));
+        LobbyScene::AddScreens(RegisterRewardScreens);
         LobbyScene::AddScreens(RegisterChapterBoxScreens);
         UseTexts(LangText::en, {{14005, "Claim"}, {14017, "Reward for %a: %s"}, {17200, "Claimed"}, {17290, " (Hard)"},
                                 {900, "Forest"}, {901, "Caves"}});
@@ -100,6 +103,7 @@ TEST_F(ChapterBoxTest, ClaimingFromTheLevelPageGrantsOnceAdvancesTheCarouselAndC
     EXPECT_EQ(record->Data().gold(), gold + 500);
     EXPECT_EQ(record->Data().gem(), gems + 10);
     EXPECT_EQ(ClaimState(0, 1), 1);
+    EXPECT_NE(UIManager::Ins->uipara->GetComponentInChildren<UIRewardAnimation>(), nullptr);  // flying to the header
     EXPECT_EQ(screen.current()->id(), 2);
     EXPECT_FALSE(screen.rewardcontent->gameObject().activeSelf());  // hidden while the carousel moves
     Run(ChapterBoxScreens::kStartMoveSeconds + ChapterBoxScreens::kMoveSeconds + 0.7f);
