@@ -21,6 +21,7 @@
 #include "LootTriggerData.pb.h"
 #include "tests/ui/framework/TapButton.h"
 #include "tests/ui/framework/UiFixture.h"
+#include "tests/ui/run/FakeVideos.h"
 #include "ui/run/BuffDataConfig.h"
 #include "ui/run/offers/LotteryPrize.h"
 #include "ui/run/offers/OfferScreens.h"
@@ -76,21 +77,6 @@ TEST(LotteryPrizeTest, GoldPaysWholeHundredsGemsPayOneAPieceAndGoldIconsFollowTh
     const std::pair<int, int> icons[] = {{4, 0}, {5, 0}, {6, 1}, {7, 1}, {8, 2}, {1, 0}, {9, 0}};
     for (auto [id, index] : icons) EXPECT_EQ(LotteryPrize::GoldSpriteIndex(id), index) << id;
 }
-
-class FakeVideos : public VideoBridge {
-public:
-    bool HasVedio() override { return true; }
-    int PlayVedio(std::weak_ptr<DataAction> action) override {
-        pending = std::move(action);
-        return ++count;
-    }
-    void Forget(int) override {}
-    void Answer(int state) {
-        if (auto a = pending.lock()) a->SetVedioState(state);
-    }
-    std::weak_ptr<DataAction> pending;
-    int count = 0;
-};
 
 Prize MakePrize(int id, Prize::LotteryType type, int weight, int number) {
     Prize p;
