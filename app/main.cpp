@@ -27,6 +27,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/window/Runner.h"
 #include "ui/framework/UILoading.h"
+#include "ui/meta/chapterbox/ChapterBoxScreens.h"
 #include "ui/meta/idle/IdleScreens.h"
 #include "ui/meta/lobby/LobbyScene.h"
 #include "ui/meta/rewards/RewardScreens.h"
@@ -52,6 +53,7 @@ void RegisterScenes() {
     game::LobbyScene::AddScreens(game::RegisterSettingsScreens);
     game::LobbyScene::AddScreens(game::RegisterIdleScreens);
     game::LobbyScene::AddScreens(game::RegisterRewardScreens);
+    game::LobbyScene::AddScreens(game::RegisterChapterBoxScreens);
     game::RegisterCoreTestScene();
     game::RegisterUiTestScene();
     game::RegisterUiFrameworkScene();
