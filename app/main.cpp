@@ -30,6 +30,7 @@
 #include "ui/meta/idle/IdleScreens.h"
 #include "ui/meta/lobby/LobbyScene.h"
 #include "ui/meta/settings/SettingsScreens.h"
+#include "ui/meta/shop/ShopScreens.h"
 #include "ui/start/StartScreens.h"
 
 namespace {
@@ -50,6 +51,8 @@ void RegisterScenes() {
     game::LobbyScene::RegisterScene();
     game::LobbyScene::AddScreens(game::RegisterSettingsScreens);
     game::LobbyScene::AddScreens(game::RegisterIdleScreens);
+    game::LobbyScene::AddScreens(game::RegisterShopScreens);
+    game::RegisterShopBoard();
     game::RegisterCoreTestScene();
     game::RegisterUiTestScene();
     game::RegisterUiFrameworkScene();
