@@ -39,7 +39,6 @@ constexpr Vector2 kCurrencyTile{220, 200};
 // The chest model lives in the reveal's model anchor, whose units are this many canvas units.
 constexpr float kModelUnit = 40;
 constexpr int kVideoGoldId = 150075;
-constexpr int kVideoEnergyId = 150042;
 constexpr int kGemEnergyId = 150050;
 
 // The shop's chests, left to right: gold, gem, high and video chest.
@@ -238,7 +237,7 @@ UITemplate ShopScreens::BuyPower() {
         auto* screen = root->AddComponent<UIBuyPower>();
         engine::Transform& p = UISettingWidgets::Popup(root->transform(), {600, 560})->transform();
         W::Label(W::Child(p, "title", {0, 220}, {540, 60}), T(ShopTexts::kBuyEnergy), 40);
-        EnergyTile(p, kVideoEnergyId, {-135, 20});
+        EnergyTile(p, UIBuyPower::kVideoEnergyId, {-135, 20});
         EnergyTile(p, kGemEnergyId, {135, 20});
         RectTransform& close = W::Child(p, "BuyPowerCloseButton", {0, -210}, {360, 80});
         W::NamedButton(close, UISkin::kMuted, W::Call(screen, &UIBuyPower::CloseUI));
