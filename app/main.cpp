@@ -29,6 +29,7 @@
 #include "ui/framework/UILoading.h"
 #include "ui/meta/idle/IdleScreens.h"
 #include "ui/meta/lobby/LobbyScene.h"
+#include "ui/meta/rewards/RewardScreens.h"
 #include "ui/meta/settings/SettingsScreens.h"
 #include "ui/meta/shop/ShopScreens.h"
 #include "ui/start/StartScreens.h"
@@ -51,6 +52,7 @@ void RegisterScenes() {
     game::LobbyScene::RegisterScene();
     game::LobbyScene::AddScreens(game::RegisterSettingsScreens);
     game::LobbyScene::AddScreens(game::RegisterIdleScreens);
+    game::LobbyScene::AddScreens(game::RegisterRewardScreens);
     game::LobbyScene::AddScreens(game::RegisterShopScreens);
     game::RegisterShopBoard();
     game::RegisterCoreTestScene();
