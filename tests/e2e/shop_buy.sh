@@ -23,6 +23,7 @@ orders() {  # the open orders in the order file
 
 play shop --data-dir "$work/game" --service "$url" --input-script "$script"
 expect shop "input script: clicked ShopCurrency110002"
+expect shop "input script: clicked RewardCloseButton"
 expect shop "input script: clicked ShopChest130005"
 expect shop "input script: clicked ChestCloseButton"
 [ "$(grep -c "shop: granted item 110002 x600" "$work/shop.log")" -eq 1 ] || fail "the gem pack was not granted exactly once"

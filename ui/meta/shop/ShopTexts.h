@@ -24,7 +24,7 @@ struct ShopTexts {
     static constexpr int kBuyAgain = 46106;
     static constexpr int kClose = 43619;
     static constexpr int kYouGot = 46107;
-    static constexpr int kWhereToGet = 46108;
+    static constexpr int kWhereToGet = 44702;
     static constexpr int kGo = 46109;
 };
 

@@ -7,6 +7,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/lobby/UIMain.h"
+#include "ui/meta/rewards/UIReward.h"
 #include "ui/meta/shop/ShopTexts.h"
 
 namespace game {
@@ -34,6 +35,8 @@ void ShopUi::Toast(int id) {
 
 void ShopUi::ShowReward(const ItemList& items) {
     MetaWidgets::OpenScreen(UIType::UIReward, UIAddType::Push);
+    if (UIManager* ui = UIManager::Ins.Get())
+        if (auto* reward = ui->GetUIResByTypeLast(UIType::UIReward).Get<UIReward>(UIType::UIReward)) reward->SetInfo(items);
     for (const auto& item : items)
         if (item) engine::Log("shop: granted item " + std::to_string(item->itemplantformid()) + " x" + std::to_string(Item::Count(*item)));
 }

@@ -12,6 +12,7 @@
 #include "ui/framework/UIItemBox.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/kit/MetaWidgets.h"
+#include "ui/meta/rewards/UIRewardAnimation.h"
 #include "ui/meta/shop/BoxEffectPlay.h"
 #include "ui/meta/shop/ShopTexts.h"
 #include "ui/meta/shop/ShopUi.h"
@@ -201,7 +202,8 @@ void UIChestBoxShow::OnOpenChest(DataAction& done) {
 }
 
 void UIChestBoxShow::CloseUI() {
-    // The reward fly-in is not part of this build: the header counts the grant up by itself.
+    engine::SceneObject* from = rewardpos.Get();
+    UIRewardAnimation::Create(m_itemlist, from ? from->transform().position() : engine::Vector3{}, false);
     OnUIClose();
 }
 

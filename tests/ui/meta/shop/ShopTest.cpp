@@ -15,6 +15,9 @@
 #include "tests/ui/framework/TapButton.h"
 #include "tests/ui/meta/lobby/LobbyFixture.h"
 #include "ui/meta/lobby/LobbyPages.h"
+#include "ui/meta/rewards/RewardScreens.h"
+#include "ui/meta/rewards/UIReward.h"
+#include "ui/meta/rewards/UIRewardAnimation.h"
 #include "ui/meta/shop/ShopScreens.h"
 #include "ui/meta/shop/UIChestBoxShow.h"
 #include "ui/meta/shop/UICostChest.h"
@@ -75,6 +78,7 @@ public:
         UseTexts(LangText::en, {{15001, "Free"}, {15013, "Not enough gems."}, {17175, "Left today: %s/%a"},
                                 {17222, "Left today: %s/%a"}, {10049, "No video"}, {12199, "Chapters"},
                                 {12200, "Daily tasks"}, {12198, "Shop"}, {30019, "Gem chest"}});
+        LobbyScene::AddScreens(RegisterRewardScreens);
         LobbyScene::AddScreens(RegisterShopScreens);
         RegisterShopBoard();
     }
@@ -172,6 +176,7 @@ TEST_F(ShopTest, AGemChestOpensItsRevealOrSaysTheGemsAreShort) {
     TapButton("ChestCloseButton");
     Run(0.5f);
     EXPECT_EQ(UIManager::Ins->GetPushUICount(), 0);
+    EXPECT_NE(Find<UIRewardAnimation>("uirewardanimation"), nullptr);
 }
 
 TEST_F(ShopTest, AStorePackIsGrantedThroughItsTileAndAFailedOneGivesTheHeaderBack) {
@@ -182,6 +187,12 @@ TEST_F(ShopTest, AStorePackIsGrantedThroughItsTileAndAFailedOneGivesTheHeaderBac
     RunUntilSettled();
     EXPECT_EQ(record->Data().gem(), 100);
     EXPECT_TRUE(lobby.isRefresh);
+    ASSERT_EQ(Top(), UIType::UIReward);
+    auto* reward = UIManager::Ins->GetTopUIRes().Get<UIReward>(UIType::UIReward);
+    ASSERT_EQ(reward->itemlist().size(), 1u);
+    EXPECT_EQ(Item::Count(*reward->itemlist()[0]), 100);
+    reward->CloseUI();
+    Run(0.5f);
 
     AcountData::GetIns().Data().set_acountname("");
     TapButton("ShopCurrency110002");
