@@ -6,6 +6,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 #include "IapRequestDatas.pb.h"
 #include "data/files/AcountData.h"
@@ -170,12 +171,15 @@ void IapManager::LoadRequests() {
     }
     if (changed) SaveRequests();
     const bool simulated = IapPlatform::Get().GetMode() == IapPlatform::Mode::Simulated;
+    std::vector<std::string> confirmed;
     for (const auto& [id, req] : m_requests) {
         if (req.requeststate == kConfirmed)
-            Grant(id);
+            confirmed.push_back(id);
         else if (simulated)
             engine::Tasks::Start(*this, SimulateAnswer(id));  // the simulated store confirms it again
     }
+    // A grant removes its order, so the confirmed ones are collected before any is granted.
+    for (const std::string& id : confirmed) Grant(id);
 }
 
 bool IapManager::SaveRequests() {

@@ -199,12 +199,14 @@ TEST_F(IapManagerTest, OrdersLeftOpenByTheLastRunAreSettledOnceAtTheNextStart) {
         bool grantedBefore;  // the record names the order: the run stopped before removing it
         bool answer;         // the store confirms the order again after the start
         int gemsAfter;
+        bool signedInFirst = false;  // a record is loaded when the bridge starts
     };
     const Case cases[] = {
         {"the simulated store confirms it again", IapPlatform::Mode::Simulated, IapManager::kSent, false, false, 100},
         {"the store confirmed it before the stop", IapPlatform::Mode::Store, IapManager::kConfirmed, false, false, 100},
         {"the store confirms it after the start", IapPlatform::Mode::Store, IapManager::kChecking, false, true, 100},
         {"the grant was saved before the stop", IapPlatform::Mode::Store, IapManager::kConfirmed, true, true, 0},
+        {"a record is loaded at the start", IapPlatform::Mode::Store, IapManager::kConfirmed, false, false, 100, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,9 +225,10 @@ TEST_F(IapManagerTest, OrdersLeftOpenByTheLastRunAreSettledOnceAtTheNextStart) {
         Restart();
 
         store.mode = c.mode;
-        Bridge();  // the start: orders load before anyone signs in
+        if (c.signedInFirst) SignIn("abc");
+        Bridge();  // the start: orders load, as a rule before anyone signs in
         Frames(0.5f);
-        EXPECT_TRUE(Bridge().Requests().contains(id) || c.grantedBefore);
+        EXPECT_TRUE(Bridge().Requests().contains(id) || c.grantedBefore || c.signedInFirst);
         SignIn("abc");
         if (c.answer) store.Send("OnIosIapCallBack", Final(id, 1));
         Frames(IapManager::kSimulatedAnswerRealSeconds + 0.5f);
