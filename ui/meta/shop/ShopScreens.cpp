@@ -55,6 +55,13 @@ engine::UIImage& Icon(engine::Transform& parent, const std::string& name, Vector
     return img;
 }
 
+// A popup's close button at y below its centre.
+void CloseButton(engine::Transform& panel, const std::string& name, float y, std::function<void()> onClick) {
+    RectTransform& close = W::Child(panel, name, {0, y}, {360, 80});
+    W::NamedButton(close, UISkin::kMuted, std::move(onClick));
+    W::Caption(close, T(ShopTexts::kClose), 28, W::kUsableFont);
+}
+
 // A card that is one big button.
 RectTransform& Tile(engine::Transform& parent, const std::string& name, Vector2 pos, Vector2 size,
                     std::function<void()> onClick) {
@@ -239,9 +246,7 @@ UITemplate ShopScreens::BuyPower() {
         W::Label(W::Child(p, "title", {0, 220}, {540, 60}), T(ShopTexts::kBuyEnergy), 40);
         EnergyTile(p, UIBuyPower::kVideoEnergyId, {-135, 20});
         EnergyTile(p, kGemEnergyId, {135, 20});
-        RectTransform& close = W::Child(p, "BuyPowerCloseButton", {0, -210}, {360, 80});
-        W::NamedButton(close, UISkin::kMuted, W::Call(screen, &UIBuyPower::CloseUI));
-        W::Caption(close, T(ShopTexts::kClose), 28, W::kUsableFont);
+        CloseButton(p, "BuyPowerCloseButton", -210, W::Call(screen, &UIBuyPower::CloseUI));
         return root;
     };
 }
@@ -327,9 +332,7 @@ UITemplate ShopScreens::GetJump() {
             row.gameObject().SetActive(false);
             return &row.gameObject();
         };
-        RectTransform& close = W::Child(p, "GetJumpCloseButton", {0, -250}, {360, 80});
-        W::NamedButton(close, UISkin::kMuted, W::Call(screen, &UIGetJump::CloseUI));
-        W::Caption(close, T(ShopTexts::kClose), 28, W::kUsableFont);
+        CloseButton(p, "GetJumpCloseButton", -250, W::Call(screen, &UIGetJump::CloseUI));
         return root;
     };
 }
