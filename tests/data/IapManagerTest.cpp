@@ -112,6 +112,13 @@ TEST_F(IapManagerTest, AnOrderCarriesItsIdAndProductAndIsGrantedOnceWhenConfirme
     EXPECT_EQ(sent["productId"], "g.600");
     EXPECT_EQ(sent["amount"], "499");
     EXPECT_EQ(sent["iapDataId"], "110002");
+    ASSERT_EQ(store.CountOf("InitEvent"), 1);
+    EXPECT_EQ(store.calls.front().second, (std::vector<std::string>{R"([["g.100"],["g.600"]])", "[]"}));
+
+    // The store's local prices replace the table's, product by product.
+    store.Send("OnIapInitCallBack", R"([{"productId":"g.600","price":"5,49 EUR"},{"productId":"nope","price":"1"}])");
+    EXPECT_EQ(IapConfig::GetIns().GetIapData(1)->GetPriceStr(), "5,49 EUR");
+    EXPECT_EQ(IapConfig::GetIns().GetIapData(0)->GetPriceStr(), "$0.99");
 
     store.Send("OnIosIapCallBack", Final(id, 1));
     Finish();
