@@ -32,6 +32,7 @@
 #include "ui/meta/lobby/LobbyScene.h"
 #include "ui/meta/rewards/RewardScreens.h"
 #include "ui/meta/settings/SettingsScreens.h"
+#include "ui/meta/shop/ShopScreens.h"
 #include "ui/start/StartScreens.h"
 
 namespace {
@@ -54,6 +55,8 @@ void RegisterScenes() {
     game::LobbyScene::AddScreens(game::RegisterIdleScreens);
     game::LobbyScene::AddScreens(game::RegisterRewardScreens);
     game::LobbyScene::AddScreens(game::RegisterChapterBoxScreens);
+    game::LobbyScene::AddScreens(game::RegisterShopScreens);
+    game::RegisterShopBoard();
     game::RegisterCoreTestScene();
     game::RegisterUiTestScene();
     game::RegisterUiFrameworkScene();
