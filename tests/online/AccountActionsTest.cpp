@@ -76,14 +76,14 @@ TEST_F(AccountActionsTest, SignInAnswersFillTheResultFields) {
         SCOPED_TRACE(c.what);
         Answer("login", c.reply);
         engine::LogCapture log;
-        auto login = Run(std::make_shared<LogInAction>("ann", "secret", Caller(), nullptr));
+        auto login = Run(std::make_shared<LogInAction>("annq7", "secret", Caller(), nullptr));
         EXPECT_TRUE(login->reslt);
         EXPECT_EQ(login->isSuccess, c.success);
         EXPECT_EQ(login->failurestate, c.failure);
         EXPECT_EQ(login->AccountType(), c.accountType);
         EXPECT_EQ(login->downloadurl, c.url);
         EXPECT_FALSE(log.Contains("secret"));
-        EXPECT_FALSE(log.Contains("ann"));
+        EXPECT_FALSE(log.Contains("annq7"));
     }
 }
 
