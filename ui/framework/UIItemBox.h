@@ -14,7 +14,7 @@
 
 namespace engine {
 class Button;
-class Image;
+struct Image;
 class RectTransform;
 class Text;
 class UIImage;
