@@ -5,10 +5,12 @@
 #include "data/record/Item.h"
 #include "data/record/ItemData.h"
 #include "engine/log/Log.h"
+#include "engine/object/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "ui/framework/UIAddNumAnimation.h"
 #include "ui/framework/UIIcons.h"
 #include "ui/framework/UIItemDes.h"
 #include "ui/framework/UIOpen.h"
@@ -31,6 +33,24 @@ GroupLook LookOf(ItemGroup group) {
         case ItemGroup::Charactor: return {false, false};
         default: return {true, false};
     }
+}
+
+const engine::Color kEnough{1, 1, 1, 1};
+const engine::Color kShort{255 / 255.0f, 114 / 255.0f, 114 / 255.0f, 1};
+
+// The rising "+N" of a gain, in the skin's good colour.
+UITemplate GainTemplate() {
+    return [](engine::Transform* parent) -> engine::SceneObject* {
+        if (!parent) return nullptr;
+        engine::SceneObject* root = engine::SceneObject::CreateChild("uiaddnumanimation", *parent);
+        root->SetActive(false);
+        engine::RectTransform::Of(*root).SetSizeDelta({UIItemBox::kSide, 40});
+        engine::Text& label = UIWidgets::Label(root->transform(), "num", {0, 0}, {UIItemBox::kSide, 40}, "", 28, UISkin::kGood);
+        label.SetColor(UISkin::kGood);
+        label.SetFontStyle(engine::Text::FontStyle::Bold);
+        root->AddComponent<UIAddNumAnimation>()->numtext = &label;
+        return root;
+    };
 }
 
 }  // namespace
@@ -71,11 +91,13 @@ UITemplate UIItemBox::Template() {
         single.SetAlignment(engine::TextAnchor::LowerCenter);
         single.gameObject().SetActive(false);
         box->singletext = &single;
+        box->addnumpos = &engine::RectTransform::Of(*UIWidgets::Child(root->transform(), "addnumpos", {0, kSide / 2}, {kSide, 40}));
+        box->uiaddnumanimation = GainTemplate();
         return root;
     };
 }
 
-void UIItemBox::SetItemInfor(const rec::Item& item) {
+std::optional<UIItemBox::Look> UIItemBox::ShowItem(const rec::Item& item) {
     m_item = std::make_shared<rec::Item>(item);
     SetNum("");
     const rec::ItemData* data = Item::ItemData(item);
@@ -85,19 +107,65 @@ void UIItemBox::SetItemInfor(const rec::Item& item) {
                            " has no record or no kind; the cell stays empty");
         SetBoard(nullptr, 0);
         SetIcon(nullptr, false);
-        return;
+        return std::nullopt;
     }
     const GroupLook look = LookOf(*group);
     const int quality = look.equip ? item.equip().quality() : 0;
     SetBoard(look.equip ? ItemData::BoardByQuality(*data, quality) : ItemData::Board(*data), quality);
     SetIcon(ItemData::Icon(*data), look.equip);
-    if (look.counted) SetNum("X" + std::to_string(Item::Count(item)));
     // Bought currency packs are shown, not opened: their tap area draws nothing.
     const ItemType type = ItemData::Type(*data);
     const bool bought = type == ItemType::IapGold || type == ItemType::IapGem || type == ItemType::ShopGold;
     if (engine::Button* btn = itembtn.Get())
         if (auto* image = btn->gameObject().GetComponent<engine::UIImage>(); image && image != di.Get())
             image->SetEnabled(!bought);
+    return Look{look.counted, look.equip};
+}
+
+void UIItemBox::SetItemInfor(const rec::Item& item) {
+    const std::optional<Look> look = ShowItem(item);
+    if (look && look->counted) SetNum("X" + std::to_string(Item::Count(item)));
+}
+
+void UIItemBox::SetItemInforFill(const rec::Item& item, float fill) {
+    const std::optional<Look> look = ShowItem(item);
+    if (!look || (!look->counted && !look->equip)) return;
+    const int total = look->equip ? 1 : Item::Count(item);
+    const float got = look->equip ? fill : static_cast<float>(total) * fill;
+    const int shown = static_cast<int>(got);
+    SetNum(std::to_string(shown) + "/" + std::to_string(total));
+    newnum = shown;
+    if (!m_isAddNum) oldnum = shown;
+    else PlayAddNum();
+}
+
+void UIItemBox::SetEquip(const rec::Item& equip) {
+    m_item = std::make_shared<rec::Item>(equip);
+    SetNum("");
+    const rec::ItemData* data = Item::ItemData(equip);
+    const int quality = equip.equip().quality();
+    SetBoard(data ? ItemData::BoardByQuality(*data, quality) : nullptr, quality);
+    SetIcon(data ? ItemData::Icon(*data) : nullptr, true);
+}
+
+void UIItemBox::SetNum(int have, int need) {
+    SetNum(std::to_string(have) + "/" + std::to_string(need));
+    if (engine::Text* t = numtext.Get()) t->SetColor(have >= need ? kEnough : kShort);
+}
+
+void UIItemBox::PlayAddNum() {
+    if (!gameObject().activeInHierarchy()) return;
+    const int gain = newnum - oldnum;
+    if (gain <= 0) return;
+    oldnum = newnum;
+    engine::RectTransform* at = addnumpos.Get();
+    engine::SceneObject* obj = at && uiaddnumanimation ? uiaddnumanimation(&at->transform()) : nullptr;
+    auto* number = obj ? obj->GetComponent<UIAddNumAnimation>() : nullptr;
+    if (!number) return;
+    obj->transform().SetLocalPosition({0, 0, 0});
+    number->SetNumText(gain);
+    obj->SetActive(true);
+    engine::Destroy(obj, kAddNumSeconds);
 }
 
 void UIItemBox::SetSingleText() {

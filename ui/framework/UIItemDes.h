@@ -9,12 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIBase.h"
+#include "ui/framework/UIItemBox.h"
 #include "ui/framework/UITemplate.h"
 #include "ui/framework/UIType.h"
 
 namespace game {
-
-class UIItemBox;
 
 class UIItemDes : public UIBase {
 public:

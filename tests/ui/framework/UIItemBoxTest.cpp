@@ -7,6 +7,7 @@
 #include "tests/ui/framework/UiFixture.h"
 #include "ui/framework/UIItemBox.h"
 #include "ui/framework/IGetJumpScreen.h"
+#include "ui/framework/UIAddNumAnimation.h"
 #include "ui/framework/UIItemDes.h"
 #include "ui/framework/UIManager.h"
 
@@ -70,6 +71,50 @@ TEST_F(UIItemBoxTest, TheManagersCellShowsCountsByKind) {
         ASSERT_NE(box->item(), nullptr);
         EXPECT_EQ(box->item()->itemplantformid(), c.item.itemplantformid());
     }
+}
+
+// The partial count, the have-against-need count and the gain float of a running count.
+TEST_F(UIItemBoxTest, PartialCountsAndTheirGainFloat) {
+    UIManager& ui = Build(UIType::UIMain, {Entry(UIType::UIMain)});
+    engine::SceneObject* cell = ui.itembox(&ui.uipara->transform());
+    cell->SetActive(true);
+    auto* box = cell->GetComponent<UIItemBox>();
+    rec::Item gold, gun;
+    gold.set_itemplantformid(10034);
+    gold.mutable_golditem()->set_count(7);
+    gun.set_itemplantformid(40001);
+    gun.mutable_equip()->set_quality(1);
+    struct Fill {
+        const rec::Item* item;
+        float fill;
+        const char* shown;
+    };
+    for (const Fill& c : {Fill{&gold, 0.5f, "3/7"}, Fill{&gold, 1, "7/7"}, Fill{&gun, 0.99f, "0/1"}, Fill{&gun, 1, "1/1"}}) {
+        box->SetItemInforFill(*c.item, c.fill);
+        EXPECT_EQ(box->numtext->text(), c.shown);
+    }
+
+    struct Need {
+        int have, need;
+        engine::Color colour;
+    };
+    for (const Need& c : {Need{2, 3, {1, 114 / 255.0f, 114 / 255.0f, 1}}, Need{3, 3, {1, 1, 1, 1}}}) {
+        box->SetNum(c.have, c.need);
+        EXPECT_EQ(box->numtext->text(), std::to_string(c.have) + "/" + std::to_string(c.need));
+        EXPECT_EQ(box->numtext->color(), c.colour);
+    }
+
+    auto floats = [&] { return box->addnumpos->transform().childCount(); };
+    box->SetItemInforFill(gold, 3 / 7.0f + 0.01f);
+    box->SetAddNumState(true);
+    box->SetItemInforFill(gold, 5 / 7.0f + 0.01f);
+    ASSERT_EQ(floats(), 1);
+    EXPECT_EQ(box->addnumpos->transform().GetChild(0)->gameObject().GetComponent<UIAddNumAnimation>()->numtext->text(), "+2");
+    box->SetItemInforFill(gold, 5 / 7.0f + 0.01f);
+    box->SetItemInforFill(gold, 4 / 7.0f + 0.01f);
+    EXPECT_EQ(floats(), 1) << "the same count or a fall floats nothing";
+    Run(2.1f);
+    EXPECT_EQ(floats(), 0) << "the float goes after two seconds";
 }
 
 // A tap opens the details by the cell's state, filled with the cell's item; the variant with the

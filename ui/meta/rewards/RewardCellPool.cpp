@@ -6,7 +6,13 @@
 namespace game {
 
 void RewardCellPool::SetPivot(engine::RectTransform* content, int count, int pageshowcount) {
-    if (content) content->SetPivot(count > pageshowcount ? engine::Vector2{0, 1} : engine::Vector2{0.5f, 0.5f});
+    if (!content) return;
+    const engine::Vector2 pivot = count > pageshowcount ? engine::Vector2{0, 1} : engine::Vector2{0.5f, 0.5f};
+    // Anchored where its pivot is, so a short list sits in the middle of its window and a long
+    // one hangs from the window's top-left corner.
+    content->SetAnchors(pivot, pivot);
+    content->SetPivot(pivot);
+    content->SetAnchoredPosition({0, 0});
 }
 
 void RewardCellPool::SetRewardItem(const ItemList& list, engine::Ref<engine::RectTransform> content) {

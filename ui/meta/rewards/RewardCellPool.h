@@ -15,7 +15,7 @@ class UIItemBox;
 
 class RewardCellPool {
 public:
-    // The parent's pivot: (0, 1) for more than pageshowcount items, else (0.5, 0.5).
+    // The parent's pivot and anchors: (0, 1) for more than pageshowcount items, else (0.5, 0.5).
     static void SetPivot(engine::RectTransform* content, int count, int pageshowcount);
     // Made on first use from the current manager's item cell, under content.
     void SetRewardItem(const ItemList& list, engine::Ref<engine::RectTransform> content);
