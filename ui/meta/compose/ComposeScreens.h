@@ -1,0 +1,28 @@
+#pragma once
+// The composing screens: their templates, and the filler that puts them into a scene's screen
+// table.
+#include <vector>
+
+#include "ui/framework/UIScreenEntry.h"
+#include "ui/framework/UITemplate.h"
+
+namespace game {
+
+// Registers the components by name and puts the composing screen, its warning, the result screen,
+// the failure notice and the retry popup (each made anew at its opening) into the table.
+void RegisterComposeScreens(std::vector<UIScreenEntry>& table);
+
+class ComposeScreens {
+public:
+    static UITemplate EquipLevelUpQuality();
+    static UITemplate EquipUpQualityTip();
+};
+
+class QualityUpScreens {
+public:
+    static UITemplate QualityUpSuccess();
+    static UITemplate QualityUpFailure();
+    static UITemplate VedioAgainEquipUpQulity();
+};
+
+}  // namespace game

@@ -1,0 +1,180 @@
+#include "ui/meta/compose/UIQualityUpSuccess.h"
+
+#include <string>
+
+#include "combat/tables/AttDataConfig.h"
+#include "data/equipment/Equip.h"
+#include "data/equipment/EquipData.h"
+#include "data/texts/TextData.h"
+#include "data/transactions/DataActionManager.h"
+#include "data/transactions/VideoBridge.h"
+#include "data/upgrades/EquipQualityUpAction.h"
+#include "data/upgrades/VedioAgainEquipUpQulityAction.h"
+#include "engine/log/Log.h"
+#include "online/TrackingManager.h"
+#include "ui/framework/UIAddEvent.h"
+#include "ui/framework/UIManager.h"
+#include "ui/meta/compose/ComposeCell.h"
+#include "ui/meta/compose/ComposeTexts.h"
+#include "ui/meta/compose/UIAttCompareRow.h"
+#include "ui/meta/compose/UIEquipLevelUpQuality.h"
+#include "ui/meta/compose/UIQualityUpAnimation.h"
+#include "ui/meta/kit/MetaWidgets.h"
+#include "ui/meta/lobby/UIMain.h"
+
+namespace game {
+namespace {
+
+// The main attribute of the piece's record valued at a quality and level.
+std::string MainAtt(const rec::ItemData& data, int quality, int level) {
+    AttData att = AttDataConfig::GetAttDataByType(static_cast<AttType>(data.equipdata().baseatt()));
+    att.Value = EquipData::GetMainAttValue(data, quality, level);
+    return att.ValueStr();
+}
+
+// The extra attribute the quality step reaches, as name "+" value; empty when the record lists
+// none for it.
+std::string NewAtt(const rec::ItemData& data, int quality) {
+    const auto& types = data.equipdata().attdatas();
+    const auto& values = data.equipdata().attvalues();
+    const int i = quality - 1;
+    if (i < 0 || i >= types.size() || i >= values.size()) {
+        engine::LogWarning("UIQualityUpSuccess: record " + std::to_string(data.id()) +
+                           " has no extra attribute for quality " + std::to_string(quality));
+        return "";
+    }
+    AttData att = AttDataConfig::GetAttDataByType(static_cast<AttType>(types.Get(i)));
+    att.Value = values.Get(i);
+    return att.Name() + "+" + att.ValueStr();
+}
+
+}  // namespace
+
+void UIQualityUpSuccess::Awake() {
+    if (engine::Toggle* t = vediotoggle.Get()) t->gameObject().SetActive(false);
+    MetaWidgets::SetText(cancount, "");
+    isCanShowVedioAgain = VideoBridge::Get().HasVedio();
+    if (isCanShowVedioAgain) TrackingManager::GetIns().ShowVideoBtn(kVideoPlacement);
+    if (engine::Toggle* t = vediotoggle.Get()) t->SetIsOnWithoutNotify(isCanShowVedioAgain);
+    m_equipeditem = ComposeCell::Template();
+    m_newflash = MakeCell(newequipflashpos);
+    m_new = MakeCell(newequippos);
+    m_old = MakeCell(oldequippos);
+    m_failure = MakeCell(failurepos);
+}
+
+ComposeCell* UIQualityUpSuccess::MakeCell(const engine::Ref<engine::RectTransform>& at) {
+    engine::RectTransform* parent = at.Get();
+    engine::SceneObject* obj = parent && m_equipeditem ? m_equipeditem(&parent->transform()) : nullptr;
+    if (!obj) return nullptr;
+    obj->transform().SetLocalPosition({0, 0, 0});
+    return obj->GetComponent<ComposeCell>();
+}
+
+void UIQualityUpSuccess::Fill(const engine::Ref<ComposeCell>& ref, const rec::Item& piece) {
+    ComposeCell* cell = ref.Get();
+    if (!cell) return;
+    cell->gameObject().SetActive(true);
+    cell->SetInfo(piece);
+    cell->CloseBtn();
+}
+
+bool UIQualityUpSuccess::IsSuccess() const {
+    return m_oldequip && m_newequip && m_oldequip->equip().quality() < m_newequip->equip().quality();
+}
+
+ComposeCell* UIQualityUpSuccess::newflash() const { return m_newflash.Get(); }
+ComposeCell* UIQualityUpSuccess::failurecell() const { return m_failure.Get(); }
+
+void UIQualityUpSuccess::SetInfo(const rec::Item& old, std::shared_ptr<EquipQualityUpAction> action) {
+    if (!action || action->m_equiplist.empty()) return;
+    m_oldequip = old;
+    m_elua = std::move(action);
+    const rec::Item* owned = m_elua->Piece();
+    m_newequip = owned ? *owned : m_elua->m_equiplist.front();
+    if (!IsSuccess()) {
+        Fill(m_failure, *m_oldequip);
+        return;
+    }
+    Fill(m_newflash, *m_newequip);
+    Fill(m_new, *m_newequip);
+    Fill(m_old, *m_oldequip);
+    const int oldq = m_oldequip->equip().quality();
+    const int newq = m_newequip->equip().quality();
+    if (UIAttCompareRow* row = levelattitem.Get())
+        row->SetInfo(TextData::GetIns().GetText(compose_text::kLevelCap), std::to_string(EquipData::GetMaxPlusLevel(oldq)),
+                     std::to_string(EquipData::GetMaxPlusLevel(newq)));
+    const rec::ItemData* data = Equip::EquipData(*m_newequip);
+    if (!data) return;
+    if (UIAttCompareRow* row = addattitem.Get()) {
+        const AttData att = AttDataConfig::GetAttDataByType(static_cast<AttType>(data->equipdata().baseatt()));
+        row->SetInfo(att.Name(), MainAtt(*data, oldq, m_oldequip->equip().level()),
+                     MainAtt(*data, newq, m_newequip->equip().level()));
+    }
+    MetaWidgets::SetText(newatttext, NewAtt(*data, newq));
+}
+
+void UIQualityUpSuccess::ResetInfo() {
+    for (const auto* ref : {&m_newflash, &m_new, &m_old, &m_failure})
+        if (ComposeCell* c = ref->Get()) c->transform().SetLocalPosition({0, 0, 0});
+    if (m_oldequip && m_elua) SetInfo(*m_oldequip, m_elua);
+}
+
+void UIQualityUpSuccess::OnClickToggle() {
+    if (engine::Toggle* t = vediotoggle.Get()) isCanShowVedioAgain = t->isOn();
+}
+
+void UIQualityUpSuccess::OnClickBtn() {
+    if (IsSuccess() || !isCanShowVedioAgain) return CloseUI();
+    // One retry per compose: the option goes away as it is used.
+    isCanShowVedioAgain = false;
+    if (engine::Toggle* t = vediotoggle.Get()) {
+        t->SetIsOnWithoutNotify(false);
+        t->gameObject().SetActive(false);
+    }
+    OnClickVedioAgain();
+}
+
+void UIQualityUpSuccess::OnClickVedioAgain() {
+    if (!VideoBridge::Get().HasVedio()) {
+        if (UIManager* ui = UIManager::Ins.Get()) ui->PushUITextTiShi(TextData::GetIns().GetText(compose_text::kNoVideo));
+        return;
+    }
+    MetaWidgets::Show(closebtn, false);
+    engine::Ref<UIQualityUpSuccess> self(this);
+    DataActionManager::GetIns().AddAction(std::make_shared<VedioAgainEquipUpQulityAction>(
+        m_elua, engine::Ref<engine::SceneObject>(&gameObject()), [self](DataAction& done) {
+            if (UIQualityUpSuccess* s = self.Get()) s->OnVedioAgainEquipQualityUp(done);
+        }));
+}
+
+void UIQualityUpSuccess::OnVedioAgainEquipQualityUp(DataAction& done) {
+    // Whatever the video did, the screen can be left again.
+    MetaWidgets::Show(closebtn, true);
+    if (!dynamic_cast<VedioAgainEquipUpQulityAction*>(&done) || !done.reslt) return;
+    ResetInfo();
+    if (auto* anim = gameObject().GetComponent<UIQualityUpAnimation>(); anim && m_oldequip)
+        anim->ResetInfo();
+    if (UIManager* ui = UIManager::Ins.Get())
+        if (auto* board = ui->GetUIResByTypeLast(UIType::UIEquipLevelUpQuality)
+                              .Get<UIEquipLevelUpQuality>(UIType::UIEquipLevelUpQuality))
+            board->ResetInfo();
+}
+
+void UIQualityUpSuccess::CloseUI() {
+    UIManager* ui = UIManager::Ins.Get();
+    if (ui && m_spendreturn && !m_spendreturn->empty()) {
+        ui->AddUI(UIAddEvent(UIType::UIShowReward, UIAddType::Push));
+        if (ui->GetTopUIRes().uitype != UIType::UIShowReward) {
+            // Without the reward list the header would stay frozen at its old counts.
+            engine::LogWarning("UIQualityUpSuccess: no reward list screen; the lobby header is redrawn instead");
+            if (auto* main = ui->GetMainUIRes().Get<UIMain>(UIType::UIMain)) {
+                main->isRefresh = true;
+                main->SetInfo();
+            }
+        }
+    }
+    OnUIClose();
+}
+
+}  // namespace game
