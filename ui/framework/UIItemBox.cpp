@@ -58,6 +58,12 @@ UITemplate UIItemBox::Template() {
         count.SetFontStyle(engine::Text::FontStyle::Bold);
         count.SetAlignment(engine::TextAnchor::LowerRight);
         box->numtext = &count;
+        engine::Text& single = UIWidgets::Label(root->transform(), "singletext", {0, -kSide / 2 + 18}, {kSide - 8, 34},
+                                                "", 26, UISkin::kDarkText);
+        single.SetFontStyle(engine::Text::FontStyle::Bold);
+        single.SetAlignment(engine::TextAnchor::LowerCenter);
+        single.gameObject().SetActive(false);
+        box->singletext = &single;
         return root;
     };
 }
@@ -79,7 +85,25 @@ void UIItemBox::SetItemInfor(const rec::Item& item) {
     SetBoard(look.equip ? ItemData::BoardByQuality(*data, quality) : ItemData::Board(*data), quality);
     SetIcon(ItemData::Icon(*data), look.equip);
     if (look.counted) SetNum("X" + std::to_string(Item::Count(item)));
+    // Bought currency packs are shown, not opened: their tap area draws nothing.
+    const ItemType type = ItemData::Type(*data);
+    const bool bought = type == ItemType::IapGold || type == ItemType::IapGem || type == ItemType::ShopGold;
+    if (engine::Button* btn = itembtn.Get())
+        if (auto* image = btn->gameObject().GetComponent<engine::UIImage>(); image && image != di.Get())
+            image->SetEnabled(!bought);
 }
+
+void UIItemBox::SetSingleText() {
+    engine::Text* count = numtext.Get();
+    engine::Text* single = singletext.Get();
+    if (!count || !single) return;
+    single->SetText(count->text());
+    single->SetColor(count->color());
+    single->gameObject().SetActive(true);
+    count->gameObject().SetActive(false);
+}
+
+void UIItemBox::SetScale(engine::Vector3 scale) { transform().SetLocalScale(scale); }
 
 void UIItemBox::SetNum(int num) { SetNum(std::to_string(num)); }
 

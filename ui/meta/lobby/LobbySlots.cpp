@@ -2,6 +2,7 @@
 
 #include "data/inventory/RedPointItem.h"
 #include "engine/object/SceneObject.h"
+#include "ui/framework/UIItemBoxEquip.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIScreenTemplate.h"
 #include "ui/meta/kit/MetaWidgets.h"
@@ -56,7 +57,7 @@ UITemplate LobbySlots::CellPlaceholder(const char* name) {
 void LobbySlots::Fill(UIManager& ui) {
     ui.redpointitem = RedPoint();
     ui.fontmaterials = FontMaterials();
-    ui.itemboxequip = CellPlaceholder("itemboxequip");
+    ui.itemboxequip = UIItemBoxEquip::Template();
     ui.uirewardanimation = CellPlaceholder("uirewardanimation");
     // The overlay lies above every screen, so its stand-in sits on the canvas beside the screen layer.
     engine::SceneObject* para = ui.uipara.Get();
