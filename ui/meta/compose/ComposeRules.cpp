@@ -5,6 +5,7 @@
 
 #include "data/equipment/Equip.h"
 #include "data/inventory/ItemConfig.h"
+#include "ui/framework/UIItemBoxEquip.h"
 
 namespace game {
 
@@ -51,45 +52,13 @@ int ComposeRules::GridCellCount(int n, int hcount, int vcount) {
     return hcount * std::max(vcount, rows);
 }
 
-int ComposeRules::SlotRate(const rec::Item& piece, const rec::Item& main) {
-    if (piece.id() == main.id()) return 20;
-    if (piece.itemplantformid() == main.itemplantformid()) return 40;
-    if (Equip::Type(piece) == Equip::Type(main)) return 20;
-    return 10;
-}
-
 int ComposeRules::ChoiceRate(const ComposeChoice& choice) {
     const rec::Item* main = choice.Main();
     if (!main) return 0;
-    int rate = 0;
-    for (int i = 0; i < ComposeChoice::kSlots; ++i)
-        if (const rec::Item* p = choice.At(i)) rate += SlotRate(*p, *main);
+    int rate = 20;
+    for (int i = 1; i < ComposeChoice::kSlots; ++i)
+        if (const rec::Item* p = choice.At(i)) rate += UIItemBoxEquip::UpRate(*p, *main);
     return rate;
-}
-
-ComposeRules::Bonus ComposeRules::CellBonus(const rec::Item& piece, const rec::Item& main) {
-    static const engine::Color kGreen{0, 1, 0, 1};
-    static const engine::Color kYellow{255 / 255.0f, 235 / 255.0f, 4 / 255.0f, 1};
-    static const engine::Color kWhite{1, 1, 1, 1};
-    if (piece.id() == main.id()) return {0, kWhite};
-    const int rate = SlotRate(piece, main);
-    return {rate, rate == 40 ? kGreen : rate == 20 ? kYellow : kWhite};
-}
-
-ComposeRules::Warn ComposeRules::WarnState(int chosenCount, const rec::Item& piece) {
-    if (chosenCount <= 0) return Warn::None;
-    const bool levelled = piece.equip().level() > 0;
-    if (!Equip::IsEquiped(piece)) return levelled ? Warn::Plus : Warn::None;
-    return levelled ? Warn::EquipedPlus : Warn::Equiped;
-}
-
-int ComposeRules::WarnText(Warn warn) {
-    switch (warn) {
-        case Warn::Equiped: return kWarnEquipedText;
-        case Warn::EquipedPlus: return kWarnEquipedPlusText;
-        case Warn::Plus: return kWarnPlusText;
-        default: return 0;
-    }
 }
 
 const ComposeChoice& ComposeRules::SlotList(const ComposeChoice& current, const ComposeChoice* snapshot) {

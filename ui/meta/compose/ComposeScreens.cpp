@@ -5,13 +5,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIImage.h"
+#include "ui/framework/UIItemBox.h"
 #include "ui/framework/UIScreenTable.h"
 #include "ui/framework/UIScreenTemplate.h"
 #include "ui/framework/UISettingWidgets.h"
 #include "ui/framework/UISkin.h"
 #include "ui/framework/UIWidgets.h"
-#include "ui/meta/compose/ComposeCell.h"
-#include "ui/meta/compose/ComposeCellPulse.h"
 #include "ui/meta/compose/ComposeTexts.h"
 #include "ui/meta/compose/UIAttCompareRow.h"
 #include "ui/meta/compose/UIEquipLevelUpQuality.h"
@@ -96,8 +95,6 @@ void RegisterComposeScreens(std::vector<UIScreenEntry>& table) {
     ComponentRegistry::Register<UIQualityUpAnimation>("UIQualityUpAnimation");
     ComponentRegistry::Register<UIQualityUpFailure>("UIQualityUpFailure");
     ComponentRegistry::Register<UIVedioAgainEquipUpQulity>("UIVedioAgainEquipUpQulity");
-    ComponentRegistry::Register<ComposeCell>("ComposeCell");
-    ComponentRegistry::Register<ComposeCellPulse>("ComposeCellPulse");
     ComponentRegistry::Register<UIAttCompareRow>("UIAttCompareRow");
     UIScreenTable::Put(table, UIScreenEntry{UIType::UIEquipLevelUpQuality, false, ComposeScreens::EquipLevelUpQuality()});
     UIScreenTable::Put(table, UIScreenEntry{UIType::UIEquipUpQualityTip, false, ComposeScreens::EquipUpQualityTip()});

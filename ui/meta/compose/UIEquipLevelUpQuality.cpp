@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/inventory/RedPointManager.h"
+#include "engine/ui/Button.h"
 #include "data/record/PrefileData.h"
 #include "data/texts/TextData.h"
 #include "data/record/TutorialRunning.h"
@@ -11,9 +12,9 @@
 #include "data/upgrades/EquipQualityUpAction.h"
 #include "engine/log/Log.h"
 #include "ui/framework/UIAddEvent.h"
+#include "ui/framework/UIItemBoxCanChoose.h"
+#include "ui/framework/UIItemBoxEquip.h"
 #include "ui/framework/UIManager.h"
-#include "ui/meta/compose/ComposeCell.h"
-#include "ui/meta/compose/ComposeCellPulse.h"
 #include "ui/meta/compose/ComposeRules.h"
 #include "ui/meta/compose/ComposeTexts.h"
 #include "ui/meta/compose/UIEquipUpQualityAnimation.h"
@@ -44,18 +45,23 @@ engine::Transform* Child(const engine::RectTransform* holder, int i) {
 }  // namespace
 
 void UIEquipLevelUpQuality::Awake() {
-    m_equipeditem = ComposeCell::Template();
+    m_equipeditem = EquipCellTemplate();
     m_oneequip.reset();
     ClearChoose();
     SetEquiped();
     SetBackPack();
 }
 
+UITemplate UIEquipLevelUpQuality::EquipCellTemplate() {
+    const UIManager* ui = UIManager::Ins.Get();
+    return ui && ui->itemboxequip ? ui->itemboxequip : UIItemBoxEquip::Template();
+}
+
 void UIEquipLevelUpQuality::ClearChoose() { m_equipuplist.Clear(); }
 
-ComposeCell* UIEquipLevelUpQuality::MakeCell(engine::Transform& parent) {
+UIItemBoxEquip* UIEquipLevelUpQuality::MakeCell(engine::Transform& parent) {
     engine::SceneObject* obj = m_equipeditem ? m_equipeditem(&parent) : nullptr;
-    ComposeCell* cell = obj ? obj->GetComponent<ComposeCell>() : nullptr;
+    UIItemBoxEquip* cell = obj ? obj->GetComponent<UIItemBoxEquip>() : nullptr;
     if (!cell) {
         engine::LogError("UIEquipLevelUpQuality: the equipment cell template made no cell");
         return nullptr;
@@ -76,13 +82,13 @@ void UIEquipLevelUpQuality::SetEquiped(const ComposeChoice* snapshot) {
     if (m_equipupboxlist.empty()) {
         for (const auto& holder : equipposlist) {
             engine::Transform* place = Child(holder.Get(), 1);
-            ComposeCell* cell = place ? MakeCell(*place) : nullptr;
+            UIItemBoxEquip* cell = place ? MakeCell(*place) : nullptr;
             m_equipupboxlist.emplace_back(cell);
         }
     }
     for (int i = 0; i < static_cast<int>(equipposlist.size()); ++i) {
         if (engine::Transform* marker = Child(equipposlist[i].Get(), 0)) marker->gameObject().SetActive(true);
-        if (ComposeCell* cell = m_equipupboxlist[i].Get()) cell->gameObject().SetActive(false);
+        if (UIItemBoxEquip* cell = m_equipupboxlist[i].Get()) cell->gameObject().SetActive(false);
     }
     if (engine::Text* t = uprate.Get()) t->gameObject().SetActive(false);
     if (engine::Button* b = upbtn.Get()) b->SetEnabled(false);
@@ -90,7 +96,7 @@ void UIEquipLevelUpQuality::SetEquiped(const ComposeChoice* snapshot) {
 
     for (int i = 0; i < slots; ++i) {
         const rec::Item* piece = list.At(i);
-        ComposeCell* cell = m_equipupboxlist[i].Get();
+        UIItemBoxEquip* cell = m_equipupboxlist[i].Get();
         if (!piece || !cell) continue;
         if (engine::Transform* marker = Child(equipposlist[i].Get(), 0)) marker->gameObject().SetActive(false);
         cell->gameObject().SetActive(true);
@@ -118,24 +124,29 @@ void UIEquipLevelUpQuality::SetEquiped(const ComposeChoice* snapshot) {
     }
 }
 
-void UIEquipLevelUpQuality::FillGridCell(ComposeCell& cell, const rec::Item& piece, engine::RectTransform& at) {
+UIItemBoxCanChoose& UIEquipLevelUpQuality::Pulse(UIItemBoxEquip& cell) {
+    if (auto* pulse = cell.gameObject().GetComponentInChildren<UIItemBoxCanChoose>(true)) return *pulse;
+    engine::SceneObject* holder = engine::SceneObject::CreateChild("canchoose", cell.transform());
+    return *holder->AddComponent<UIItemBoxCanChoose>();
+}
+
+void UIEquipLevelUpQuality::FillGridCell(UIItemBoxEquip& cell, const rec::Item& piece, engine::RectTransform& at) {
     cell.gameObject().SetActive(true);
     cell.SetInfo(piece);
-    cell.SetRedPoint(true);
+    cell.SetRedPoint({RedPointType::EquipUpQuality});
     cell.transform().SetParent(&at.transform(), false);
     cell.transform().SetLocalPosition({0, 0, 0});
     cell.SetUpInfo(engine::Ref<engine::SceneObject>(&gameObject()));
     cell.SetBtnFunction(true);
-    auto* pulse = cell.gameObject().GetComponent<ComposeCellPulse>();
-    if (!pulse) pulse = cell.gameObject().AddComponent<ComposeCellPulse>();
-    pulse->StopAnimation();
+    UIItemBoxCanChoose& pulse = Pulse(cell);
+    pulse.StopAnimation();
     cell.SetLock(ComposeRules::AtMaxQuality(piece));
     if (!m_oneequip) return;
     if (m_equipuplist.Contains(piece.id())) cell.SetChoose();
     if (piece.equip().quality() == m_oneequip->equip().quality()) {
         cell.SetUpRate(*m_oneequip);
         cell.SetLock(false);
-        if (!cell.isChoose()) pulse->Play();
+        if (!cell.isChoose()) pulse.PlayAnimation();
     } else {
         cell.SetLock(true);
     }
@@ -166,31 +177,29 @@ void UIEquipLevelUpQuality::SetBackPack() {
 
     engine::RectTransform* parking = nullpos.Get();
     while (parking && static_cast<int>(m_unequipboxlist.size()) < n) {
-        ComposeCell* cell = MakeCell(parking->transform());
+        UIItemBoxEquip* cell = MakeCell(parking->transform());
         if (!cell) break;
         m_unequipboxlist.emplace_back(cell);
     }
     for (int i = 0; i < static_cast<int>(m_unequipboxlist.size()); ++i) {
-        ComposeCell* cell = m_unequipboxlist[i].Get();
+        UIItemBoxEquip* cell = m_unequipboxlist[i].Get();
         if (!cell) continue;
         engine::SceneObject* bg = i < static_cast<int>(m_itemdilist.size()) ? m_itemdilist[i].Get() : nullptr;
         if (i < n && bg) {
             FillGridCell(*cell, m_unequipdatalist[i], engine::RectTransform::Of(*bg));
         } else {
             cell->gameObject().SetActive(false);
-            cell->SetRedPoint(false);
+            cell->ResetRedPointListener();
         }
     }
     RedPointManager::GetIns().RefreshRedPointState(RedPointType::EquipUpQuality);
 }
 
-void UIEquipLevelUpQuality::AddChooseEquip(ComposeCell& cell) {
-    const rec::Item* piece = cell.equip();
-    if (!piece) return;
-    const int index = m_equipuplist.Add(*piece);
+void UIEquipLevelUpQuality::AddChooseEquip(UIItemBoxEquip& cell) {
+    const int index = m_equipuplist.Add(cell.m_equip);
     if (index < 0) return;
     if (m_equipuplist.Count() == 1) m_oneequip = *m_equipuplist.Main();
-    ComposeCell* target = index < static_cast<int>(m_equipupboxlist.size()) ? m_equipupboxlist[index].Get() : nullptr;
+    UIItemBoxEquip* target = index < static_cast<int>(m_equipupboxlist.size()) ? m_equipupboxlist[index].Get() : nullptr;
     auto* anim = gameObject().GetComponent<UIEquipUpQualityAnimation>();
     if (anim && target) {
         anim->PlayChooseMoveAnimation(cell, *target, m_equipuplist);
@@ -257,15 +266,15 @@ void UIEquipLevelUpQuality::ResetInfo() {
     SetBackPack();
 }
 
-std::vector<ComposeCell*> UIEquipLevelUpQuality::GridCells() const {
-    std::vector<ComposeCell*> out;
+std::vector<UIItemBoxEquip*> UIEquipLevelUpQuality::GridCells() const {
+    std::vector<UIItemBoxEquip*> out;
     for (size_t i = 0; i < m_unequipboxlist.size() && i < m_unequipdatalist.size(); ++i)
-        if (ComposeCell* c = m_unequipboxlist[i].Get()) out.push_back(c);
+        if (UIItemBoxEquip* c = m_unequipboxlist[i].Get()) out.push_back(c);
     return out;
 }
 
-std::vector<ComposeCell*> UIEquipLevelUpQuality::SlotCells() const {
-    std::vector<ComposeCell*> out;
+std::vector<UIItemBoxEquip*> UIEquipLevelUpQuality::SlotCells() const {
+    std::vector<UIItemBoxEquip*> out;
     for (const auto& ref : m_equipupboxlist) out.push_back(ref.Get());
     return out;
 }
@@ -279,15 +288,14 @@ int UIEquipLevelUpQuality::BackgroundCellsShown() const {
 
 engine::RectTransform* UIEquipLevelUpQuality::GetRectTransfromTutorial(int index) const {
     if (index < 0 || index >= static_cast<int>(m_unequipboxlist.size())) return nullptr;
-    ComposeCell* cell = m_unequipboxlist[index].Get();
+    UIItemBoxEquip* cell = m_unequipboxlist[index].Get();
     return cell ? &engine::RectTransform::Of(cell->gameObject()) : nullptr;
 }
 
 engine::RectTransform* UIEquipLevelUpQuality::TutorialGetOneCanUpByQuality(int quality) {
-    const std::vector<ComposeCell*> cells = GridCells();
+    const std::vector<UIItemBoxEquip*> cells = GridCells();
     for (size_t i = 0; i < cells.size(); ++i) {
-        const rec::Item* p = cells[i]->equip();
-        if (cells[i]->gameObject().activeSelf() && p && p->equip().quality() == quality) {
+        if (cells[i]->gameObject().activeSelf() && cells[i]->m_equip.equip().quality() == quality) {
             SetScrollRect(static_cast<int>(i));
             return &engine::RectTransform::Of(cells[i]->gameObject());
         }

@@ -1,8 +1,8 @@
 #pragma once
 // The composing screen: every owned piece in a sortable grid, three choice slots, the success
 // rate of the choice and the compose button. The first piece chosen (the main piece) rises one
-// quality by chance; the other two are consumed. The grid's cells add their piece to the choice
-// or take it out (ComposeCell); a finished compose opens the result screen and empties the
+// quality by chance; the other two are consumed. The grid's equipment cells, in choose mode, add
+// their piece to the choice or take it out; a finished compose opens the result screen and empties the
 // choice. Cells are made on demand and only hidden when not needed, never destroyed while the
 // screen lives.
 #include <memory>
@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/IEquipChooseScreen.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UITemplate.h"
 #include "ui/framework/UIType.h"
@@ -24,10 +25,11 @@
 
 namespace game {
 
-class ComposeCell;
+class UIItemBoxCanChoose;
+class UIItemBoxEquip;
 class EquipQualityUpAction;
 
-class UIEquipLevelUpQuality : public UIBase {
+class UIEquipLevelUpQuality : public UIBase, public IEquipChooseScreen {
 public:
     static constexpr UIType uitype = UIType::UIEquipLevelUpQuality;
 
@@ -56,11 +58,12 @@ public:
     void SetBackPack();
 
     // --- The choice ---
-    int GetChooseCount() const { return m_equipuplist.Count(); }
+    int GetChooseCount() const override { return m_equipuplist.Count(); }
+    const rec::Item* MainEquip() const override { return GetOneEquip(); }
     // Puts the cell's piece into the choice and starts its flight into the slot.
-    void AddChooseEquip(ComposeCell& cell);
+    void AddChooseEquip(UIItemBoxEquip& cell) override;
     // Takes the piece out (the main piece empties the choice) and redraws at once.
-    void RemoveChooseEquip(const rec::Item& piece);
+    void RemoveChooseEquip(const rec::Item& piece) override;
     const rec::Item* GetOneEquip() const { return m_oneequip ? &*m_oneequip : nullptr; }
     bool IsEndingTutorial() const { return m_oneequip.has_value(); }
     const ComposeChoice& choice() const { return m_equipuplist; }
@@ -85,26 +88,31 @@ public:
     void SetScrollRect(int index);
 
     const std::vector<rec::Item>& pieces() const { return m_unequipdatalist; }
-    std::vector<ComposeCell*> GridCells() const;
-    std::vector<ComposeCell*> SlotCells() const;
+    std::vector<UIItemBoxEquip*> GridCells() const;
+    std::vector<UIItemBoxEquip*> SlotCells() const;
     int BackgroundCellsShown() const;
     SortType sorttype() const { return m_sorttype; }
+
+    // The screen manager's equipment cell, or the shared one in a scene without it.
+    static UITemplate EquipCellTemplate();
 
     void Awake() override;
 
 private:
     void ClearChoose();
     void SetFontMeterial(int index);
-    void FillGridCell(ComposeCell& cell, const rec::Item& piece, engine::RectTransform& at);
-    ComposeCell* MakeCell(engine::Transform& parent);
+    void FillGridCell(UIItemBoxEquip& cell, const rec::Item& piece, engine::RectTransform& at);
+    UIItemBoxEquip* MakeCell(engine::Transform& parent);
+    // The cell's choose pulse, put on a child of the cell at its first use.
+    static UIItemBoxCanChoose& Pulse(UIItemBoxEquip& cell);
 
     std::vector<rec::Item> m_unequipdatalist;
     std::vector<engine::Ref<engine::SceneObject>> m_itemdilist;
     UITemplate m_equipeditem;
-    std::vector<engine::Ref<ComposeCell>> m_unequipboxlist;
+    std::vector<engine::Ref<UIItemBoxEquip>> m_unequipboxlist;
     SortType m_sorttype = SortType::Quality;
     ComposeChoice m_equipuplist;
-    std::vector<engine::Ref<ComposeCell>> m_equipupboxlist;
+    std::vector<engine::Ref<UIItemBoxEquip>> m_equipupboxlist;
     std::optional<rec::Item> m_oneequip;
     std::optional<rec::Item> m_oldequip;
 };

@@ -4,25 +4,26 @@
 #include "engine/task/Tasks.h"
 #include "engine/task/Wait.h"
 #include "engine/tween/Tween.h"
-#include "ui/meta/compose/ComposeCell.h"
+#include "ui/framework/UIItemBoxEquip.h"
 #include "ui/meta/compose/UIEquipLevelUpQuality.h"
 
 namespace game {
 
 void UIEquipUpQualityAnimation::Awake() {
     m_board = gameObject().GetComponent<UIEquipLevelUpQuality>();
-    m_itemmodel = ComposeCell::Template();
+    m_itemmodel = UIEquipLevelUpQuality::EquipCellTemplate();
 }
 
-void UIEquipUpQualityAnimation::PlayChooseMoveAnimation(ComposeCell& cell, ComposeCell& target,
+void UIEquipUpQualityAnimation::PlayChooseMoveAnimation(UIItemBoxEquip& cell, UIItemBoxEquip& target,
                                                         const ComposeChoice& snapshot) {
     m_animationlist = snapshot;
     m_targetpos = &engine::RectTransform::Of(target.gameObject());
     engine::RectTransform* content = animationcontent.Get();
     engine::SceneObject* copy = content && m_itemmodel ? m_itemmodel(&content->transform()) : nullptr;
-    if (auto* flying = copy ? copy->GetComponent<ComposeCell>() : nullptr; flying && cell.equip()) {
-        flying->SetInfo(*cell.equip());
+    if (auto* flying = copy ? copy->GetComponent<UIItemBoxEquip>() : nullptr) {
+        flying->SetInfo(cell.m_equip);
         flying->CloseBtn();
+        flying->CloseBtnAnimation();
         copy->transform().SetPosition(cell.transform().position());
         copy->SetActive(false);
     }
@@ -79,13 +80,13 @@ engine::Task UIEquipUpQualityAnimation::PlayUpQualityMove(std::shared_ptr<EquipQ
     UIEquipLevelUpQuality* board = Board();
     if (!board || board->equipposlist.size() < 4 || !board->equipposlist[3]) co_return;
     const engine::Vector3 centre = board->equipposlist[3]->transform().position();
-    for (ComposeCell* cell : board->SlotCells())
+    for (UIItemBoxEquip* cell : board->SlotCells())
         if (cell) engine::Tween::Move(cell->transform(), centre, upmovetime).SetEase(updoease);
     co_await engine::WaitSeconds(upmovetime + upendtime);
     board = Board();
     if (!board) co_return;
     board->SetUpChange(action);
-    for (ComposeCell* cell : board->SlotCells()) {
+    for (UIItemBoxEquip* cell : board->SlotCells()) {
         if (!cell) continue;
         engine::Tween::KillAll(cell->transform());
         cell->transform().SetLocalPosition({0, 0, 0});

@@ -20,7 +20,7 @@
 
 namespace game {
 
-class ComposeCell;
+class UIItemBoxEquip;
 class EquipQualityUpAction;
 class UIEquipLevelUpQuality;
 
@@ -49,7 +49,7 @@ public:
 
     // cell: the grid cell chosen; target: the slot cell it fills; snapshot: the choice right
     // after the piece went in.
-    void PlayChooseMoveAnimation(ComposeCell& cell, ComposeCell& target, const ComposeChoice& snapshot);
+    void PlayChooseMoveAnimation(UIItemBoxEquip& cell, UIItemBoxEquip& target, const ComposeChoice& snapshot);
     void PlayUpQualityAnimation(std::shared_ptr<EquipQualityUpAction> action);
 
     void Awake() override;

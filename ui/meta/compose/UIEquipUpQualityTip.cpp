@@ -1,7 +1,7 @@
 #include "ui/meta/compose/UIEquipUpQualityTip.h"
 
 #include "data/texts/TextData.h"
-#include "ui/meta/compose/ComposeCell.h"
+#include "ui/framework/UIItemBoxEquip.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ void UIEquipUpQualityTip::SetInfo(int textid, engine::Ref<engine::SceneObject> p
 
 void UIEquipUpQualityTip::OnClickDtermine() {
     engine::SceneObject* obj = m_page.Get();
-    ComposeCell* cell = obj ? obj->GetComponent<ComposeCell>() : nullptr;
+    UIItemBoxEquip* cell = obj ? obj->GetComponent<UIItemBoxEquip>() : nullptr;
     if (!cell) return;
     cell->AddChooseEquip();
     CloseUI();

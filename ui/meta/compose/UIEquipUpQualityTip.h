@@ -4,18 +4,19 @@
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/IEquipUpQualityTip.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIType.h"
 
 namespace game {
 
-class UIEquipUpQualityTip : public UIBase {
+class UIEquipUpQualityTip : public UIBase, public IEquipUpQualityTip {
 public:
     static constexpr UIType uitype = UIType::UIEquipUpQualityTip;
 
     engine::Ref<engine::Text> destext;
 
-    void SetInfo(int textid, engine::Ref<engine::SceneObject> page);
+    void SetInfo(int textid, engine::Ref<engine::SceneObject> page) override;
     void OnClickDtermine();
     void CloseUI() { OnUIClose(); }
 

@@ -7,7 +7,8 @@
 #include "engine/task/Tasks.h"
 #include "engine/task/Wait.h"
 #include "engine/tween/Tween.h"
-#include "ui/meta/compose/ComposeCell.h"
+#include "ui/framework/UIItemBoxEquip.h"
+#include "ui/meta/compose/UIEquipLevelUpQuality.h"
 #include "ui/meta/compose/UIQualityUpSuccess.h"
 #include "ui/meta/kit/MetaWidgets.h"
 
@@ -35,12 +36,12 @@ void UIQualityUpAnimation::Awake() {
     ShowRect(animcontent, true);
     ShowRect(successcontent, false);
     ShowRect(failurecontent, false);
-    const UITemplate cell = ComposeCell::Template();
+    const UITemplate cell = UIEquipLevelUpQuality::EquipCellTemplate();
     for (size_t i = 0; i < 3 && i < equiplistpos.size(); ++i) {
         engine::RectTransform* at = equiplistpos[i].Get();
         engine::SceneObject* obj = at ? cell(&at->transform()) : nullptr;
         if (obj) obj->transform().SetLocalPosition({0, 0, 0});
-        m_itemboxlist.emplace_back(obj ? obj->GetComponent<ComposeCell>() : nullptr);
+        m_itemboxlist.emplace_back(obj ? obj->GetComponent<UIItemBoxEquip>() : nullptr);
     }
 }
 
@@ -61,17 +62,18 @@ void UIQualityUpAnimation::SetInfo(const rec::Item& old, std::shared_ptr<EquipQu
     m_oldequip = old;
     m_elua = board->GetEquipQualityUpAction() ? board->GetEquipQualityUpAction() : action;
     for (size_t i = 0; i < m_itemboxlist.size(); ++i) {
-        ComposeCell* cell = m_itemboxlist[i].Get();
+        UIItemBoxEquip* cell = m_itemboxlist[i].Get();
         const rec::Item* piece = i == 0 ? &old : i < action->m_equiplist.size() ? &action->m_equiplist[i] : nullptr;
         if (!cell || !piece) continue;
         cell->SetInfo(*piece);
         cell->CloseBtn();
+        cell->CloseBtnAnimation();
         cell->gameObject().SetActive(true);
     }
     engine::RectTransform* centre = equiplistpos.size() > 3 ? equiplistpos[3].Get() : nullptr;
     const engine::Vector3 middle = centre ? centre->transform().position() : transform().position();
     if (Success()) {
-        if (ComposeCell* flash = board->newflash()) flash->transform().SetPosition(middle);
+        if (UIItemBoxEquip* flash = board->newflash()) flash->transform().SetPosition(middle);
         if (engine::RectTransform* bg = board->newequipflashbg.Get()) bg->transform().SetPosition(middle);
         MetaWidgets::Show(successtext, false);
         MetaWidgets::Show(oldnewrect, false);
@@ -79,7 +81,7 @@ void UIQualityUpAnimation::SetInfo(const rec::Item& old, std::shared_ptr<EquipQu
         for (const auto* rt : {&maxLevelchangerect, &attchangerect, &newattrect})
             if (engine::RectTransform* r = rt->Get()) r->transform().SetLocalScale({0, 0, 0});
     } else {
-        if (ComposeCell* cell = board->failurecell()) cell->transform().SetPosition(middle);
+        if (UIItemBoxEquip* cell = board->failurecell()) cell->transform().SetPosition(middle);
         MetaWidgets::Show(failuretext, false);
         if (engine::Text* t = failuredestext.Get()) t->SetColor({1, 1, 1, 0});
     }
@@ -100,7 +102,7 @@ void UIQualityUpAnimation::ResetInfo() {
     ShowRect(successcontent, false);
     ShowRect(failurecontent, false);
     for (const auto& ref : m_itemboxlist)
-        if (ComposeCell* c = ref.Get()) {
+        if (UIItemBoxEquip* c = ref.Get()) {
             engine::Tween::KillAll(c->transform());
             c->transform().SetLocalPosition({0, 0, 0});
         }
@@ -110,7 +112,7 @@ void UIQualityUpAnimation::ResetInfo() {
 engine::Task UIQualityUpAnimation::Play() {
     co_await engine::WaitSeconds(startshaketime);
     for (const auto& ref : m_itemboxlist)
-        if (ComposeCell* c = ref.Get())
+        if (UIItemBoxEquip* c = ref.Get())
             m_running.push_back(engine::Tasks::Start(*this, StartShake(&engine::RectTransform::Of(c->gameObject()))));
     co_await engine::WaitSeconds(startmovetime);
     m_running.push_back(engine::Tasks::Start(*this, PlayUpQualityMove()));
@@ -157,7 +159,7 @@ engine::Task UIQualityUpAnimation::PlayUpQualityMove() {
     engine::RectTransform* centre = equiplistpos.size() > 3 ? equiplistpos[3].Get() : nullptr;
     if (!centre) co_return;
     for (const auto& ref : m_itemboxlist)
-        if (ComposeCell* c = ref.Get())
+        if (UIItemBoxEquip* c = ref.Get())
             engine::Tween::Move(c->transform(), centre->transform().position(), upmovetime).SetEase(updoease);
 }
 
@@ -179,7 +181,7 @@ engine::Task UIQualityUpAnimation::PlaySuccess() {
     if (UIQualityUpSuccess* board = Board()) {
         engine::RectTransform* home = board->newequipflashpos.Get();
         const engine::Vector3 to = home ? home->transform().position() : transform().position();
-        if (ComposeCell* flash = board->newflash()) engine::Tween::Move(flash->transform(), to, boxmovetime).SetEase(boxdoease);
+        if (UIItemBoxEquip* flash = board->newflash()) engine::Tween::Move(flash->transform(), to, boxmovetime).SetEase(boxdoease);
         if (engine::RectTransform* bg = board->newequipflashbg.Get())
             engine::Tween::Move(bg->transform(), to, boxmovetime).SetEase(boxdoease);
     }
@@ -211,7 +213,7 @@ engine::Task UIQualityUpAnimation::PlayFailure() {
     co_await engine::WaitSeconds(boxstarttime);
     if (UIQualityUpSuccess* board = Board()) {
         engine::RectTransform* home = board->failurepos.Get();
-        if (ComposeCell* cell = board->failurecell(); cell && home)
+        if (UIItemBoxEquip* cell = board->failurecell(); cell && home)
             engine::Tween::Move(cell->transform(), home->transform().position(), boxmovetime).SetEase(boxdoease);
     }
     co_await engine::WaitSeconds(startnametime);

@@ -20,7 +20,7 @@
 
 namespace game {
 
-class ComposeCell;
+class UIItemBoxEquip;
 class EquipQualityUpAction;
 class UIQualityUpSuccess;
 
@@ -92,7 +92,7 @@ private:
     engine::Task PlayFailure();
     engine::Task Grow(engine::Ref<engine::RectTransform> rect, float delaySeconds);
 
-    std::vector<engine::Ref<ComposeCell>> m_itemboxlist;
+    std::vector<engine::Ref<UIItemBoxEquip>> m_itemboxlist;
     engine::Ref<UIQualityUpSuccess> m_board;
     std::shared_ptr<EquipQualityUpAction> m_elua;
     std::optional<rec::Item> m_oldequip;

@@ -14,7 +14,7 @@
 #include "online/TrackingManager.h"
 #include "ui/framework/UIAddEvent.h"
 #include "ui/framework/UIManager.h"
-#include "ui/meta/compose/ComposeCell.h"
+#include "ui/framework/UIItemBoxEquip.h"
 #include "ui/meta/compose/ComposeTexts.h"
 #include "ui/meta/compose/UIAttCompareRow.h"
 #include "ui/meta/compose/UIEquipLevelUpQuality.h"
@@ -56,23 +56,23 @@ void UIQualityUpSuccess::Awake() {
     isCanShowVedioAgain = VideoBridge::Get().HasVedio();
     if (isCanShowVedioAgain) TrackingManager::GetIns().ShowVideoBtn(kVideoPlacement);
     if (engine::Toggle* t = vediotoggle.Get()) t->SetIsOnWithoutNotify(isCanShowVedioAgain);
-    m_equipeditem = ComposeCell::Template();
+    m_equipeditem = UIEquipLevelUpQuality::EquipCellTemplate();
     m_newflash = MakeCell(newequipflashpos);
     m_new = MakeCell(newequippos);
     m_old = MakeCell(oldequippos);
     m_failure = MakeCell(failurepos);
 }
 
-ComposeCell* UIQualityUpSuccess::MakeCell(const engine::Ref<engine::RectTransform>& at) {
+UIItemBoxEquip* UIQualityUpSuccess::MakeCell(const engine::Ref<engine::RectTransform>& at) {
     engine::RectTransform* parent = at.Get();
     engine::SceneObject* obj = parent && m_equipeditem ? m_equipeditem(&parent->transform()) : nullptr;
     if (!obj) return nullptr;
     obj->transform().SetLocalPosition({0, 0, 0});
-    return obj->GetComponent<ComposeCell>();
+    return obj->GetComponent<UIItemBoxEquip>();
 }
 
-void UIQualityUpSuccess::Fill(const engine::Ref<ComposeCell>& ref, const rec::Item& piece) {
-    ComposeCell* cell = ref.Get();
+void UIQualityUpSuccess::Fill(const engine::Ref<UIItemBoxEquip>& ref, const rec::Item& piece) {
+    UIItemBoxEquip* cell = ref.Get();
     if (!cell) return;
     cell->gameObject().SetActive(true);
     cell->SetInfo(piece);
@@ -83,8 +83,8 @@ bool UIQualityUpSuccess::IsSuccess() const {
     return m_oldequip && m_newequip && m_oldequip->equip().quality() < m_newequip->equip().quality();
 }
 
-ComposeCell* UIQualityUpSuccess::newflash() const { return m_newflash.Get(); }
-ComposeCell* UIQualityUpSuccess::failurecell() const { return m_failure.Get(); }
+UIItemBoxEquip* UIQualityUpSuccess::newflash() const { return m_newflash.Get(); }
+UIItemBoxEquip* UIQualityUpSuccess::failurecell() const { return m_failure.Get(); }
 
 void UIQualityUpSuccess::SetInfo(const rec::Item& old, std::shared_ptr<EquipQualityUpAction> action) {
     if (!action || action->m_equiplist.empty()) return;
@@ -116,7 +116,7 @@ void UIQualityUpSuccess::SetInfo(const rec::Item& old, std::shared_ptr<EquipQual
 
 void UIQualityUpSuccess::ResetInfo() {
     for (const auto* ref : {&m_newflash, &m_new, &m_old, &m_failure})
-        if (ComposeCell* c = ref->Get()) c->transform().SetLocalPosition({0, 0, 0});
+        if (UIItemBoxEquip* c = ref->Get()) c->transform().SetLocalPosition({0, 0, 0});
     if (m_oldequip && m_elua) SetInfo(*m_oldequip, m_elua);
 }
 

@@ -20,7 +20,7 @@
 
 namespace game {
 
-class ComposeCell;
+class UIItemBoxEquip;
 class EquipQualityUpAction;
 class UIAttCompareRow;
 
@@ -53,18 +53,18 @@ public:
     bool isCanShowVedioAgain = false;
     std::shared_ptr<EquipQualityUpAction> GetEquipQualityUpAction() const { return m_elua; }
     bool IsSuccess() const;
-    ComposeCell* newflash() const;
-    ComposeCell* failurecell() const;
+    UIItemBoxEquip* newflash() const;
+    UIItemBoxEquip* failurecell() const;
     const std::optional<ItemList>& spendreturn() const { return m_spendreturn; }
 
     void Awake() override;
 
 private:
-    ComposeCell* MakeCell(const engine::Ref<engine::RectTransform>& at);
-    void Fill(const engine::Ref<ComposeCell>& cell, const rec::Item& piece);
+    UIItemBoxEquip* MakeCell(const engine::Ref<engine::RectTransform>& at);
+    void Fill(const engine::Ref<UIItemBoxEquip>& cell, const rec::Item& piece);
 
     UITemplate m_equipeditem;
-    engine::Ref<ComposeCell> m_newflash, m_new, m_old, m_failure;
+    engine::Ref<UIItemBoxEquip> m_newflash, m_new, m_old, m_failure;
     std::optional<ItemList> m_spendreturn;
     std::optional<rec::Item> m_oldequip;
     std::optional<rec::Item> m_newequip;

@@ -15,7 +15,9 @@
 #include "tests/ParseText.h"
 #include "tests/ui/framework/TapButton.h"
 #include "tests/ui/framework/UiFixture.h"
-#include "ui/meta/compose/ComposeCell.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIImage.h"
+#include "ui/framework/UIItemBoxEquip.h"
 #include "ui/meta/compose/ComposeRules.h"
 #include "ui/meta/compose/ComposeScreens.h"
 #include "ui/meta/compose/UIAttCompareRow.h"
@@ -105,18 +107,20 @@ public:
         Open(UIType::UIEquipLevelUpQuality, UIAddType::Change);
         return UIManager::Ins->GetTopUIRes().Get<UIEquipLevelUpQuality>(UIType::UIEquipLevelUpQuality);
     }
-    static ComposeCell* GridCell(UIEquipLevelUpQuality& screen, int instanceId) {
-        for (ComposeCell* c : screen.GridCells())
-            if (c->equip() && c->equip()->id() == instanceId) return c;
+    static UIItemBoxEquip* GridCell(UIEquipLevelUpQuality& screen, int instanceId) {
+        for (UIItemBoxEquip* c : screen.GridCells())
+            if (c->m_equip.id() == instanceId) return c;
         return nullptr;
     }
     // A player's tap on the grid cell of the piece; waits out the flight and the redraw.
     static void Tap(UIEquipLevelUpQuality& screen, int instanceId) {
-        ComposeCell* cell = GridCell(screen, instanceId);
+        UIItemBoxEquip* cell = GridCell(screen, instanceId);
         ASSERT_NE(cell, nullptr) << instanceId;
-        cell->button->onClick().Invoke();
+        Press(*cell);
         Run(1.1f);
     }
+    static void Press(UIItemBoxEquip& cell) { cell.gameObject().GetComponent<engine::Button>()->onClick().Invoke(); }
+    static bool Locked(UIItemBoxEquip* cell) { return cell->lockimg->gameObject().activeSelf(); }
     static UIQualityUpSuccess* Result() {
         return UIManager::Ins->GetTopUIRes().Get<UIQualityUpSuccess>(UIType::UIQualityUpSuccess);
     }
@@ -131,7 +135,7 @@ public:
     Videos videos;
 };
 
-TEST_F(ComposeTest, RatesWarningsAndGridSizesFollowTheirTables) {
+TEST_F(ComposeTest, RatesAndGridSizesFollowTheirTables) {
     const rec::Item main = Piece(kHead, 1, 0, 0, 1);
     struct RateCase {
         const char* what;
@@ -151,24 +155,9 @@ TEST_F(ComposeTest, RatesWarningsAndGridSizesFollowTheirTables) {
         EXPECT_EQ(ComposeRules::ChoiceRate(choice), c.rate) << c.what;
     }
 
-    struct WarnCase {
-        int chosen, level, pos;
-        int text;
-    };
-    const WarnCase warns[] = {
-        {0, 3, 2, 0}, {1, 0, 0, 0}, {1, 0, 2, 17280}, {1, 3, 2, 17282}, {2, 3, 0, 17281},
-    };
-    for (const WarnCase& c : warns)
-        EXPECT_EQ(ComposeRules::WarnText(ComposeRules::WarnState(c.chosen, Piece(kHead, 1, c.level, c.pos))), c.text)
-            << c.chosen << " chosen, level " << c.level << ", slot " << c.pos;
-
     const std::pair<int, int> grids[] = {{0, 5}, {1, 5}, {5, 5}, {6, 10}, {11, 15}};
     for (auto [pieces, cells] : grids) EXPECT_EQ(ComposeRules::GridCellCount(pieces, 5, 1), cells) << pieces;
 
-    const rec::Item bonusCases[] = {Piece(kHead, 1, 0, 0, 1), Piece(kHead, 1, 0, 0, 9), Piece(kLowHead, 1, 0, 0, 9),
-                                    Piece(kWing, 1, 0, 0, 9)};
-    const int bonuses[] = {0, 40, 20, 10};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(ComposeRules::CellBonus(bonusCases[i], main).percent, bonuses[i]) << i;
 }
 
 TEST_F(ComposeTest, TheChoiceKeepsGapsAndTheMainPieceTakesEverythingWithIt) {
@@ -230,17 +219,17 @@ TEST_F(ComposeTest, ChoosingLocksOtherQualitiesWarnsAboutWornMaterialAndRemoving
     const int other = Own(kHead, 1);
     UIEquipLevelUpQuality* screen = OpenCompose();
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(GridCell(*screen, capped)->isLocked()) << "a piece at its highest quality cannot be the main piece";
+    EXPECT_TRUE(Locked(GridCell(*screen, capped))) << "a piece at its highest quality cannot be the main piece";
 
     Tap(*screen, main);
     EXPECT_EQ(Top(), UIType::UIEquipLevelUpQuality);
     EXPECT_EQ(screen->GetChooseCount(), 1);
-    EXPECT_TRUE(GridCell(*screen, other)->isLocked()) << "another quality than the main piece's";
-    EXPECT_FALSE(GridCell(*screen, capped)->isLocked()) << "material may be at its highest quality";
+    EXPECT_TRUE(Locked(GridCell(*screen, other))) << "another quality than the main piece's";
+    EXPECT_FALSE(Locked(GridCell(*screen, capped))) << "material may be at its highest quality";
     EXPECT_TRUE(screen->uprate->gameObject().activeSelf());
     EXPECT_EQ(GridCell(*screen, worn)->uprate->text(), "+40%");
 
-    GridCell(*screen, worn)->button->onClick().Invoke();
+    Press(*GridCell(*screen, worn));
     ASSERT_EQ(Top(), UIType::UIEquipUpQualityTip);
     auto* tip = UIManager::Ins->GetTopUIRes().Get<UIEquipUpQualityTip>(UIType::UIEquipUpQualityTip);
     ASSERT_NE(tip, nullptr);
@@ -256,12 +245,12 @@ TEST_F(ComposeTest, ChoosingLocksOtherQualitiesWarnsAboutWornMaterialAndRemoving
     EXPECT_TRUE(screen->upbtn->enabled());
     EXPECT_EQ(screen->uprate->text(), "Rate 80%");
 
-    screen->SlotCells()[0]->button->onClick().Invoke();
+    Press(*screen->SlotCells()[0]);
     EXPECT_EQ(screen->GetChooseCount(), 0);
     EXPECT_FALSE(screen->upbtn->enabled());
-    for (ComposeCell* slot : {screen->SlotCells()[0], screen->SlotCells()[1], screen->SlotCells()[2]})
+    for (UIItemBoxEquip* slot : {screen->SlotCells()[0], screen->SlotCells()[1], screen->SlotCells()[2]})
         EXPECT_FALSE(slot->gameObject().activeSelf());
-    EXPECT_FALSE(GridCell(*screen, other)->isLocked());
+    EXPECT_FALSE(Locked(GridCell(*screen, other)));
 }
 
 TEST_F(ComposeTest, APieceTakenOutBeforeItLandsNeverShowsInItsSlot) {
@@ -269,7 +258,7 @@ TEST_F(ComposeTest, APieceTakenOutBeforeItLandsNeverShowsInItsSlot) {
     const int second = Own(kHead, 1);
     UIEquipLevelUpQuality* screen = OpenCompose();
     Tap(*screen, main);
-    GridCell(*screen, second)->button->onClick().Invoke();
+    Press(*GridCell(*screen, second));
     Run(0.3f);
     screen->RemoveChooseEquip(*screen->choice().At(1));
     Run(1.0f);
@@ -318,7 +307,7 @@ TEST_F(ComposeTest, AFailedComposeRefundsLevelledMaterialAndKeepsTheMainPiece) {
     const int goldBefore = Rec().gold();
     UIEquipLevelUpQuality* screen = OpenCompose();
     Tap(*screen, main);
-    GridCell(*screen, wing)->button->onClick().Invoke();
+    Press(*GridCell(*screen, wing));
     TapButton("ComposeTipConfirmButton");
     Run(1.1f);
     Tap(*screen, gun);
