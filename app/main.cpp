@@ -52,6 +52,7 @@ void RegisterScenes() {
     game::LobbyScene::AddScreens(game::RegisterSettingsScreens);
     game::LobbyScene::AddScreens(game::RegisterIdleScreens);
     game::LobbyScene::AddScreens(game::RegisterComposeScreens);
+    game::ComposeScreens::RegisterTemplates();
     game::RegisterCoreTestScene();
     game::RegisterUiTestScene();
     game::RegisterUiFrameworkScene();

@@ -8,6 +8,7 @@
 #include "ui/framework/UIItemBox.h"
 #include "ui/framework/UIScreenTable.h"
 #include "ui/framework/UIScreenTemplate.h"
+#include "ui/framework/UITemplates.h"
 #include "ui/framework/UISettingWidgets.h"
 #include "ui/framework/UISkin.h"
 #include "ui/framework/UIWidgets.h"
@@ -102,6 +103,14 @@ void RegisterComposeScreens(std::vector<UIScreenEntry>& table) {
     UIScreenTable::Put(table, UIScreenEntry{UIType::UIQualityUpFailure, false, QualityUpScreens::QualityUpFailure()});
     UIScreenTable::Put(table,
                        UIScreenEntry{UIType::UIVedioAgainEquipUpQulity, false, QualityUpScreens::VedioAgainEquipUpQulity()});
+}
+
+void ComposeScreens::RegisterTemplates() {
+    UITemplates::Register(UIType::UIEquipLevelUpQuality, EquipLevelUpQuality());
+    UITemplates::Register(UIType::UIEquipUpQualityTip, EquipUpQualityTip());
+    UITemplates::Register(UIType::UIQualityUpSuccess, QualityUpScreens::QualityUpSuccess());
+    UITemplates::Register(UIType::UIQualityUpFailure, QualityUpScreens::QualityUpFailure());
+    UITemplates::Register(UIType::UIVedioAgainEquipUpQulity, QualityUpScreens::VedioAgainEquipUpQulity());
 }
 
 UITemplate ComposeScreens::EquipLevelUpQuality() {

@@ -14,6 +14,10 @@ void RegisterComposeScreens(std::vector<UIScreenEntry>& table);
 
 class ComposeScreens {
 public:
+    // Makes the five screens known by type to every scene's table (and to tools that list the
+    // screens); called once at start-up.
+    static void RegisterTemplates();
+
     static UITemplate EquipLevelUpQuality();
     static UITemplate EquipUpQualityTip();
 };

@@ -168,6 +168,8 @@ void UIEquipLevelUpQuality::SetBackPack() {
         if (!copy) break;
         copy->SetActive(true);
         const int i = static_cast<int>(m_itemdilist.size());
+        // Rows hang from the top of the content, whose height grows with them.
+        engine::RectTransform::Of(*copy).SetAnchors({0.5f, 1}, {0.5f, 1});
         engine::RectTransform::Of(*copy).SetAnchoredPosition(
             {(i % hcount - (hcount - 1) / 2.0f) * gridstep, -(i / hcount + 0.5f) * gridstep});
         m_itemdilist.emplace_back(copy);

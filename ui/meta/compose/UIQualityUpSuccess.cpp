@@ -25,11 +25,22 @@
 namespace game {
 namespace {
 
+// An attribute as the player reads it: its display record's name and value text. A type the
+// display table does not list still shows, by its type name and a plain number.
+struct ShownAtt {
+    std::string name, value;
+};
+
+ShownAtt Shown(AttType type, float value) {
+    AttData att = AttDataConfig::GetAttDataByType(type);
+    att.Value = value;
+    if (att.nameID == 0) return {std::string(AttTypes::Name(type)), AttData::FormatValue(value, rec::AttData::FloatValue2)};
+    return {att.Name(), att.ValueStr()};
+}
+
 // The main attribute of the piece's record valued at a quality and level.
-std::string MainAtt(const rec::ItemData& data, int quality, int level) {
-    AttData att = AttDataConfig::GetAttDataByType(static_cast<AttType>(data.equipdata().baseatt()));
-    att.Value = EquipData::GetMainAttValue(data, quality, level);
-    return att.ValueStr();
+ShownAtt MainAtt(const rec::ItemData& data, int quality, int level) {
+    return Shown(static_cast<AttType>(data.equipdata().baseatt()), EquipData::GetMainAttValue(data, quality, level));
 }
 
 // The extra attribute the quality step reaches, as name "+" value; empty when the record lists
@@ -43,9 +54,8 @@ std::string NewAtt(const rec::ItemData& data, int quality) {
                            " has no extra attribute for quality " + std::to_string(quality));
         return "";
     }
-    AttData att = AttDataConfig::GetAttDataByType(static_cast<AttType>(types.Get(i)));
-    att.Value = values.Get(i);
-    return att.Name() + "+" + att.ValueStr();
+    const ShownAtt att = Shown(static_cast<AttType>(types.Get(i)), values.Get(i));
+    return att.name + "+" + att.value;
 }
 
 }  // namespace
@@ -107,9 +117,8 @@ void UIQualityUpSuccess::SetInfo(const rec::Item& old, std::shared_ptr<EquipQual
     const rec::ItemData* data = Equip::EquipData(*m_newequip);
     if (!data) return;
     if (UIAttCompareRow* row = addattitem.Get()) {
-        const AttData att = AttDataConfig::GetAttDataByType(static_cast<AttType>(data->equipdata().baseatt()));
-        row->SetInfo(att.Name(), MainAtt(*data, oldq, m_oldequip->equip().level()),
-                     MainAtt(*data, newq, m_newequip->equip().level()));
+        const ShownAtt before = MainAtt(*data, oldq, m_oldequip->equip().level());
+        row->SetInfo(before.name, before.value, MainAtt(*data, newq, m_newequip->equip().level()).value);
     }
     MetaWidgets::SetText(newatttext, NewAtt(*data, newq));
 }
