@@ -30,6 +30,7 @@
 #include "ui/meta/compose/ComposeScreens.h"
 #include "ui/meta/idle/IdleScreens.h"
 #include "ui/meta/lobby/LobbyScene.h"
+#include "ui/meta/rewards/RewardScreens.h"
 #include "ui/meta/settings/SettingsScreens.h"
 #include "ui/start/StartScreens.h"
 
@@ -51,6 +52,7 @@ void RegisterScenes() {
     game::LobbyScene::RegisterScene();
     game::LobbyScene::AddScreens(game::RegisterSettingsScreens);
     game::LobbyScene::AddScreens(game::RegisterIdleScreens);
+    game::LobbyScene::AddScreens(game::RegisterRewardScreens);
     game::LobbyScene::AddScreens(game::RegisterComposeScreens);
     game::ComposeScreens::RegisterTemplates();
     game::RegisterCoreTestScene();

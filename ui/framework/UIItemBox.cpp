@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "ui/framework/UIIcons.h"
+#include "ui/framework/UIItemDes.h"
+#include "ui/framework/UIOpen.h"
 #include "ui/framework/UISkin.h"
 #include "ui/framework/UIWidgets.h"
 
@@ -47,7 +49,12 @@ UITemplate UIItemBox::Template() {
         auto* board = root->AddComponent<engine::UIImage>();
         UISkin::Dress(*board, UISkin::Part::Card, UISkin::QualityColor(0));
         box->di = board;
-        box->itembtn = root->AddComponent<engine::Button>();
+        auto* tap = root->AddComponent<engine::Button>();
+        engine::Ref<UIItemBox> ref(box);
+        tap->onClick().AddListener([ref] {
+            if (UIItemBox* b = ref.Get()) b->OnClickItemBox();
+        });
+        box->itembtn = tap;
         const float side = UIIcons::kSide;
         auto* picture = UIWidgets::Child(root->transform(), "icon", {0, 6}, {side, side})->AddComponent<engine::UIImage>();
         picture->SetPreserveAspect(true);
@@ -104,6 +111,12 @@ void UIItemBox::SetSingleText() {
 }
 
 void UIItemBox::SetScale(engine::Vector3 scale) { transform().SetLocalScale(scale); }
+
+void UIItemBox::OnClickItemBox() {
+    if (!m_item || (m_btnstate != 0 && m_btnstate != 1)) return;
+    const UIType type = m_btnstate == 0 ? UIType::UIItemDes : UIType::UIItemDesHaveGoToBtn;
+    if (UIItemDes* des = UIOpen::Push<UIItemDes>(type)) des->SetInfo(*m_item);
+}
 
 void UIItemBox::SetNum(int num) { SetNum(std::to_string(num)); }
 

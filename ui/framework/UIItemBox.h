@@ -47,6 +47,10 @@ public:
     // What a tap does: 0 the item details, 1 the details with where to get it, else nothing.
     void SetBtnState(int state) { m_btnstate = state; }
 
+    // With state 0 opens the item details (UIItemDes), with 1 the details with where to get it
+    // (UIItemDesHaveGoToBtn), and shows the cell's item there; any other state does nothing.
+    void OnClickItemBox();
+
     const rec::Item* item() const { return m_item.get(); }
     int btnstate() const { return m_btnstate; }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/GameMain.h"
 #include "data/inventory/RedPointItem.h"
 #include "data/record/Item.h"
 #include "data/record/ItemData.h"
@@ -16,8 +15,8 @@
 #include "ui/framework/IEquipChooseScreen.h"
 #include "ui/framework/IEquipInfoScreen.h"
 #include "ui/framework/IEquipUpQualityTip.h"
-#include "ui/framework/UIAddEvent.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIOpen.h"
 #include "ui/framework/UIIcons.h"
 #include "ui/framework/UISkin.h"
 #include "ui/framework/UIText.h"
@@ -30,9 +29,6 @@ const engine::Color kGreen{0, 1, 0, 1};
 const engine::Color kYellow{255 / 255.0f, 235 / 255.0f, 4 / 255.0f, 1};
 const engine::Color kWhite{1, 1, 1, 1};
 
-void Show(engine::SceneObject* obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
 template <class T>
 void Show(const engine::Ref<T>& part, bool on) {
     if (T* p = part.Get()) p->gameObject().SetActive(on);
@@ -41,17 +37,6 @@ void Show(const engine::Ref<T>& part, bool on) {
 engine::Task CanClickAfter(engine::Ref<UIItemBoxEquip> cell, std::function<void()> done) {
     co_await engine::WaitSeconds(UIItemBoxEquip::kChooseBlockSeconds);
     if (cell) done();
-}
-
-// Opens a screen at once and answers its component T, when the new top is of that type.
-template <class T>
-T* OpenOnTop(UIType type) {
-    UIAddEvent ev(type, UIAddType::Push);
-    GameMain::GetIns().GetGameEventSystem().ExecuteEvent(ev);
-    UIManager* ui = UIManager::Ins.Get();
-    if (!ui) return nullptr;
-    engine::SceneObject* obj = ui->GetUIResByTypeLast(type).uiobj.Get();
-    return obj && ui->GetUIResByTypeLast(type).uitype == type ? obj->GetComponent<T>() : nullptr;
 }
 
 }  // namespace
@@ -210,7 +195,7 @@ void UIItemBoxEquip::OnClickEquipItem() {
         return;
     }
     if (m_btnstate != 0) return;
-    if (IEquipInfoScreen* info = OpenOnTop<IEquipInfoScreen>(UIType::UIEquipInfo)) {
+    if (IEquipInfoScreen* info = UIOpen::Push<IEquipInfoScreen>(UIType::UIEquipInfo)) {
         info->SetInfo(m_equip);
         info->SetPage(&gameObject());
     }
@@ -252,7 +237,7 @@ void UIItemBoxEquip::OnClickChoose() {
         AddChooseEquip();
         return;
     }
-    if (IEquipUpQualityTip* tip = OpenOnTop<IEquipUpQualityTip>(UIType::UIEquipUpQualityTip))
+    if (IEquipUpQualityTip* tip = UIOpen::Push<IEquipUpQualityTip>(UIType::UIEquipUpQualityTip))
         tip->SetInfo(WarningText(warn), &gameObject());
 }
 
