@@ -9,7 +9,7 @@
 #include "ui/framework/UIWidgets.h"
 #include "ui/meta/compose/ComposeScreens.h"
 #include "ui/meta/compose/ComposeTexts.h"
-#include "ui/meta/compose/UIAttCompareRow.h"
+#include "ui/meta/rewards/UIAttDataDes.h"
 #include "ui/meta/compose/UIQualityUpAnimation.h"
 #include "ui/meta/compose/UIQualityUpFailure.h"
 #include "ui/meta/compose/UIQualityUpSuccess.h"
@@ -26,18 +26,13 @@ RectTransform& Rect(engine::Transform& parent, const std::string& name, engine::
     return RectTransform::Of(*W::Child(parent, name, pos, size));
 }
 
-// A compare row: caption, old value, arrow, new value.
-RectTransform& CompareRow(engine::Transform& parent, const std::string& name, float y, engine::Ref<UIAttCompareRow>& out) {
+// A compare row on a card: the shared attribute row with the old and the new value.
+RectTransform& CompareRow(engine::Transform& parent, const std::string& name, float y, engine::Ref<UIAttDataDes>& out) {
     RectTransform& rt = Rect(parent, name, {0, y}, {620, 66});
     UIWidgets::Panel(rt.transform(), "bg", {0, 0}, {620, 66}, UISkin::Part::Card, UISkin::kCard);
-    auto* row = rt.gameObject().AddComponent<UIAttCompareRow>();
-    row->name = &UIWidgets::Label(rt.transform(), "name", {-170, 0}, {260, 56}, "", 26, UISkin::kCard);
-    row->left = &UIWidgets::Label(rt.transform(), "left", {40, 0}, {140, 56}, "", 28, UISkin::kCard);
-    UIWidgets::Label(rt.transform(), "arrow", {140, 0}, {50, 56}, ">", 28, UISkin::kCard);
-    row->right = &UIWidgets::Label(rt.transform(), "right", {230, 0}, {140, 56}, "", 28, UISkin::kCard);
-    row->right->SetColor(UISkin::kGood);
-    row->right->SetFontStyle(engine::Text::FontStyle::Bold);
-    out = row;
+    engine::SceneObject* row = UIAttDataDes::Template()(&rt.transform());
+    row->SetActive(true);
+    out = row->GetComponent<UIAttDataDes>();
     return rt;
 }
 

@@ -254,7 +254,7 @@ void UIEquipLevelUpQuality::SetUpChange(std::shared_ptr<EquipQualityUpAction> ac
         if (result) result->SetInfo(old, action);
         if (anim) anim->SetInfo(old, action);
         if (result && !action->spendreturn.empty()) {
-            if (auto* main = ui->GetMainUIRes().Get<UIMain>(UIType::UIMain)) main->isRefresh = false;
+            if (UIMain* main = UIMain::Current()) main->isRefresh = false;
             result->SetSpendReturn(action->spendreturn);
         }
     }

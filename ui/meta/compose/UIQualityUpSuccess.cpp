@@ -16,11 +16,12 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIItemBoxEquip.h"
 #include "ui/meta/compose/ComposeTexts.h"
-#include "ui/meta/compose/UIAttCompareRow.h"
 #include "ui/meta/compose/UIEquipLevelUpQuality.h"
 #include "ui/meta/compose/UIQualityUpAnimation.h"
 #include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/lobby/UIMain.h"
+#include "ui/meta/rewards/UIAttDataDes.h"
+#include "ui/meta/rewards/UIShowReward.h"
 
 namespace game {
 namespace {
@@ -111,14 +112,14 @@ void UIQualityUpSuccess::SetInfo(const rec::Item& old, std::shared_ptr<EquipQual
     Fill(m_old, *m_oldequip);
     const int oldq = m_oldequip->equip().quality();
     const int newq = m_newequip->equip().quality();
-    if (UIAttCompareRow* row = levelattitem.Get())
-        row->SetInfo(TextData::GetIns().GetText(compose_text::kLevelCap), std::to_string(EquipData::GetMaxPlusLevel(oldq)),
+    if (UIAttDataDes* row = levelattitem.Get())
+        row->SetCompareInfo(TextData::GetIns().GetText(compose_text::kLevelCap), std::to_string(EquipData::GetMaxPlusLevel(oldq)),
                      std::to_string(EquipData::GetMaxPlusLevel(newq)));
     const rec::ItemData* data = Equip::EquipData(*m_newequip);
     if (!data) return;
-    if (UIAttCompareRow* row = addattitem.Get()) {
+    if (UIAttDataDes* row = addattitem.Get()) {
         const ShownAtt before = MainAtt(*data, oldq, m_oldequip->equip().level());
-        row->SetInfo(before.name, before.value, MainAtt(*data, newq, m_newequip->equip().level()).value);
+        row->SetCompareInfo(before.name, before.value, MainAtt(*data, newq, m_newequip->equip().level()).value);
     }
     MetaWidgets::SetText(newatttext, NewAtt(*data, newq));
 }
@@ -174,13 +175,13 @@ void UIQualityUpSuccess::CloseUI() {
     UIManager* ui = UIManager::Ins.Get();
     if (ui && m_spendreturn && !m_spendreturn->empty()) {
         ui->AddUI(UIAddEvent(UIType::UIShowReward, UIAddType::Push));
-        if (ui->GetTopUIRes().uitype != UIType::UIShowReward) {
-            // Without the reward list the header would stay frozen at its old counts.
-            engine::LogWarning("UIQualityUpSuccess: no reward list screen; the lobby header is redrawn instead");
-            if (auto* main = ui->GetMainUIRes().Get<UIMain>(UIType::UIMain)) {
-                main->isRefresh = true;
-                main->SetInfo();
-            }
+        if (auto* list = ui->GetTopUIRes().Get<UIShowReward>(UIType::UIShowReward)) {
+            list->SetInfo(*m_spendreturn);
+        } else if (UIMain* main = UIMain::Current()) {
+            // Without the list the header would stay frozen at its old counts.
+            engine::LogWarning("UIQualityUpSuccess: no returned-items list opened; the lobby header is redrawn instead");
+            main->isRefresh = true;
+            main->SetInfo();
         }
     }
     OnUIClose();

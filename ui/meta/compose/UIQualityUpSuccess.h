@@ -22,7 +22,7 @@ namespace game {
 
 class UIItemBoxEquip;
 class EquipQualityUpAction;
-class UIAttCompareRow;
+class UIAttDataDes;
 
 class UIQualityUpSuccess : public UIBase {
 public:
@@ -31,7 +31,7 @@ public:
 
     // --- Template ---
     engine::Ref<engine::RectTransform> newequipflashpos, newequipflashbg, newequippos, oldequippos, failurepos;
-    engine::Ref<UIAttCompareRow> levelattitem, addattitem;
+    engine::Ref<UIAttDataDes> levelattitem, addattitem;
     engine::Ref<engine::Text> newatttext;
     engine::Ref<engine::Toggle> vediotoggle;
     engine::Ref<engine::Text> cancount;

@@ -20,7 +20,9 @@
 #include "ui/framework/UIItemBoxEquip.h"
 #include "ui/meta/compose/ComposeRules.h"
 #include "ui/meta/compose/ComposeScreens.h"
-#include "ui/meta/compose/UIAttCompareRow.h"
+#include "ui/meta/rewards/RewardScreens.h"
+#include "ui/meta/rewards/UIAttDataDes.h"
+#include "ui/meta/rewards/UIShowReward.h"
 #include "ui/meta/compose/UIEquipLevelUpQuality.h"
 #include "ui/meta/compose/UIEquipUpQualityTip.h"
 #include "ui/meta/compose/UIQualityUpAnimation.h"
@@ -79,6 +81,7 @@ public:
         VideoBridge::Install(&videos);
         std::vector<UIScreenEntry> table{Entry(UIType::UIMain)};
         RegisterComposeScreens(table);
+        RegisterRewardScreens(table);
         Build(UIType::UIMain, std::move(table));
         UseTexts(LangText::en, {{12015, "Rate %s"}, {17280, "worn?"}});
         Frame();
@@ -294,8 +297,8 @@ TEST_F(ComposeTest, ThreePiecesComposeIntoAHigherQualityThatIsSaved) {
     EXPECT_FALSE(anim->failurecontent->gameObject().activeSelf());
     Run(3.8f);
     EXPECT_TRUE(anim->finished());
-    EXPECT_EQ(result->levelattitem->left->text(), "20");
-    EXPECT_EQ(result->levelattitem->right->text(), "30");
+    EXPECT_EQ(result->levelattitem->attvalue->text(), "20");
+    EXPECT_EQ(result->levelattitem->attcomparevalue->text(), "30");
     TapButton("QualityUpConfirmButton");
     EXPECT_EQ(Top(), UIType::UIEquipLevelUpQuality) << "nothing was returned, so no reward list";
 }
@@ -333,7 +336,10 @@ TEST_F(ComposeTest, AFailedComposeRefundsLevelledMaterialAndKeepsTheMainPiece) {
     EXPECT_TRUE(anim->finished());
     EXPECT_FALSE(result->vediotoggle->gameObject().activeSelf()) << "no video was available at the opening";
     TapButton("QualityUpConfirmButton");
-    EXPECT_EQ(Top(), UIType::UIEquipLevelUpQuality);
+    ASSERT_EQ(Top(), UIType::UIShowReward) << "closing lists what came back";
+    auto* list = UIManager::Ins->GetTopUIRes().Get<UIShowReward>(UIType::UIShowReward);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->cells().Count(), 2);
 }
 
 TEST_F(ComposeTest, AWatchedRetryReplaysTheResultOnceAndAnUnwatchedOneLeavesTheScreenUsable) {
