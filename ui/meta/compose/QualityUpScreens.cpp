@@ -33,6 +33,8 @@ RectTransform& CompareRow(engine::Transform& parent, const std::string& name, fl
     engine::SceneObject* row = UIAttDataDes::Template()(&rt.transform());
     row->SetActive(true);
     out = row->GetComponent<UIAttDataDes>();
+    // These rows compare numbers only; an empty icon would show as a blank square.
+    if (engine::UIImage* icon = out ? out->icon.Get() : nullptr) icon->gameObject().SetActive(false);
     return rt;
 }
 

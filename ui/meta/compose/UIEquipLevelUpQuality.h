@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Item.pb.h"
+#include "core/EventData.h"
 #include "data/transactions/DataAction.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
@@ -79,6 +80,8 @@ public:
     void SetUpChange(std::shared_ptr<EquipQualityUpAction> action);
     // Clears the choice and redraws slots and grid.
     void ResetInfo();
+    // An equipment change handler for whoever listens for it; the screen itself does not.
+    void OnEquipChange(EventData&) { ResetInfo(); }
 
     // --- Tutorial hooks ---
     // The rectangle of grid cell index; null past the cells made so far.
