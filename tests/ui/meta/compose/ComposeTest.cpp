@@ -2,6 +2,7 @@
 // into a higher quality, a failed compose that refunds levelled material, and the video retry.
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "data/record/Item.h"
 #include "data/record/DataRandom.h"
 #include "data/record/ItemDataConfig.h"
+#include "data/record/TutorialRunning.h"
 #include "data/transactions/VideoBridge.h"
 #include "engine/platform/Files.h"
 #include "tests/ParseText.h"
@@ -88,6 +90,7 @@ public:
     }
     void TearDown() override {
         VideoBridge::Install(nullptr);
+        TutorialRunning::Install(nullptr);
         DataRandom::SetSource(nullptr);
         ItemDataConfig::Reset();
         UiFixture::TearDown();
@@ -200,6 +203,27 @@ TEST_F(ComposeTest, GridOrdersTutorialThenComposableWithWornFirstThenBelowMaxThe
     EXPECT_EQ(ids(ComposeRules::BackpackOrder(source, {atMax, lonely})),
               (std::vector<int>{atMax, lonely, worn, bagA, bagB}))
         << "the tutorial's pieces come first, in source order";
+}
+
+TEST_F(ComposeTest, WhileTheComposeLessonRunsItsPiecesAreTheFirstCellsInEitherOrder) {
+    Own(kHead, 1);
+    Own(kHead, 1);
+    Own(kHead, 1);
+    const std::vector<int> lesson = {Own(kWing, 0), Own(kWeapon, 0), Own(kLowHead, 0)};
+    for (int id : lesson) Rec().add_tutorialequipidlist(id);
+    TutorialRunning::Install([] { return true; });
+    UIEquipLevelUpQuality* screen = OpenCompose();
+    ASSERT_NE(screen, nullptr);
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::vector<UIItemBoxEquip*> cells = screen->GridCells();
+        ASSERT_EQ(cells.size(), 6u);
+        std::set<int> first;
+        for (int i = 0; i < 3; ++i) first.insert(cells[i]->m_equip.id());
+        EXPECT_EQ(first, std::set<int>(lesson.begin(), lesson.end())) << "sort " << static_cast<int>(screen->sorttype());
+        EXPECT_EQ(screen->GetRectTransfromTutorial(0), &engine::RectTransform::Of(cells[0]->gameObject()));
+        TapButton("ComposeSortButton");
+    }
+    EXPECT_EQ(screen->GetRectTransfromTutorial(6), nullptr);
 }
 
 TEST_F(ComposeTest, AnEmptyBagShowsOneEmptyRowAndNoWayToCompose) {
