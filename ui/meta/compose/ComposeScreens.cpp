@@ -13,6 +13,7 @@
 #include "ui/framework/UISkin.h"
 #include "ui/framework/UIWidgets.h"
 #include "ui/meta/compose/ComposeTexts.h"
+#include "ui/meta/compose/QualityUpScreens.h"
 #include "ui/meta/compose/UIEquipLevelUpQuality.h"
 #include "ui/meta/compose/UIEquipUpQualityAnimation.h"
 #include "ui/meta/compose/UIEquipUpQualityTip.h"

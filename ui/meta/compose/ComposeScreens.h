@@ -1,6 +1,6 @@
 #pragma once
-// The composing screens: their templates, and the filler that puts them into a scene's screen
-// table.
+// The composing screen and its warning: their templates, and the filler that puts them and the
+// result screens into a scene's screen table.
 #include <vector>
 
 #include "ui/framework/UIScreenEntry.h"
@@ -20,13 +20,6 @@ public:
 
     static UITemplate EquipLevelUpQuality();
     static UITemplate EquipUpQualityTip();
-};
-
-class QualityUpScreens {
-public:
-    static UITemplate QualityUpSuccess();
-    static UITemplate QualityUpFailure();
-    static UITemplate VedioAgainEquipUpQulity();
 };
 
 }  // namespace game

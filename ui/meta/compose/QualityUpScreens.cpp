@@ -1,3 +1,5 @@
+#include "ui/meta/compose/QualityUpScreens.h"
+
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIImage.h"
@@ -7,7 +9,6 @@
 #include "ui/framework/UISettingWidgets.h"
 #include "ui/framework/UISkin.h"
 #include "ui/framework/UIWidgets.h"
-#include "ui/meta/compose/ComposeScreens.h"
 #include "ui/meta/compose/ComposeTexts.h"
 #include "ui/meta/rewards/UIAttDataDes.h"
 #include "ui/meta/compose/UIQualityUpAnimation.h"
