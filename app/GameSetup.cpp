@@ -17,6 +17,7 @@
 #include "ui/run/RegisterHudScreens.h"
 #include "ui/run/RunBuffAttributeSource.h"
 #include "ui/run/RunScreensCombat.h"
+#include "ui/run/offers/OfferScreens.h"
 #include "combat/damage/DamagePairResolver.h"
 #include "ui/start/StartScreens.h"
 #include "core/GameMain.h"
@@ -76,6 +77,7 @@ bool SetUpGame(const GameOptions& options) {
     RegisterHudScreens();
     RegisterBuffScreens();
     RegisterFinishScreens();
+    RegisterOfferScreens();
     StartScreens::Register();
     LevelFlowHooks::Get().configureRunScreens = [](UIManager& ui) { ui.targetarr = HudTemplates::TargetArrow(); };
     RegisterOnlineComponents();

@@ -27,6 +27,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/window/Runner.h"
 #include "ui/framework/UILoading.h"
+#include "ui/meta/chapterbox/ChapterBoxScreens.h"
 #include "ui/meta/compose/ComposeScreens.h"
 #include "ui/meta/idle/IdleScreens.h"
 #include "ui/meta/lobby/LobbyScene.h"
@@ -53,6 +54,7 @@ void RegisterScenes() {
     game::LobbyScene::AddScreens(game::RegisterSettingsScreens);
     game::LobbyScene::AddScreens(game::RegisterIdleScreens);
     game::LobbyScene::AddScreens(game::RegisterRewardScreens);
+    game::LobbyScene::AddScreens(game::RegisterChapterBoxScreens);
     game::LobbyScene::AddScreens(game::RegisterComposeScreens);
     game::ComposeScreens::RegisterTemplates();
     game::RegisterCoreTestScene();

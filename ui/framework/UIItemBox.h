@@ -13,7 +13,7 @@
 
 namespace engine {
 class Button;
-class Image;
+struct Image;
 class Text;
 class UIImage;
 }  // namespace engine
