@@ -8,6 +8,7 @@
 
 #include "ItemDataConfig.pb.h"
 #include "data/inventory/ItemConfig.h"
+#include "data/inventory/RedPointItem.h"
 #include "data/record/Item.h"
 #include "data/record/DataRandom.h"
 #include "data/record/ItemDataConfig.h"
@@ -224,6 +225,29 @@ TEST_F(ComposeTest, WhileTheComposeLessonRunsItsPiecesAreTheFirstCellsInEitherOr
         TapButton("ComposeSortButton");
     }
     EXPECT_EQ(screen->GetRectTransfromTutorial(6), nullptr);
+}
+
+TEST_F(ComposeTest, EachGridCellsRedPointAnswersForItsOwnPiece) {
+    // The scene's red point: a marker whose dot child the red point shows and hides.
+    UIManager::Ins->redpointitem = [](engine::Transform* parent) -> engine::SceneObject* {
+        engine::SceneObject* root = engine::SceneObject::CreateChild("redpointitem", *parent);
+        root->SetActive(false);
+        root->AddComponent<RedPointItem>()->redPoint = engine::SceneObject::CreateChild("dot", root->transform());
+        return root;
+    };
+    PrefileData::GetIns()->SetTutorialStepState(TutorialStep::UnLockEquip, 1, false);
+    const int head = Own(kHead, 1);
+    Own(kHead, 1);
+    Own(kHead, 1);
+    const int wing = Own(kWing, 0);
+    UIEquipLevelUpQuality* screen = OpenCompose();
+    ASSERT_NE(screen, nullptr);
+    auto dot = [&](int id) {
+        auto* item = GridCell(*screen, id)->gameObject().GetComponentInChildren<RedPointItem>(true);
+        return item && item->redPoint && item->redPoint->activeSelf();
+    };
+    EXPECT_TRUE(dot(head)) << "three of its record at its quality can go up";
+    EXPECT_FALSE(dot(wing)) << "a lone piece cannot, whatever the rest of the bag can";
 }
 
 TEST_F(ComposeTest, AnEmptyBagShowsOneEmptyRowAndNoWayToCompose) {
