@@ -28,6 +28,7 @@
 #include "engine/window/Runner.h"
 #include "ui/framework/UILoading.h"
 #include "ui/meta/chapterbox/ChapterBoxScreens.h"
+#include "ui/meta/compose/ComposeScreens.h"
 #include "ui/meta/idle/IdleScreens.h"
 #include "ui/meta/lobby/LobbyScene.h"
 #include "ui/meta/rewards/RewardScreens.h"
@@ -57,6 +58,8 @@ void RegisterScenes() {
     game::LobbyScene::AddScreens(game::RegisterChapterBoxScreens);
     game::LobbyScene::AddScreens(game::RegisterShopScreens);
     game::RegisterShopBoard();
+    game::LobbyScene::AddScreens(game::RegisterComposeScreens);
+    game::ComposeScreens::RegisterTemplates();
     game::RegisterCoreTestScene();
     game::RegisterUiTestScene();
     game::RegisterUiFrameworkScene();
