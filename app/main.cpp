@@ -30,6 +30,8 @@
 #include "ui/meta/idle/IdleScreens.h"
 #include "ui/meta/lobby/LobbyScene.h"
 #include "ui/meta/settings/SettingsScreens.h"
+#include "ui/meta/talent/TalentScreens.h"
+#include "ui/meta/tasks/TaskScreens.h"
 #include "ui/start/StartScreens.h"
 
 namespace {
@@ -50,6 +52,10 @@ void RegisterScenes() {
     game::LobbyScene::RegisterScene();
     game::LobbyScene::AddScreens(game::RegisterSettingsScreens);
     game::LobbyScene::AddScreens(game::RegisterIdleScreens);
+    game::LobbyScene::AddScreens(game::TalentScreens::Register);
+    game::LobbyScene::AddScreens(game::TaskScreens::Register);
+    game::TalentScreens::RegisterBoard();
+    game::TaskScreens::RegisterBoard();
     game::RegisterCoreTestScene();
     game::RegisterUiTestScene();
     game::RegisterUiFrameworkScene();

@@ -47,8 +47,8 @@ void AccountServer::Route() {
     // The transport refuses longer bodies itself before they are read; one byte more than the
     // handler's limit lets the handler give the answer for exactly the limit.
     m_server->set_payload_max_length(AccountHandler::kMaxBodyBytes + 1);
-    m_server->set_pre_routing_handler([](const httplib::Request&, httplib::Response& res) {
-        res.set_header("Date", engine::HttpDate::Format(static_cast<int64_t>(std::time(nullptr))));
+    m_server->set_pre_routing_handler([this](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Date", engine::HttpDate::Format(static_cast<int64_t>(m_handler->Now())));
         return httplib::Server::HandlerResponse::Unhandled;
     });
     m_server->Post(kPath, [this](const httplib::Request& req, httplib::Response& res) {

@@ -1,5 +1,6 @@
 #include "ui/meta/talent/UITalentBoard.h"
 
+#include <functional>
 #include <memory>
 
 #include "core/GameEvent.h"
@@ -193,7 +194,8 @@ engine::Task UITalentBoard::LevelUpAnimation(int drawnSlot) {
         .SetLoops(3, engine::LoopType::Yoyo)
         .OnComplete([blinked] { *blinked = true; })
         .OnKill([blinked] { *blinked = true; });
-    co_await engine::WaitUntil([blinked] { return *blinked; });
+    std::function<bool()> ended = [blinked] { return *blinked; };
+    co_await engine::WaitUntil(ended);
     if (UITalentBoard* b = self.Get()) b->EndRandom(drawnSlot);
 }
 
