@@ -2,13 +2,16 @@
 # new player's progress record into one that has played a while: player level 5 with gold and
 # gems, the first talent at level 4 (its first rune reached), the first chapter's tenth map
 # cleared (tasks open), 1,000 gold gained (the first achievement complete) and two of the day's
-# tasks drawn and complete (the first daily chest open).
+# tasks drawn and complete (the first daily chest open); the lessons that open the talent and
+# task pages are behind it.
 seed_record() {
   local protoc=$1 protos=$2 record=$3 text
   text=$("$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$record" |
-    grep -v -E '^(level|gold|gem|talentLevels|normalLevelDatas|taskTypeValue): ') || return 1
+    grep -v -E '^(level|gold|gem|talentLevels|normalLevelDatas|taskTypeValue): ' |
+    awk '/^  key: (12|14)$/ {open = 1} open && /^  value: / {$0 = "  value: 1"; open = 0} {print}') || return 1
   {
     echo "$text"
+    grep -q '^  key: 14$' <<<"$text" || echo "tutorialStepStates { key: 14 value: 1 }"
     echo "level: 5"
     echo "gold: 50000"
     echo "gem: 100"

@@ -33,14 +33,16 @@ engine::Ref<RectTransform> Bar(RectTransform& track, const char* name, engine::C
 UITemplate DispatchTemplates::Row() {
     return [](engine::Transform* parent) -> engine::SceneObject* {
         if (!parent) return nullptr;
-        RectTransform& card = W::Child(*parent, "UIDispatchTaskItem", {0, 0}, {690, 205});
+        RectTransform& card = W::Child(*parent, "UIDispatchTaskItem", {0, 0}, {690, 210});
         UISkin::Dress(W::Picture(card, W::kCard), UISkin::Part::Card, W::kCard);
         auto* row = card.gameObject().AddComponent<UIDispatchTaskItem>();
         engine::Transform& t = card.transform();
-        row->nametext = &W::Label(W::Child(t, "nametext", {-90, 75}, {480, 36}), "", 26, TextAnchor::MiddleLeft);
-        row->destext = &W::Label(W::Child(t, "destext", {-90, 43}, {480, 28}), "", 19, TextAnchor::MiddleLeft,
-                                 W::kSoftText);
-        row->rewardcontent = &W::Child(t, "rewardcontent", {-150, -12}, {360, 95});
+        row->nametext = &W::Label(W::Child(t, "nametext", {-90, 82}, {480, 32}), "", 26, TextAnchor::MiddleLeft);
+        engine::Text& des = W::Label(W::Child(t, "destext", {-90, 48}, {480, 40}), "", 17, TextAnchor::MiddleLeft,
+                                     W::kSoftText);
+        des.SetHorizontalOverflow(engine::Text::HorizontalOverflow::Wrap);
+        row->destext = &des;
+        row->rewardcontent = &W::Child(t, "rewardcontent", {-150, -16}, {360, 90});
         const TextData& texts = TextData::GetIns();
         RectTransform& start = W::Child(t, "DispatchStartButton", {250, -5}, {170, 66});
         row->startbtn = &W::NamedButton(start, W::kAccent, W::Call(row, &UIDispatchTaskItem::OnClickStartBtn));
@@ -50,11 +52,11 @@ UITemplate DispatchTemplates::Row() {
         row->rewardcaption = &W::Caption(claim, texts.GetText(kClaimText), 26, W::kUsableFont);
         claim.gameObject().SetActive(false);
         row->redpointpos = &W::Child(start.transform(), "redpointpos", {78, 26}, {28, 28});
-        RectTransform& track = W::Child(t, "bartrack", {0, -65}, {UIDispatchTaskItem::kBarWidth, 18});
+        RectTransform& track = W::Child(t, "bartrack", {0, -72}, {UIDispatchTaskItem::kBarWidth, 14});
         W::Picture(track, UISkin::kTrack);
         row->addbar = Bar(track, "addbar", kRunBar);
         row->cdbar = Bar(track, "cdbar", kCoolBar);
-        row->cdtimetext = &W::Label(W::Child(t, "cdtimetext", {0, -88}, {590, 24}), "", 18);
+        row->cdtimetext = &W::Label(W::Child(t, "cdtimetext", {0, -91}, {590, 22}), "", 17);
         return &card.gameObject();
     };
 }
@@ -63,7 +65,7 @@ UIDispatchTaskBoard& DispatchTemplates::Build(engine::Transform& parent) {
     RectTransform& rt = W::Fill(parent, "UIDispatchTaskBoard");
     auto* board = rt.gameObject().AddComponent<UIDispatchTaskBoard>();
     board->taskitem = Row();
-    board->rowparent = &W::Child(rt.transform(), "rows", {0, 380}, {690, 10});
+    board->rowparent = &W::Child(rt.transform(), "rows", {0, 460}, {690, 10});
     return *board;
 }
 

@@ -16,7 +16,7 @@ class DataAction;
 
 class UIDispatchTaskBoard : public engine::Component {
 public:
-    static constexpr float kRowHeight = 250;
+    static constexpr float kRowHeight = 220;
 
     // --- Set by the template ---
     UITemplate taskitem;                            // makes one row (its object carries the row)

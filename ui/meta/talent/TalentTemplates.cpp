@@ -45,13 +45,13 @@ UITalentItem& TalentTemplates::Cell(engine::Transform& parent, const char* name,
     auto* cell = card.gameObject().AddComponent<UITalentItem>();
     W::NamedButton(card, W::kCard, W::Call(cell, &UITalentItem::OnClickTalentItem));
     engine::Transform& t = card.transform();
-    RectTransform& icon = W::Child(t, "icon", {0, 22}, {110, 110});
+    RectTransform& icon = W::Child(t, "icon", {0, 16}, {104, 104});
     cell->icon = &W::Picture(icon, W::kText);
     cell->icon->SetPreserveAspect(true);
-    RectTransform& lock = W::Child(icon.transform(), "lock", {0, 0}, {110, 110});
+    RectTransform& lock = W::Child(icon.transform(), "lock", {0, 0}, {104, 104});
     W::Fallback(lock, W::kMuted, "?", 48);
     cell->lockpic = &lock.gameObject();
-    cell->level = &W::Label(W::Child(t, "level", {0, 78}, {180, 28}), "", 20, TextAnchor::MiddleCenter, UISkin::kAccent);
+    cell->level = &W::Label(W::Child(t, "level", {0, 82}, {180, 24}), "", 20, TextAnchor::MiddleCenter, UISkin::kAccent);
     cell->talentname = &W::Label(W::Child(t, "talentname", {0, -62}, {180, 32}), "", 22);
     RectTransform& badge = W::Child(t, "runebadge", {62, 52}, {48, 48});
     W::Picture(badge, W::kPanel);
@@ -65,26 +65,26 @@ UITalentItem& TalentTemplates::Cell(engine::Transform& parent, const char* name,
 void TalentTemplates::Page(RectTransform& page) {
     auto* board = page.gameObject().AddComponent<UITalentBoard>();
     engine::Transform& p = page.transform();
-    board->counttext = &W::Label(W::Child(p, "counttext", {0, 470}, {600, 40}), "", 26);
-    board->canLevelUpCounttext = &W::Label(W::Child(p, "canLevelUpCounttext", {0, 435}, {600, 30}), "", 20);
+    board->counttext = &W::Label(W::Child(p, "counttext", {0, 485}, {600, 36}), "", 26);
+    board->canLevelUpCounttext = &W::Label(W::Child(p, "canLevelUpCounttext", {0, 485}, {600, 30}), "", 20);
     RectTransform& pic = W::Child(p, "choosepic", {0, 0}, {kCellSide + 16, kCellSide + 16});
     UISkin::Dress(W::Picture(pic, kHighlight), UISkin::Part::Card, kHighlight).SetColor({1, 1, 1, 0});
     board->choosepic = &pic;
     for (int slot = 0; slot < 9; ++slot) {
-        const Vector2 pos{-215.0f + 215.0f * static_cast<float>(slot % 3), 320.0f - 205.0f * static_cast<float>(slot / 3)};
+        const Vector2 pos{-215.0f + 215.0f * static_cast<float>(slot % 3), 365.0f - 200.0f * static_cast<float>(slot / 3)};
         board->talentitemlist.emplace_back(&Cell(p, ("TalentItem" + std::to_string(slot)).c_str(), pos));
     }
-    RectTransform& up = W::Child(p, "TalentLevelUpButton", {0, -180}, {340, 96});
+    RectTransform& up = W::Child(p, "TalentLevelUpButton", {0, -195}, {340, 96});
     board->levelupbtn = &W::NamedButton(up, W::kAccent, W::Call(board, &UITalentBoard::OnClickLevelUpBtn));
     board->btnname = &W::Label(W::Child(up.transform(), "btnname", {0, 18}, {320, 40}), Text(kLevelUpText), 30);
     board->goldcosttext = &W::Label(W::Child(up.transform(), "goldcosttext", {0, -22}, {320, 34}), "", 24);
     board->redpointpos = &W::Child(up.transform(), "redpointpos", {160, 40}, {28, 28});
-    board->needleveltext = &W::Label(W::Child(p, "needleveltext", {0, -180}, {690, 50}), "", 26, TextAnchor::MiddleCenter,
+    board->needleveltext = &W::Label(W::Child(p, "needleveltext", {0, -195}, {690, 50}), "", 26, TextAnchor::MiddleCenter,
                                      W::kSoftText);
     board->needleveltext->gameObject().SetActive(false);
-    RectTransform& summary = W::Child(p, "bottomContent", {0, -380}, {710, 260});
+    RectTransform& summary = W::Child(p, "bottomContent", {0, -385}, {710, 250});
     W::Picture(summary, W::kPanel);
-    board->descontent = &W::Child(summary.transform(), "descontent", {0, 130}, {690, 10});
+    board->descontent = &W::Child(summary.transform(), "descontent", {0, 125}, {690, 10});
     board->talentdes = DesLine();
 }
 
@@ -160,17 +160,17 @@ UITemplate TalentTemplates::TalentLevelUpInfo() {
         W::Picture(glow, W::kText).SetSprite(W::Dot({1, 0.85f, 0.4f, 0.35f}));
         screen->rotateobj = &glow.gameObject();
         screen->talentItem = &Cell(p, "talentItem", {0, 140});
-        RectTransform& panel = W::Child(p, "desobj", {0, -110}, {520, 170});
+        RectTransform& panel = W::Child(p, "desobj", {0, -110}, {470, 170});
         W::Picture(panel, W::kCard);
         screen->desobj = &panel.gameObject();
         engine::Transform& d = panel.transform();
-        screen->desName = &W::Label(W::Child(d, "desName", {0, 45}, {500, 44}), "", 30);
-        screen->oldValue = &W::Label(W::Child(d, "oldValue", {-150, -30}, {180, 50}), "", 34, TextAnchor::MiddleCenter,
+        screen->desName = &W::Label(W::Child(d, "desName", {0, 45}, {450, 44}), "", 30);
+        screen->oldValue = &W::Label(W::Child(d, "oldValue", {-140, -30}, {170, 50}), "", 34, TextAnchor::MiddleCenter,
                                      W::kSoftText);
         RectTransform& arrow = W::Child(d, "arrow", {0, -30}, {80, 50});
         W::Label(arrow, ">>", 34, TextAnchor::MiddleCenter, UISkin::kAccent);
         screen->arrow = &arrow.gameObject();
-        screen->newValue = &W::Label(W::Child(d, "newValue", {150, -30}, {180, 50}), "", 34, TextAnchor::MiddleCenter,
+        screen->newValue = &W::Label(W::Child(d, "newValue", {140, -30}, {170, 50}), "", 34, TextAnchor::MiddleCenter,
                                      UISkin::kGood);
         CaptionButton(p, "TalentLevelUpCloseButton", {0, -290}, {300, 80}, W::kMuted, kCloseText,
                       W::Call(screen, &UITalentLevelUpInfo::CloseUI));

@@ -1,5 +1,6 @@
 #include "ui/meta/talent/UITalentBoard.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -88,7 +89,8 @@ void UITalentBoard::BtnStateChange() {
     const int n = record ? record->Data().talentlevelupcount() : 0;
     const int playerLevel = record ? record->Data().level() : 0;
     const TextData& texts = TextData::GetIns();
-    MetaWidgets::SetText(counttext, TextData::Fill(texts.GetText(kCountText), {{"%s", std::to_string(n)}}));
+    // The caption counts the level-ups still open at this player level.
+    MetaWidgets::SetText(counttext, TextData::Fill(texts.GetText(kCountText), {{"%s", std::to_string(std::max(0, playerLevel - n))}}));
     MetaWidgets::SetText(canLevelUpCounttext, "");
     MetaWidgets::SetText(goldcosttext, std::to_string(TalentDataConfig::GetIns().LevelUpCost()));
     engine::Button* button = levelupbtn.Get();
