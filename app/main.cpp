@@ -29,6 +29,7 @@
 #include "ui/framework/UILoading.h"
 #include "ui/meta/idle/IdleScreens.h"
 #include "ui/meta/lobby/LobbyScene.h"
+#include "ui/meta/rewards/RewardScreens.h"
 #include "ui/meta/settings/SettingsScreens.h"
 #include "ui/meta/talent/TalentScreens.h"
 #include "ui/meta/tasks/TaskScreens.h"
@@ -52,6 +53,7 @@ void RegisterScenes() {
     game::LobbyScene::RegisterScene();
     game::LobbyScene::AddScreens(game::RegisterSettingsScreens);
     game::LobbyScene::AddScreens(game::RegisterIdleScreens);
+    game::LobbyScene::AddScreens(game::RegisterRewardScreens);
     game::LobbyScene::AddScreens(game::TalentScreens::Register);
     game::LobbyScene::AddScreens(game::TaskScreens::Register);
     game::TalentScreens::RegisterBoard();

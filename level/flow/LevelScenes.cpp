@@ -12,6 +12,7 @@
 #include "engine/object/SceneObject.h"
 #include "level/flow/GamePlay.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIItemBoxEquip.h"
 #include "ui/framework/UIManagerBuilder.h"
 
 namespace game {
@@ -48,6 +49,7 @@ void BuildLevelScene() {
 
     UIManagerBuilder::Build(UIType::UIGamePlay, RunScreens(), [cam](UIManager& ui) {
         ui.gamecam = cam;
+        ui.itemboxequip = UIItemBoxEquip::Template();
         if (const auto& configure = LevelFlowHooks::Get().configureRunScreens) configure(ui);
     });
 
