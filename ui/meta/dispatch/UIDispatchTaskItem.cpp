@@ -13,6 +13,7 @@
 #include "engine/app/Time.h"
 #include "engine/log/Log.h"
 #include "engine/task/Wait.h"
+#include "online/TrackingManager.h"
 #include "ui/framework/IUIPrompt.h"
 #include "ui/framework/UIItemBox.h"
 #include "ui/framework/UIManager.h"
@@ -20,6 +21,8 @@
 #include "ui/meta/kit/MetaRedPoint.h"
 #include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/lobby/UIMain.h"
+#include "ui/meta/rewards/UIRewardAndVedio.h"
+#include "ui/meta/rewards/UIRewardAnimation.h"
 
 namespace game {
 namespace {
@@ -272,7 +275,21 @@ void UIDispatchTaskItem::OnRewardBtn(DataAction& done) {
         else if (reward->state == 1) ShowNotFinished();
         return;
     }
+    if (const auto& extra = reward->GetExtraReward(); extra && !extra->empty()) {
+        // The bonus popup offers a video multiplier and flies everything in when it closes; it
+        // hands the header back to the currencies itself.
+        MetaWidgets::OpenScreen(UIType::UIRewardAndVedio, UIAddType::Push);
+        const UIManager* ui = UIManager::Ins.Get();
+        if (auto* popup = ui ? ui->GetTopUIRes().Get<UIRewardAndVedio>(UIType::UIRewardAndVedio) : nullptr) {
+            popup->SetInfo(*extra, DispatchTaskDataConfig::GetIns().extraBonusVedioScale());
+            popup->SetAnimationInfo(reward->itemlist);
+            TrackingManager::GetIns().ShowVideoBtn("VedioScaleReward");
+            return;
+        }
+    }
     if (lobby) lobby->isRefresh = true;
+    if (engine::Button* b = rewardbtn.Get(); b && !reward->itemlist.empty())
+        UIRewardAnimation::Create(reward->itemlist, b->transform().position(), false);
 }
 
 }  // namespace game

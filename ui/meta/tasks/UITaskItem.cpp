@@ -18,6 +18,7 @@
 #include "ui/meta/kit/MetaRedPoint.h"
 #include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/lobby/UIMain.h"
+#include "ui/meta/rewards/UIRewardAnimation.h"
 
 namespace game {
 namespace {
@@ -141,6 +142,11 @@ void UITaskItem::Claimed(DataAction& done, bool shrink) {
         return;
     }
     if (const rec::TaskData* t = GetDailyTask()) SetDailyTaskItemInfo(*t);
+    const ItemList* granted = nullptr;
+    if (auto* a = dynamic_cast<AchievementRewardAction*>(&done)) granted = &a->itemlist;
+    if (auto* t = dynamic_cast<TaskRewardAction*>(&done)) granted = &t->itemlist;
+    if (engine::Button* b = rewardbtn.Get(); b && granted && !granted->empty())
+        UIRewardAnimation::Create(*granted, b->transform().position(), false);
     if (!shrink) return;
     if (!gameObject().activeInHierarchy()) return;
     engine::Ref<UITaskItem> self(this);

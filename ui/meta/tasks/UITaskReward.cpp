@@ -11,7 +11,7 @@
 #include "ui/framework/UIItemBox.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/kit/MetaWidgets.h"
-#include "ui/meta/lobby/UIMain.h"
+#include "ui/meta/rewards/UIReward.h"
 
 namespace game {
 
@@ -42,7 +42,6 @@ void UITaskReward::OnClickRewardBtn() {
     engine::Button* b = rewardbtn.Get();
     if (!b || !b->interactable()) return;  // a second tap while the first claim runs
     b->SetInteractable(false);
-    if (UIMain* lobby = UIMain::Current()) lobby->isRefresh = false;
     engine::Ref<UITaskReward> self(this);
     DataActionManager::GetIns().AddAction(std::make_shared<TaskBoxRewardAction>(
         m_index, engine::Ref<engine::SceneObject>(&gameObject()), [self](DataAction& done) {
@@ -51,12 +50,15 @@ void UITaskReward::OnClickRewardBtn() {
 }
 
 void UITaskReward::OnClickRewardUp(DataAction& done) {
-    if (!dynamic_cast<TaskBoxRewardAction*>(&done)) return;
-    if (UIMain* lobby = UIMain::Current()) lobby->isRefresh = true;
-    if (!done.reslt) return;
+    auto* claim = dynamic_cast<TaskBoxRewardAction*>(&done);
+    if (!claim || !done.reslt) return;
     // The daily board redraws its chests with the tasks.
     GameMain::GetIns().GetGameEventSystem().AddEvent(std::make_shared<TaskChangeEvent>(TaskMode::Achievement));
+    const ItemList granted = claim->itemlist;
     CloseUI();
+    MetaWidgets::OpenScreen(UIType::UIReward, UIAddType::Push);
+    const UIManager* ui = UIManager::Ins.Get();
+    if (UIReward* popup = ui ? ui->GetTopUIRes().Get<UIReward>(UIType::UIReward) : nullptr) popup->SetInfo(granted);
 }
 
 }  // namespace game

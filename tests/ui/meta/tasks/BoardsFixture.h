@@ -1,5 +1,5 @@
 #pragma once
-// The lobby with the talent and tasks boards and their popups, on the shipped item, talent, task,
+// The lobby with the talent and tasks boards, their popups and the reward popups, on the shipped item, talent, task,
 // dispatch and loot tables, and an account service that tells the time the test sets (or, after
 // ServiceDown, answers nothing). The player is level 5 with 10,000 gold and 100 gems and has the
 // tasks page open.
@@ -24,6 +24,7 @@
 #include "tests/ui/framework/TapButton.h"
 #include "tests/ui/meta/lobby/LobbyFixture.h"
 #include "ui/meta/lobby/LobbyPages.h"
+#include "ui/meta/rewards/RewardScreens.h"
 #include "ui/meta/talent/TalentScreens.h"
 #include "ui/meta/tasks/TaskScreens.h"
 
@@ -39,6 +40,7 @@ public:
         DispatchTaskDataConfig::SetTable(
             Shipped<rec::DispatchTaskDataConfig>("DispatchTaskDataConfig.bytes.DispatchTaskDataConfig.txtpb"));
         LootDataConfig::SetTable(Shipped<rec::LootDataConfig>("LootDataConfig.bytes.LootDataConfig.txtpb"));
+        LobbyScene::AddScreens(RegisterRewardScreens);
         LobbyScene::AddScreens(TalentScreens::Register);
         LobbyScene::AddScreens(TaskScreens::Register);
         TalentScreens::RegisterBoard();

@@ -54,6 +54,7 @@ TEST_F(TasksPageTest, ADailyChestClaimPressedTwiceGrantsOnce) {
     RunUntilSettled();
     EXPECT_EQ(Rec().gold(), gold + 300);
     EXPECT_EQ(Rec().taskboxstate(0), 1);
+    EXPECT_EQ(UIManager::Ins->GetTopUIRes().uitype, UIType::UIReward);  // the chest popup made way for the reward
     Run(0.5f);
     EXPECT_EQ(page.dailyboard->BoxState(0), 2);
     // Claimed, the chest's popup offers no claim.
