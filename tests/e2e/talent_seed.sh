@@ -8,7 +8,8 @@ seed_record() {
   local protoc=$1 protos=$2 record=$3 text
   text=$("$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$record" |
     grep -v -E '^(level|gold|gem|talentLevels|normalLevelDatas|taskTypeValue): ' |
-    awk '/^  key: (12|14)$/ {open = 1} open && /^  value: / {$0 = "  value: 1"; open = 0} {print}') || return 1
+    awk '/^tutorialStepStates \{/ {block = 1} /^}/ {block = 0}
+         block && /^  key: (12|14)$/ {open = 1} open && /^  value: / {$0 = "  value: 1"; open = 0} {print}') || return 1
   {
     echo "$text"
     grep -q '^  key: 14$' <<<"$text" || echo "tutorialStepStates { key: 14 value: 1 }"
