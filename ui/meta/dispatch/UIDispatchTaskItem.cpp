@@ -18,6 +18,7 @@
 #include "ui/framework/UIItemBox.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/dispatch/DispatchTimeText.h"
+#include "ui/meta/dispatch/RewardRow.h"
 #include "ui/meta/kit/MetaRedPoint.h"
 #include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/lobby/UIMain.h"
@@ -109,26 +110,17 @@ void UIDispatchTaskItem::DrawButtons(const rec::DispatchTask& task, float fill) 
 void UIDispatchTaskItem::DrawRewards(const rec::DispatchTask& task, float fill) {
     const rec::DispatchTaskData* data = DispatchTask::DispatchTaskData(task);
     if (!data) return;
-    const UIManager* ui = UIManager::Ins.Get();
-    if (m_cells.Count() == 0 && ui && rewardcontent)
-        m_cells = RowPool(ui->itembox, engine::Ref<engine::SceneObject>(&rewardcontent->gameObject()));
     const ItemList full = DispatchTask::RewardItemDataList(task, 1);
     const bool accumulating = IsAccumulating(*data);
     const ItemList earned = DispatchTask::RewardItemDataList(task, task.state() == 1 ? fill : 0);
-    const auto& cells = m_cells.Resize(static_cast<int>(full.size()));
-    for (size_t i = 0; i < cells.size() && i < full.size(); ++i) {
-        engine::SceneObject* cell = cells[i].Get();
-        UIItemBox* box = cell ? cell->GetComponent<UIItemBox>() : nullptr;
-        if (!box || !full[i]) continue;
-        cell->transform().SetLocalScale({kCellScale, kCellScale, kCellScale});
-        cell->transform().SetLocalPosition({(static_cast<float>(i) - (static_cast<float>(full.size()) - 1) / 2) *
-                                                UIItemBox::kSide * kCellScale * 1.1f,
-                                            0, 0});
-        box->SetItemInfor(*full[i]);
-        box->SetItemBtnState(true);
-        const bool counted = Item::GetItemGroup(*full[i]) != ItemGroup::Equip;
-        if (accumulating && counted && i < earned.size() && earned[i])
-            box->SetNum(std::to_string(Item::Count(*earned[i])) + "/" + std::to_string(Item::Count(*full[i])));
+    RewardRow::Fill(m_cells, full, rewardcontent, kCellScale);
+    for (int i = 0; i < m_cells.Count() && i < static_cast<int>(full.size()); ++i) {
+        UIItemBox* box = m_cells.Cell(i);
+        const size_t at = static_cast<size_t>(i);
+        if (!box || !full[at]) continue;
+        const bool counted = Item::GetItemGroup(*full[at]) != ItemGroup::Equip;
+        if (accumulating && counted && at < earned.size() && earned[at])
+            box->SetNum(std::to_string(Item::Count(*earned[at])) + "/" + std::to_string(Item::Count(*full[at])));
     }
 }
 

@@ -18,7 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/meta/kit/RowPool.h"
+#include "ui/meta/rewards/RewardCellPool.h"
 
 namespace game {
 
@@ -84,7 +84,7 @@ private:
     bool m_isPlayAddNum = false;
     float m_oldfill = -1;
     engine::TaskHandle m_timer;
-    RowPool m_cells;
+    RewardCellPool m_cells;
     engine::Ref<RedPointItem> m_redpointitem;
 };
 

@@ -13,7 +13,7 @@
 #include "data/texts/TextData.h"
 #include "data/transactions/DataActionManager.h"
 #include "engine/tween/Tween.h"
-#include "ui/framework/UIItemBox.h"
+#include "ui/meta/dispatch/RewardRow.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/kit/MetaRedPoint.h"
 #include "ui/meta/kit/MetaWidgets.h"
@@ -64,22 +64,7 @@ void UITaskItem::Fill(const Record& record, const char* buttonPrefix) {
     if (engine::RectTransform* b = bar.Get())
         b->transform().SetLocalScale({t > 0 ? static_cast<float>(n) / static_cast<float>(t) : 1.0f, 1, 1});
 
-    const UIManager* ui = UIManager::Ins.Get();
-    if (m_cells.Count() == 0 && ui && rewardcontent)
-        m_cells = RowPool(ui->itembox, engine::Ref<engine::SceneObject>(&rewardcontent->gameObject()));
-    const ItemList rewards = Rules::Rewards(record);
-    const auto& cells = m_cells.Resize(static_cast<int>(rewards.size()));
-    for (size_t i = 0; i < cells.size() && i < rewards.size(); ++i) {
-        engine::SceneObject* cell = cells[i].Get();
-        UIItemBox* box = cell ? cell->GetComponent<UIItemBox>() : nullptr;
-        if (!box || !rewards[i]) continue;
-        box->SetItemInfor(*rewards[i]);
-        box->SetItemBtnState(true);
-        cell->transform().SetLocalScale({kCellScale, kCellScale, kCellScale});
-        cell->transform().SetLocalPosition({(static_cast<float>(i) - (static_cast<float>(rewards.size()) - 1) / 2) *
-                                                UIItemBox::kSide * kCellScale * 1.1f,
-                                            0, 0});
-    }
+    RewardRow::Fill(m_cells, Rules::Rewards(record), rewardcontent, kCellScale);
 
     const bool complete = n >= t;
     const std::string id = std::to_string(record.id());

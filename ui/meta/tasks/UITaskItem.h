@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/meta/kit/RowPool.h"
+#include "ui/meta/rewards/RewardCellPool.h"
 
 namespace game {
 
@@ -54,7 +54,7 @@ private:
     int m_achievementId = 0;  // 0: not an achievement row
     int m_taskId = 0;         // 0: not a daily-task row
     int m_tasktype = 0;
-    RowPool m_cells;
+    RewardCellPool m_cells;
     engine::Ref<RedPointItem> m_redpointitem;
 };
 

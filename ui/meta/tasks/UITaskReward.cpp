@@ -9,6 +9,7 @@
 #include "data/record/TaskDataConfig.h"
 #include "data/transactions/DataActionManager.h"
 #include "ui/framework/UIItemBox.h"
+#include "ui/meta/dispatch/RewardRow.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/rewards/UIReward.h"
@@ -18,20 +19,8 @@ namespace game {
 void UITaskReward::SetTaskRewardInfo(int index, int state) {
     m_index = index;
     const rec::TaskDalayReward* box = TaskDataConfig::GetIns().GetTaskDalayReward(index);
-    const UIManager* ui = UIManager::Ins.Get();
-    if (m_cells.Count() == 0 && ui && itemcontent)
-        m_cells = RowPool(ui->itembox, engine::Ref<engine::SceneObject>(&itemcontent->gameObject()));
-    const ItemList rewards = box ? TaskDalayReward::RewardItemDataList(*box) : ItemList{};
-    const auto& cells = m_cells.Resize(static_cast<int>(rewards.size()));
-    for (size_t i = 0; i < cells.size() && i < rewards.size(); ++i) {
-        engine::SceneObject* cell = cells[i].Get();
-        UIItemBox* item = cell ? cell->GetComponent<UIItemBox>() : nullptr;
-        if (!item || !rewards[i]) continue;
-        item->SetItemInfor(*rewards[i]);
-        item->SetItemBtnState(true);
-        cell->transform().SetLocalPosition(
-            {(static_cast<float>(i) - (static_cast<float>(rewards.size()) - 1) / 2) * kCellSpacing, 0, 0});
-    }
+    RewardRow::Fill(m_cells, box ? TaskDalayReward::RewardItemDataList(*box) : ItemList{}, itemcontent, 1,
+                    kCellSpacing / UIItemBox::kSide);
     const bool claimable = state == 1;
     if (engine::Button* b = rewardbtn.Get()) b->SetInteractable(claimable);
     if (engine::Text* t = rewardcaption.Get())

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIType.h"
-#include "ui/meta/kit/RowPool.h"
+#include "ui/meta/rewards/RewardCellPool.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ public:
 
 private:
     int m_index = -1;
-    RowPool m_cells;
+    RewardCellPool m_cells;
 };
 
 }  // namespace game
