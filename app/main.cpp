@@ -34,6 +34,8 @@
 #include "ui/meta/rewards/RewardScreens.h"
 #include "ui/meta/settings/SettingsScreens.h"
 #include "ui/meta/shop/ShopScreens.h"
+#include "ui/meta/talent/TalentScreens.h"
+#include "ui/meta/tasks/TaskScreens.h"
 #include "ui/start/StartScreens.h"
 
 namespace {
@@ -60,6 +62,10 @@ void RegisterScenes() {
     game::RegisterShopBoard();
     game::LobbyScene::AddScreens(game::RegisterComposeScreens);
     game::ComposeScreens::RegisterTemplates();
+    game::LobbyScene::AddScreens(game::TalentScreens::Register);
+    game::LobbyScene::AddScreens(game::TaskScreens::Register);
+    game::TalentScreens::RegisterBoard();
+    game::TaskScreens::RegisterBoard();
     game::RegisterCoreTestScene();
     game::RegisterUiTestScene();
     game::RegisterUiFrameworkScene();

@@ -1,6 +1,7 @@
 #include "tools/account-service/AccountHandler.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "engine/log/Log.h"
 #include "tools/account-service/IdentityNumber.h"
@@ -124,6 +125,10 @@ AccountHandler::Reply AccountHandler::Verify(const json& request) {
         case AccountStore::Result::NotFound: return Answer("verify", json{{"ec", kVerifyUnknownAccount}});
         default: return StoreFailure("verify");
     }
+}
+
+long long AccountHandler::Now() const {
+    return static_cast<long long>(std::time(nullptr)) + m_settings.clockOffsetSeconds;
 }
 
 }  // namespace game::account

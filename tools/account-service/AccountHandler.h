@@ -46,6 +46,8 @@ public:
         // The type given to new accounts (above 0: test accounts).
         int newAccountType = 0;
         int hashIterations = PasswordHasher::kDefaultIterations;
+        // Added to the clock the service tells (end-to-end tests of timed tasks); 0 in play.
+        long long clockOffsetSeconds = 0;
     };
 
     struct Reply {
@@ -59,6 +61,8 @@ public:
     Reply Post(std::string_view body);
     // A GET of the service path with its "action" query value.
     Reply Get(std::string_view action);
+    // The time the service tells, in Unix seconds.
+    long long Now() const;
     // A refused request: `status` with {"ec": status, "error": message}.
     static Reply Error(int status, std::string_view message);
 

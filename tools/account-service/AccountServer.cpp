@@ -50,8 +50,8 @@ void AccountServer::Route() {
     // Answers go out in more than one write; without this each one waits for the client's
     // delayed acknowledgement (tens of milliseconds per request).
     m_server->set_tcp_nodelay(true);
-    m_server->set_pre_routing_handler([](const httplib::Request&, httplib::Response& res) {
-        res.set_header("Date", engine::HttpDate::Format(static_cast<int64_t>(std::time(nullptr))));
+    m_server->set_pre_routing_handler([this](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Date", engine::HttpDate::Format(static_cast<int64_t>(m_handler->Now())));
         return httplib::Server::HandlerResponse::Unhandled;
     });
     m_server->Post(kPath, [this](const httplib::Request& req, httplib::Response& res) {

@@ -43,6 +43,19 @@ bool ParseVersion(const std::string& text, std::string& version) {
     return true;
 }
 
+// A whole number of seconds, signed, within a century either way.
+bool ParseSeconds(const std::string& text, long long& seconds) {
+    try {
+        size_t used = 0;
+        const long long v = std::stoll(text, &used);
+        if (used != text.size() || v < -3155760000LL || v > 3155760000LL) return false;
+        seconds = v;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 // Clients open the download address only when it is https.
 bool IsHttps(const std::string& url) {
     const auto parsed = engine::HttpUrl::Parse(url);
@@ -65,6 +78,7 @@ const std::map<std::string, Setter>& ValueOptions() {
         {"--min-version", [](ServiceOptions& o, const std::string& v) { return ParseVersion(v, o.settings.minVersion); }},
         {"--download-url", [](ServiceOptions& o, const std::string& v) { o.settings.downloadUrl = v; return IsHttps(v); }},
         {"--hash-iterations", [](ServiceOptions& o, const std::string& v) { return ParseIterations(v, o.settings.hashIterations); }},
+        {"--clock-offset", [](ServiceOptions& o, const std::string& v) { return ParseSeconds(v, o.settings.clockOffsetSeconds); }},
     };
     return options;
 }
@@ -122,6 +136,7 @@ options:
   --test-accounts      new accounts get type 1 (test accounts) instead of 0
   --hash-iterations N  PBKDF2 rounds of new password hashes (default 600000, at least 1000; lower
                        only for load tests: each hash gets cheaper to guess)
+  --clock-offset S     tell the time S seconds ahead (negative: behind); for tests of timed tasks
   --help               this text
 
 answers ("ec" in the JSON body of an HTTP 200 answer):

@@ -1,6 +1,9 @@
 // The real executable on a free loopback port, spoken to over HTTP and stopped with SIGTERM.
 #include <signal.h>
 
+#include <chrono>
+#include <ctime>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +13,8 @@
 #include "engine/net/HttpDate.h"
 #include "tests/tools/account-service/ScratchDir.h"
 #include "tests/tools/account-service/ServiceProcess.h"
+#include "tools/account-service/ServiceOptions.h"
+
 
 namespace game::account {
 namespace {
@@ -68,6 +73,27 @@ TEST(AccountServiceProcess, AnswersOverLoopbackAndStopsOnSigterm) {
     }
 
     EXPECT_EQ(service.Stop(SIGTERM), 0);
+}
+
+// A clock offset moves the time every answer tells, and a bad offset is refused.
+TEST(AccountServiceProcess, ClockOffsetTellsALaterTime) {
+    test::ScratchDir dir;
+    ServiceProcess service({"--port", "0", "--db", dir.File("a.db"), "--clock-offset", "7200"});
+    const auto line = service.FirstLine();
+    ASSERT_TRUE(line) << "the service never said it listens";
+    const int port = std::stoi(line->substr(line->rfind(':') + 1));
+    httplib::Client client("127.0.0.1", port);
+    const auto stamp = client.Get("/api/v1?action=stamp");
+    ASSERT_TRUE(stamp);
+    const auto told = engine::HttpDate::Parse(stamp->get_header_value("Date"));
+    ASSERT_TRUE(told);
+    const auto now = static_cast<int64_t>(std::time(nullptr));
+    EXPECT_NEAR(static_cast<double>(*told - now), 7200.0, 60.0);
+    EXPECT_EQ(service.Stop(SIGTERM), 0);
+
+    std::string error;
+    for (const char* bad : {"soon", "1e3", "99999999999999"})
+        EXPECT_FALSE(ServiceOptions::Parse({"--clock-offset", bad}, error)) << bad;
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "ui/meta/tasks/TaskRows.h"
+
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/meta/kit/MetaWidgets.h"
+#include "ui/meta/tasks/UITaskItem.h"
+
+namespace game {
+
+UITaskItem* TaskRows::Place(const std::vector<engine::Ref<engine::SceneObject>>& rows, size_t i) {
+    engine::SceneObject* obj = i < rows.size() ? rows[i].Get() : nullptr;
+    if (!obj) return nullptr;
+    obj->SetActive(true);
+    obj->transform().SetLocalScale({1, 1, 1});
+    obj->transform().SetLocalPosition({0, -kRowHeight * (static_cast<float>(i) + 0.5f), 0});
+    return obj->GetComponent<UITaskItem>();
+}
+
+void TaskRows::Fit(const engine::Ref<engine::RectTransform>& rowparent, int count) {
+    engine::RectTransform* rows = rowparent.Get();
+    engine::Transform* content = rows ? rows->transform().parent() : nullptr;
+    if (!content) return;
+    engine::RectTransform::Of(content->gameObject())
+        .SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, kRowHeight * static_cast<float>(count));
+}
+
+engine::RectTransform& TaskRows::List(engine::Transform& parent, engine::Vector2 pos, engine::Vector2 size) {
+    engine::RectTransform& view = MetaWidgets::Child(parent, "list", pos, size);
+    MetaWidgets::Picture(view, {0, 0, 0, 0}, true);  // takes drags over the whole list
+    view.gameObject().AddComponent<engine::RectMask2D>();
+    engine::RectTransform& content = MetaWidgets::Child(view.transform(), "content", {0, 0}, {0, 0});
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetAnchoredPosition({0, 0});
+    content.SetSizeDelta({0, 0});
+    auto* scroll = view.gameObject().AddComponent<engine::ScrollRect>();
+    scroll->SetContent(&content);
+    scroll->SetHorizontal(false);
+    scroll->SetVertical(true);
+    scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    engine::RectTransform& rows = MetaWidgets::Child(content.transform(), "rows", {0, 0}, {10, 10});
+    rows.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rows.SetAnchoredPosition({0, 0});
+    return rows;
+}
+
+}  // namespace game
