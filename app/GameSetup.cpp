@@ -19,6 +19,7 @@
 #include "ui/run/RunScreensCombat.h"
 #include "combat/damage/DamagePairResolver.h"
 #include "ui/start/StartScreens.h"
+#include "ui/tutorial/TutorialScreens.h"
 #include "core/GameMain.h"
 #include "core/GameSound.h"
 #include "core/RegisterCoreComponents.h"
@@ -78,6 +79,7 @@ bool SetUpGame(const GameOptions& options) {
     RegisterFinishScreens();
     StartScreens::Register();
     LevelFlowHooks::Get().configureRunScreens = [](UIManager& ui) { ui.targetarr = HudTemplates::TargetArrow(); };
+    TutorialScreens::Register();
     RegisterOnlineComponents();
     RegisterUiFrameworkComponents();
     UIFrameworkHooks& sound = UIFrameworkHooks::Get();
