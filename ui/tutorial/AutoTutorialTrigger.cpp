@@ -77,7 +77,7 @@ engine::Task AutoTutorialTrigger::StartMoveTutorial() {
         co_await NextFrame();
     S::VeilOn();
     S::Overlay()->SetFrameLightTarget(*S::Top<UIChooseBuff>()->tutorial.Get());
-    S::Hint(kHintChoose);
+    S::Hint(kHintChoose, TutorialSteps::kLowHintPosition);
     // 2. Once the reels stand still, the hand on the second reel (the lesson's buff). A screen
     //    with one reel gets the hand on the hole instead.
     while (S::VeilShown()) co_await NextFrame();
@@ -94,7 +94,7 @@ engine::Task AutoTutorialTrigger::StartMoveTutorial() {
     // 4. The run stands still under the joystick highlight until the player moves.
     if (AutoTutorialTrigger* me = self.Get()) me->SetRunStill(true);
     while (!S::PointAt(S::Top<UIGamePlay>() ? S::Top<UIGamePlay>()->movejoy.Get() : nullptr)) co_await NextFrame();
-    S::Hint(kHintJoystick, true);
+    S::Hint(kHintJoystick, TutorialSteps::kHighHintPosition);
     // 5. The first movement lets the run go.
     while (!GameMain::Exists() || GameMain::GetIns().GetGameInputSystem().GetValue(EntityGroupType::Player, "Move") <= 0)
         co_await NextFrame();
@@ -103,12 +103,12 @@ engine::Task AutoTutorialTrigger::StartMoveTutorial() {
     if (AutoTutorialTrigger* me = self.Get()) me->SetRunStill(false);
     co_await WaitRealSeconds(1);
     // 6. Praise, then the next buff choice and the clearing of the map.
-    S::Hint(kHintWell, true);
+    S::Hint(kHintWell, TutorialSteps::kHighHintPosition);
     co_await WaitRealSeconds(2);
     S::HideHint();
     while (!S::Top<UIChooseBuff>()) co_await NextFrame();
     while (!S::Top<UIGamePlay>()) co_await NextFrame();
-    S::Hint(kHintClear, true);
+    S::Hint(kHintClear, TutorialSteps::kHighHintPosition);
     for (;;) {
         UIGamePlay* hud = S::Top<UIGamePlay>();
         UILastMonster* left = hud ? hud->lastmonsternum.Get() : nullptr;

@@ -39,11 +39,11 @@ void TutorialSteps::ClearHighlight() {
     if (UITutorial* overlay = Overlay()) overlay->HideLightInmidiertily();
 }
 
-void TutorialSteps::Hint(int textId, bool high) {
+void TutorialSteps::Hint(int textId, engine::Vector3 showpos) {
     const UIManager* ui = UIManager::Ins.Get();
     UITextInfo* panel = ui ? ui->textinfor.Get() : nullptr;
     if (!panel) return;
-    if (high) panel->SetAddShowPos(kHighHintPosition);
+    panel->SetAddShowPos(showpos);
     panel->ShowTextInfor(nullptr, TextData::GetIns().GetText(textId));
 }
 

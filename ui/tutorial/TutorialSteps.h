@@ -15,9 +15,10 @@ class UITutorial;
 
 class TutorialSteps {
 public:
-    // Where a "high" hint stands: above the run's bottom controls, so it never covers the element
-    // the hand points at.
-    static inline const engine::Vector3 kHighHintPosition{0, 780, 0};
+    // Where the hint panel stands (from the bottom edge): above the run's bottom controls, so it
+    // never covers the joystick the hand points at; and below the buff choice's buttons.
+    static inline const engine::Vector3 kHighHintPosition{0, 880, 0};
+    static inline const engine::Vector3 kLowHintPosition{0, 110, 0};
 
     // The top screen's component T, or null.
     template <class T>
@@ -38,7 +39,8 @@ public:
     static bool PointAt(engine::RectTransform* target);
     static void ClearHighlight();
 
-    static void Hint(int textId, bool high = false);
+    // Shows the localised text in the hint panel, first moved to showpos.
+    static void Hint(int textId, engine::Vector3 showpos);
     static void HideHint();
 
     // Stores the step as done, saved and reported.

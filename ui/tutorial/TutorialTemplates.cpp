@@ -27,10 +27,12 @@ engine::SceneObject* TutorialTemplates::Hand(engine::Transform& parent) {
     engine::SceneObject* obj = UIScreenTemplate::CreateChild(parent, "hand");
     obj->SetActive(false);
     engine::RectTransform& rt = engine::RectTransform::Of(*obj);
-    rt.SetSizeDelta({96, 96});
-    rt.SetPivot({0.5f, 1});  // the fingertip of the picture is at its top centre
+    rt.SetSizeDelta({88, 88});
+    // The picture points left: its fingertip, near the left edge, stands on the point, and the hand
+    // lies to the right of it, clear of the caption below the pointed element.
+    rt.SetPivot({0.08f, 0.6f});
     auto* image = obj->AddComponent<engine::UIImage>();
-    image->SetSprite(UIIcons::Picture("ui_hand"));
+    image->SetSprite(UIIcons::GlyphPicture("ui_hand"));
     image->SetRaycastTarget(false);
     return obj;
 }
