@@ -7,8 +7,10 @@
 #include "data/record/ItemDataConfig.h"
 #include "data/record/PrefileData.h"
 #include "data/record/TutorialRunning.h"
+#include "engine/app/SceneManager.h"
 #include "engine/object/SceneObject.h"
 #include "level/flow/LevelFlowHooks.h"
+#include "ui/framework/UIManager.h"
 #include "ui/run/BuffScreenHooks.h"
 #include "ui/run/FinishScreenHooks.h"
 #include "ui/tutorial/AutoTutorialTrigger.h"
@@ -94,6 +96,11 @@ void TuTorialConfig::Install() {
     };
     LevelFlowHooks::Get().isExitSkillTutorial = [] { return GetIns().IsExitSkillTutorial(); };
     FinishScreenHooks::Get().clearTutorial = [] { GetIns().isTutorial = false; };
+    // Arriving in the lobby ends whatever lesson the scene before left set (the run lessons never
+    // clear their flag themselves), so the next due lesson can start.
+    engine::SceneManager::Get().AddLoadedHook([](const std::string& scene) {
+        if (scene == UIManager::kLobbyScene) GetIns().isTutorial = false;
+    });
 }
 
 }  // namespace game

@@ -37,7 +37,8 @@ public:
     // The step's state is exactly "done"; false without a progress record.
     static bool Done(TutorialStep step);
 
-    // Installs the tutorial's answers into the layers below that ask for them.
+    // Installs the tutorial's answers into the layers below that ask for them, and the reset of
+    // isTutorial when the lobby is reached. Once at start-up.
     static void Install();
 
 private:

@@ -3,6 +3,8 @@
 #include "data/record/GameModeConfig.h"
 #include "data/record/ItemDataConfig.h"
 #include "data/record/TrackingReports.h"
+#include "data/record/TutorialRunning.h"
+#include "engine/app/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/object/Scene.h"
 #include "engine/object/World.h"
@@ -10,6 +12,7 @@
 #include "tests/data/DataFixture.h"
 #include "tests/ui/framework/UiFixture.h"
 #include "ui/run/BuffScreenHooks.h"
+#include "ui/run/FinishScreenHooks.h"
 #include "ui/tutorial/AutoTutorialTrigger.h"
 #include "ui/tutorial/TuTorialConfig.h"
 
@@ -96,6 +99,27 @@ TEST_F(TuTorialConfigTest, TheSkillIntroductionIsDueOnceTheSkillIsUnlockedUntilS
     EXPECT_FALSE(hooks.IsExitSkillTutorial());
     PrefileData::Forget();
     EXPECT_FALSE(hooks.IsExitSkillTutorial());  // no record, no lesson
+}
+
+TEST_F(TuTorialConfigTest, TheFinishScreensAndTheLobbyEndALeftoverLesson) {
+    struct Case {
+        const char* name;
+        void (*end)();
+    } cases[] = {
+        {"a finish screen stores the movement step", [] { FinishScreenHooks::Get().clearTutorial(); }},
+        {"the lobby is reached", [] {
+             engine::SceneManager::Get().Register(UIManager::kLobbyScene, [] {});
+             engine::SceneManager::Get().LoadScene(UIManager::kLobbyScene);
+             Frame();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TuTorialConfig::GetIns().isTutorial = true;
+        EXPECT_TRUE(TutorialRunning::IsTutorial());
+        c.end();
+        EXPECT_FALSE(TutorialRunning::IsTutorial());
+    }
 }
 
 TEST_F(TuTorialConfigTest, ClearingMarksEveryStepDoneAndReportsIt) {

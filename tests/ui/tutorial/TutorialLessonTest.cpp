@@ -1,0 +1,149 @@
+#include <memory>
+
+#include "BuffDataConfig.pb.h"
+#include "core/EntityGroupType.h"
+#include "data/record/DataRandom.h"
+#include "engine/log/Log.h"
+#include "engine/object/Scene.h"
+#include "engine/object/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UISystem.h"
+#include "tests/ui/framework/UiFixture.h"
+#include "ui/run/BuffDataConfig.h"
+#include "ui/run/BuffScreens.h"
+#include "ui/run/RegisterHudScreens.h"
+#include "ui/run/UIBuffChoosBtn.h"
+#include "ui/run/UIChooseBuff.h"
+#include "ui/run/UIGamePlay.h"
+#include "ui/tutorial/AutoTutorialTrigger.h"
+#include "ui/tutorial/TuTorialConfig.h"
+#include "ui/tutorial/TutorialTemplates.h"
+#include "ui/tutorial/UITutorial.h"
+
+namespace game::test {
+namespace {
+
+// A level scene in miniature for a new player: the real HUD and buff choice over a run, a buff
+// table long enough to hold the lesson's buff, and the tutorial installed.
+class TutorialLessonTest : public UiFixture {
+public:
+    void SetUp() override {
+        UiFixture::SetUp();
+        rec::BuffDataConfig table;
+        for (int i = 0; i < 12; ++i) table.add_buffdatas()->set_buffnameid(1000 + i);
+        BuffDataConfig::SetTable(table);
+        DataRandom::SetSource([] { return 0.0; });
+        GameMain::GetIns().ChooseGameData = std::make_shared<GameData>();
+        PrefileData::LoadPrefileData("player");
+        RegisterHudScreens();
+        RegisterBuffScreens();
+        TuTorialConfig::GetIns().isTutorial = false;
+        TuTorialConfig::Install();
+    }
+    void TearDown() override {
+        TuTorialConfig::GetIns().isTutorial = false;
+        GameMain::GetIns().GetTimeScaleSystem().SetBaseTimeScale(1);
+        GameMain::GetIns().ChooseGameData = nullptr;
+        DataRandom::SetSource(nullptr);
+        BuffDataConfig::Reset();
+        UiFixture::TearDown();
+    }
+    void BuildScene(bool withOverlay) {
+        Build(UIType::UIGamePlay, {{UIType::UIGamePlay, false, {}}, {UIType::UIChooseBuff, false, {}}},
+              [withOverlay](UIManager& ui) {
+                  if (withOverlay) TutorialTemplates::Overlay(ui);
+              });
+        Frame();
+    }
+    static UITutorial* Overlay() { return dynamic_cast<UITutorial*>(UIManager::Ins->uitutorial.Get()); }
+    static bool Lit() { return Overlay() && Overlay()->gameObject().activeSelf(); }
+    static engine::SceneObject* Lesson() { return engine::World::Get().CurrentScene().Find("tutorialTrigger"); }
+    static float BaseScale() { return GameMain::GetIns().GetTimeScaleSystem().GetBaseTimeScale(); }
+    static void Tap(const engine::RectTransform& rt) {
+        engine::UISystem::Get().Layout();
+        engine::UIRect r = rt.GetScreenRect();
+        engine::Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
+        engine::EventSystem::Get().PointerDown(at, 0);
+        engine::EventSystem::Get().PointerUp(at, 0);
+    }
+    // What a tap at the centre of rt would reach first.
+    static engine::SceneObject* FrontAt(const engine::RectTransform& rt) {
+        engine::UISystem::Get().Layout();
+        engine::UIRect r = rt.GetScreenRect();
+        std::vector<engine::RaycastResult> hits = engine::EventSystem::Get().RaycastAll({r.x + r.width / 2, r.y + r.height / 2});
+        return hits.empty() ? nullptr : hits.front().gameObject.Get();
+    }
+    static bool Within(const engine::SceneObject* hit, const engine::SceneObject& obj) {
+        for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+            if (&t->gameObject() == &obj) return true;
+        return false;
+    }
+    // Opens the buff choice (which starts the lesson) and lets its reels stop.
+    UIChooseBuff& ChooseWithReelsStopped() {
+        Open(UIType::UIChooseBuff);
+        UIChooseBuff* screen = UIManager::Ins->GetTopUIRes().Get<UIChooseBuff>(UIType::UIChooseBuff);
+        EXPECT_NE(screen, nullptr);
+        Run(1.5f);
+        return *screen;
+    }
+    static engine::RectTransform& ReelRect(UIChooseBuff& s, int i) {
+        return *engine::RectTransform::Find(s.uIBuffChoosBtns[i]->gameObject());
+    }
+    static void TakeSecondReel(UIChooseBuff& screen) {
+        Tap(ReelRect(screen, 1));
+        Run(1.5f);  // the screen has closed and the lesson waited its second
+    }
+    engine::LogCapture quiet;  // the test table's texts are unknown
+};
+
+TEST_F(TutorialLessonTest, MovementLessonLeadsFromTheBoostToTheJoystickAndLetsTheRunGo) {
+    BuildScene(true);
+    UIChooseBuff& screen = ChooseWithReelsStopped();
+    ASSERT_TRUE(Lit());
+    EXPECT_EQ(Overlay()->round->sizeDelta(), screen.tutorial->sizeDelta());  // the hole over the reels
+    ExpectPos(Overlay()->hand->transform().position(), ReelRect(screen, 1).transform().position());
+    EXPECT_TRUE(Overlay()->hand->gameObject().activeSelf());
+
+    ASSERT_TRUE(screen.videoBtn);
+    EXPECT_EQ(FrontAt(*engine::RectTransform::Find(*screen.videoBtn)), &Overlay()->gameObject());  // masked
+    EXPECT_TRUE(Within(FrontAt(ReelRect(screen, 1)), screen.uIBuffChoosBtns[1]->gameObject()));  // through the hole
+    TakeSecondReel(screen);
+    ASSERT_EQ(GameMain::GetIns().ChooseGameData->Data().buffids_size(), 1);
+    EXPECT_EQ(GameMain::GetIns().ChooseGameData->Data().buffids(0), BuffDataConfig::kTutorialBuffId);
+
+    UIGamePlay* hud = UIManager::Ins->GetTopUIRes().Get<UIGamePlay>(UIType::UIGamePlay);
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(BaseScale(), 0);  // the run stands still under the joystick lesson
+    ASSERT_TRUE(Lit());
+    EXPECT_EQ(Overlay()->round->sizeDelta(), hud->movejoy->sizeDelta());
+    Run(1);
+    EXPECT_EQ(BaseScale(), 0);
+
+    GameMain::GetIns().GetGameInputSystem().SetValue(EntityGroupType::Player, "Move", 1);
+    Frame();
+    EXPECT_EQ(BaseScale(), 1);
+    EXPECT_FALSE(Lit());
+    EXPECT_TRUE(TuTorialConfig::GetIns().isTutorial);  // until a way out of the run stores the step
+}
+
+TEST_F(TutorialLessonTest, MissingOverlayKeepsTheLessonWaitingWithoutHoldingTheRun) {
+    BuildScene(false);
+    UIChooseBuff& screen = ChooseWithReelsStopped();
+    ASSERT_NE(Lesson(), nullptr);
+    TakeSecondReel(screen);
+    Run(2);
+    EXPECT_NE(Lesson(), nullptr);  // still waiting for an overlay to point with
+    EXPECT_EQ(BaseScale(), 1);
+}
+
+TEST_F(TutorialLessonTest, ALessonCutOffWhileTheRunStandsStillGivesTheTimeBack) {
+    BuildScene(true);
+    TakeSecondReel(ChooseWithReelsStopped());
+    ASSERT_EQ(BaseScale(), 0);
+    engine::World::Get().Destroy(Lesson());  // the scene goes, the lesson with it
+    Frame();
+    EXPECT_EQ(BaseScale(), 1);
+}
+
+}  // namespace
+}  // namespace game::test
