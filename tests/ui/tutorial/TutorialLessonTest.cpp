@@ -15,6 +15,9 @@
 #include "ui/run/UIBuffChoosBtn.h"
 #include "ui/run/UIChooseBuff.h"
 #include "ui/run/UIGamePlay.h"
+#include "ui/run/UISkillBar.h"
+#include "ui/framework/UITemplates.h"
+#include "ui/tutorial/UITutorialSkillShow.h"
 #include "ui/tutorial/AutoTutorialTrigger.h"
 #include "ui/tutorial/TuTorialConfig.h"
 #include "ui/tutorial/TutorialTemplates.h"
@@ -49,12 +52,16 @@ public:
         UiFixture::TearDown();
     }
     void BuildScene(bool withOverlay) {
-        Build(UIType::UIGamePlay, {{UIType::UIGamePlay, false, {}}, {UIType::UIChooseBuff, false, {}}},
+        UITemplates::Register(UIType::UITutorialSkillShow, TutorialTemplates::SkillShow());
+        Build(UIType::UIGamePlay,
+              {{UIType::UIGamePlay, false, {}}, {UIType::UIChooseBuff, false, {}},
+               {UIType::UITutorialSkillShow, false, {}}, Entry(UIType::UIPause)},
               [withOverlay](UIManager& ui) {
                   if (withOverlay) TutorialTemplates::Overlay(ui);
               });
         Frame();
     }
+    static UIGamePlay* Hud() { return UIManager::Ins->GetMainUIRes().Get<UIGamePlay>(UIType::UIGamePlay); }
     static UITutorial* Overlay() { return dynamic_cast<UITutorial*>(UIManager::Ins->uitutorial.Get()); }
     static bool Lit() { return Overlay() && Overlay()->gameObject().activeSelf(); }
     static engine::SceneObject* Lesson() { return engine::World::Get().CurrentScene().Find("tutorialTrigger"); }
@@ -143,6 +150,68 @@ TEST_F(TutorialLessonTest, ALessonCutOffWhileTheRunStandsStillGivesTheTimeBack) 
     engine::World::Get().Destroy(Lesson());  // the scene goes, the lesson with it
     Frame();
     EXPECT_EQ(BaseScale(), 1);
+}
+
+TEST_F(TutorialLessonTest, SkillLessonHandWaitsForAFullGaugeHidesUnderPopupsAndGoesWithTheSkill) {
+    BuildScene(true);
+    UIGamePlay* hud = UIManager::Ins->GetTopUIRes().Get<UIGamePlay>(UIType::UIGamePlay);
+    ASSERT_NE(hud, nullptr);
+    UISkillBar& bar = *hud->skillBar;
+    bar.SetSkill("Blast", nullptr, 0, 1);
+    auto* lesson = engine::SceneObject::Create("tutorialTrigger")->AddComponent<AutoTutorialTrigger>();
+    lesson->tstep = TutorialStep::EnergySkill;
+    lesson->StartTutorial();
+    const auto hand = [&bar]() -> engine::UIImage* {
+        for (engine::Transform* child : bar.transform().children())
+            if (child->gameObject().name() == "hand") return child->gameObject().GetComponent<engine::UIImage>();
+        return nullptr;
+    };
+    Run(0.5f);
+    EXPECT_EQ(hand(), nullptr);  // the gauge is not full
+
+    bar.SetPressState(true, true, 1, 1);
+    Run(0.1f);
+    ASSERT_NE(hand(), nullptr);
+    EXPECT_TRUE(hand()->enabled());
+    Open(UIType::UIPause);
+    Frame();
+    EXPECT_FALSE(hand()->enabled());
+    Close(UIManager::Ins->GetTopUIRes().uiobj);
+    Frame();
+    EXPECT_TRUE(hand()->enabled());
+    EXPECT_EQ(PrefileData::GetIns()->GetTutorialStepState(TutorialStep::EnergySkill), 0);
+
+    bar.SetPressState(false, true, 0, 1);  // the skill was used
+    Run(0.1f);
+    EXPECT_EQ(PrefileData::GetIns()->GetTutorialStepState(TutorialStep::EnergySkill), 1);
+    EXPECT_EQ(hand(), nullptr);
+}
+
+TEST_F(TutorialLessonTest, SkillIntroductionIsStoredSeenAndFliesItsBarHomeBeforeClosing) {
+    BuildScene(true);
+    Open(UIType::UITutorialSkillShow);
+    auto* intro = UIManager::Ins->GetTopUIRes().Get<UITutorialSkillShow>(UIType::UITutorialSkillShow);
+    ASSERT_NE(intro, nullptr);
+    Frame();
+    EXPECT_EQ(PrefileData::GetIns()->GetTutorialStepState(TutorialStep::EnergySkillTextShow), 1);
+    UISkillBar& bar = *intro->skillbar;
+    Run(UITutorialSkillShow::kFirstFillDelay + UITutorialSkillShow::kFillSeconds + 0.1f);
+    EXPECT_TRUE(bar.light->activeSelf());  // one fill done: the glow
+    EXPECT_FLOAT_EQ(bar.bar->fillAmount(), 1);
+
+    intro->CloseUI();
+    EXPECT_FALSE(bar.light->activeSelf());
+    EXPECT_FLOAT_EQ(bar.bar->fillAmount(), 0);
+    const engine::Vector3 from = bar.transform().position();
+    const engine::Vector3 to = Hud()->skillBar->transform().position();
+    Run(UITutorialSkillShow::kFlySeconds / 2);
+    const engine::Vector3 at = bar.transform().position();
+    EXPECT_GT((at.x - from.x) * (to.x - from.x) + (at.y - from.y) * (to.y - from.y), 0);  // on its way to the HUD
+    Run(UITutorialSkillShow::kFlySeconds / 2 + 0.1f);
+    ExpectPos(intro->transform().localScale(), {0, 0, 0});  // arrived: gone from sight, not yet closed
+    EXPECT_EQ(UIManager::Ins->GetTopUIRes().uitype, UIType::UITutorialSkillShow);
+    Run(UITutorialSkillShow::kCloseDelay + 0.1f);
+    EXPECT_EQ(UIManager::Ins->GetTopUIRes().uitype, UIType::UIGamePlay);
 }
 
 }  // namespace
