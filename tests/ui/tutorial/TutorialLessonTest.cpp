@@ -6,9 +6,8 @@
 #include "engine/log/Log.h"
 #include "engine/object/Scene.h"
 #include "engine/object/World.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UISystem.h"
 #include "tests/ui/framework/UiFixture.h"
+#include "tests/ui/tutorial/ScreenTaps.h"
 #include "ui/run/BuffDataConfig.h"
 #include "ui/run/BuffScreens.h"
 #include "ui/run/RegisterHudScreens.h"
@@ -66,25 +65,6 @@ public:
     static bool Lit() { return Overlay() && Overlay()->gameObject().activeSelf(); }
     static engine::SceneObject* Lesson() { return engine::World::Get().CurrentScene().Find("tutorialTrigger"); }
     static float BaseScale() { return GameMain::GetIns().GetTimeScaleSystem().GetBaseTimeScale(); }
-    static void Tap(const engine::RectTransform& rt) {
-        engine::UISystem::Get().Layout();
-        engine::UIRect r = rt.GetScreenRect();
-        engine::Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
-        engine::EventSystem::Get().PointerDown(at, 0);
-        engine::EventSystem::Get().PointerUp(at, 0);
-    }
-    // What a tap at the centre of rt would reach first.
-    static engine::SceneObject* FrontAt(const engine::RectTransform& rt) {
-        engine::UISystem::Get().Layout();
-        engine::UIRect r = rt.GetScreenRect();
-        std::vector<engine::RaycastResult> hits = engine::EventSystem::Get().RaycastAll({r.x + r.width / 2, r.y + r.height / 2});
-        return hits.empty() ? nullptr : hits.front().gameObject.Get();
-    }
-    static bool Within(const engine::SceneObject* hit, const engine::SceneObject& obj) {
-        for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
-            if (&t->gameObject() == &obj) return true;
-        return false;
-    }
     // Opens the buff choice (which starts the lesson) and lets its reels stop.
     UIChooseBuff& ChooseWithReelsStopped() {
         Open(UIType::UIChooseBuff);
@@ -112,8 +92,8 @@ TEST_F(TutorialLessonTest, MovementLessonLeadsFromTheBoostToTheJoystickAndLetsTh
     EXPECT_TRUE(Overlay()->hand->gameObject().activeSelf());
 
     ASSERT_TRUE(screen.videoBtn);
-    EXPECT_EQ(FrontAt(*engine::RectTransform::Find(*screen.videoBtn)), &Overlay()->gameObject());  // masked
-    EXPECT_TRUE(Within(FrontAt(ReelRect(screen, 1)), screen.uIBuffChoosBtns[1]->gameObject()));  // through the hole
+    EXPECT_TRUE(TapReaches(*engine::RectTransform::Find(*screen.videoBtn), Overlay()->gameObject()));  // masked
+    EXPECT_TRUE(TapReaches(ReelRect(screen, 1), screen.uIBuffChoosBtns[1]->gameObject()));  // through the hole
     TakeSecondReel(screen);
     ASSERT_EQ(GameMain::GetIns().ChooseGameData->Data().buffids_size(), 1);
     EXPECT_EQ(GameMain::GetIns().ChooseGameData->Data().buffids(0), BuffDataConfig::kTutorialBuffId);

@@ -2,9 +2,8 @@
 
 #include "engine/app/Time.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UISystem.h"
 #include "tests/ui/framework/UiFixture.h"
+#include "tests/ui/tutorial/ScreenTaps.h"
 #include "ui/framework/UIScreenTemplate.h"
 #include "ui/tutorial/TutorialTemplates.h"
 #include "ui/tutorial/UIHandShow.h"
@@ -39,13 +38,6 @@ public:
         obj->AddComponent<engine::UIImage>();
         obj->AddComponent<engine::Button>()->onClick().AddListener([&taps] { ++taps; });
         return rt;
-    }
-    static void Tap(const engine::RectTransform& rt) {
-        engine::UISystem::Get().Layout();
-        engine::UIRect r = rt.GetScreenRect();
-        engine::Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
-        engine::EventSystem::Get().PointerDown(at, 0);
-        engine::EventSystem::Get().PointerUp(at, 0);
     }
     UIMaskFullScreen& Mask() { return *overlay->mask; }
     engine::RectTransform& Hole() { return *overlay->round; }
