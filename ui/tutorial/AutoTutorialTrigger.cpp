@@ -91,9 +91,10 @@ engine::Task AutoTutorialTrigger::StartMoveTutorial() {
     S::HideHint();
     S::VeilOn();
     co_await WaitRealSeconds(1);
-    // 4. The run stands still under the joystick highlight until the player moves.
-    if (AutoTutorialTrigger* me = self.Get()) me->SetRunStill(true);
+    // 4. The run stands still under the joystick highlight until the player moves. It is held
+    //    only once the joystick is lit, so a missing joystick never leaves the run stopped.
     while (!S::PointAt(S::Top<UIGamePlay>() ? S::Top<UIGamePlay>()->movejoy.Get() : nullptr)) co_await NextFrame();
+    if (AutoTutorialTrigger* me = self.Get()) me->SetRunStill(true);
     S::Hint(kHintJoystick, TutorialSteps::kHighHintPosition);
     // 5. The first movement lets the run go.
     while (!GameMain::Exists() || GameMain::GetIns().GetGameInputSystem().GetValue(EntityGroupType::Player, "Move") <= 0)
