@@ -93,7 +93,10 @@ engine::Task AutoTutorialTrigger::StartMoveTutorial() {
     co_await WaitRealSeconds(1);
     // 4. The run stands still under the joystick highlight until the player moves. It is held
     //    only once the joystick is lit, so a missing joystick never leaves the run stopped.
-    while (!S::PointAt(S::Top<UIGamePlay>() ? S::Top<UIGamePlay>()->movejoy.Get() : nullptr)) co_await NextFrame();
+    if (!S::PointAt(S::Top<UIGamePlay>() ? S::Top<UIGamePlay>()->movejoy.Get() : nullptr)) {
+        S::VeilOff();  // nothing to point at: the player is not kept under the veil meanwhile
+        while (!S::PointAt(S::Top<UIGamePlay>() ? S::Top<UIGamePlay>()->movejoy.Get() : nullptr)) co_await NextFrame();
+    }
     if (AutoTutorialTrigger* me = self.Get()) me->SetRunStill(true);
     S::Hint(kHintJoystick, TutorialSteps::kHighHintPosition);
     // 5. The first movement lets the run go.

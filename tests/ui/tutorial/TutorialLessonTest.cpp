@@ -121,6 +121,18 @@ TEST_F(TutorialLessonTest, MissingOverlayKeepsTheLessonWaitingWithoutHoldingTheR
     Run(2);
     EXPECT_NE(Lesson(), nullptr);  // still waiting for an overlay to point with
     EXPECT_EQ(BaseScale(), 1);
+    EXPECT_FALSE(UIManager::Ins->uitransition->activeSelf());  // and never veiled the player
+}
+
+TEST_F(TutorialLessonTest, MissingJoystickKeepsTheLessonWaitingWithTheRunGoingAndNoVeil) {
+    BuildScene(true);
+    Hud()->movejoy = {};
+    TakeSecondReel(ChooseWithReelsStopped());
+    Run(1);
+    EXPECT_NE(Lesson(), nullptr);
+    EXPECT_EQ(BaseScale(), 1);
+    EXPECT_FALSE(UIManager::Ins->uitransition->activeSelf());
+    EXPECT_FALSE(Lit());
 }
 
 TEST_F(TutorialLessonTest, ALessonCutOffWhileTheRunStandsStillGivesTheTimeBack) {
