@@ -59,8 +59,6 @@ void AutoTutorialTrigger::StartTutorial() {
         }
 }
 
-void AutoTutorialTrigger::ClearTutorial() { TuTorialConfig::GetIns().isTutorial = false; }
-
 void AutoTutorialTrigger::SetRunStill(bool still) {
     m_stillRun = still;
     if (GameMain::Exists()) GameMain::GetIns().GetTimeScaleSystem().SetBaseTimeScale(still ? 0.0f : 1.0f);

@@ -40,7 +40,6 @@ public:
     void OnDestroy() override;
 
 private:
-    void ClearTutorial();
     void SetRunStill(bool still);
 
     int m_targetID = 0;

@@ -21,8 +21,8 @@ void UITutorial::Awake() {
     if (engine::UIImage* h = hand.Get()) h->gameObject().SetActive(false);
 }
 
-void UITutorial::MoveRoundTo(const engine::RectTransform& target, bool framed) {
-    m_targetTrans = const_cast<engine::RectTransform*>(&target);
+void UITutorial::MoveRoundTo(engine::RectTransform& target, bool framed) {
+    m_targetTrans = &target;
     gameObject().SetActive(true);
     engine::RectTransform* r = round.Get();
     if (!r) return;
@@ -113,25 +113,24 @@ void UITutorial::RoundHand() {
     engine::RectTransform& rt = h->rectTransform();
     rt.SetAnchoredPosition(rt.anchoredPosition() + engine::Vector2{-c, -c});
     h->transform().SetLocalScale({1, 1, 1});
+    // Two endless swings, the vertical one half a second behind: the hand circles the hole.
     engine::Ref<engine::RectTransform> ref(&rt);
     const engine::Vector2 at = rt.anchoredPosition();
-    auto axis = [ref](int i) {
-        return std::pair{[ref, i] { return ref ? (i == 0 ? ref->anchoredPosition().x : ref->anchoredPosition().y) : 0.0f; },
-                         [ref, i](float v) {
-                             if (engine::RectTransform* r = ref.Get()) {
-                                 engine::Vector2 p = r->anchoredPosition();
-                                 (i == 0 ? p.x : p.y) = v;
-                                 r->SetAnchoredPosition(p);
-                             }
-                         }};
-    };
-    auto [getX, setX] = axis(0);
-    auto [getY, setY] = axis(1);
-    engine::Tween::To<float>(h->gameObject(), getX, setX, at.x + 2 * c, 1)
+    engine::Tween::To<float>(
+        h->gameObject(), [ref] { return ref ? ref->anchoredPosition().x : 0.0f; },
+        [ref](float x) {
+            if (engine::RectTransform* t = ref.Get()) t->SetAnchoredPosition({x, t->anchoredPosition().y});
+        },
+        at.x + 2 * c, 1)
         .SetEase(engine::Ease::InOutCubic)
         .SetLoops(-1, engine::LoopType::Yoyo)
         .SetUpdate(true);
-    engine::Tween::To<float>(h->gameObject(), getY, setY, at.y + 2 * c, 1)
+    engine::Tween::To<float>(
+        h->gameObject(), [ref] { return ref ? ref->anchoredPosition().y : 0.0f; },
+        [ref](float y) {
+            if (engine::RectTransform* t = ref.Get()) t->SetAnchoredPosition({t->anchoredPosition().x, y});
+        },
+        at.y + 2 * c, 1)
         .SetEase(engine::Ease::InOutCubic)
         .SetLoops(-1, engine::LoopType::Yoyo)
         .SetDelay(0.5f)

@@ -60,7 +60,7 @@ public:
     void Awake() override;
 
 private:
-    void MoveRoundTo(const engine::RectTransform& target, bool framed);
+    void MoveRoundTo(engine::RectTransform& target, bool framed);
     void KillHand();
     void StartHandAtRound(float scale);
     void Drag(engine::Vector2 by);

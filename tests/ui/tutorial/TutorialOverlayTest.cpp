@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "engine/app/Time.h"
@@ -107,13 +108,23 @@ TEST_F(TutorialOverlayTest, MaskMeshIsFourBandsAroundTheHole) {
 
 TEST_F(TutorialOverlayTest, PressingStopsALoopingHandAndTheFadeGivesTheColoursBack) {
     overlay->SetFrameLightTarget(*target);
-    overlay->DrogLeft();
-    Run(0.6f);
-    EXPECT_NE(HandAt().position().x, target->transform().position().x);  // dragging
-    overlay->PressHand();
-    Run(1.5f);
-    ExpectPos(HandAt().position(), target->transform().position());
-    ExpectPos(HandAt().localScale(), {1, 1, 1});
+    struct Case {
+        const char* name;
+        void (*loop)(UITutorial&);
+    } cases[] = {{"drag left", [](UITutorial& o) { o.DrogLeft(); }},
+                 {"drag", [](UITutorial& o) { o.DrogHand(); }},
+                 {"circle", [](UITutorial& o) { o.RoundHand(); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.loop(*overlay);
+        Run(0.6f);
+        const engine::Vector3 at = HandAt().position(), hole = target->transform().position();
+        EXPECT_GT(std::abs(at.x - hole.x) + std::abs(at.y - hole.y), 1);  // away on its loop
+        overlay->PressHand();
+        Run(1.5f);
+        ExpectPos(HandAt().position(), hole);
+        ExpectPos(HandAt().localScale(), {1, 1, 1});
+    }
 
     const engine::Color before = Mask().color();
     overlay->HideLight();
