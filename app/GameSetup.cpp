@@ -20,6 +20,7 @@
 #include "ui/run/offers/OfferScreens.h"
 #include "combat/damage/DamagePairResolver.h"
 #include "ui/start/StartScreens.h"
+#include "ui/tutorial/TutorialScreens.h"
 #include "core/GameMain.h"
 #include "core/GameSound.h"
 #include "core/RegisterCoreComponents.h"
@@ -96,6 +97,7 @@ bool SetUpGame(const GameOptions& options) {
     RegisterOfferScreens();
     StartScreens::Register();
     LevelFlowHooks::Get().configureRunScreens = [](UIManager& ui) { ui.targetarr = HudTemplates::TargetArrow(); };
+    TutorialScreens::Register();
     RegisterOnlineComponents();
     RegisterUiFrameworkComponents();
     UIFrameworkHooks& sound = UIFrameworkHooks::Get();

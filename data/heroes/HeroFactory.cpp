@@ -20,9 +20,8 @@
 #include "engine/log/Log.h"
 
 namespace game {
-namespace {
 
-const rec::ItemData* ChosenHero() {
+const rec::ItemData* HeroFactory::ChosenHero() {
     std::vector<const rec::ItemData*> heroes = ItemDataConfig::GetIns().GetItemDatas(ItemType::Actor);
     if (heroes.empty()) return nullptr;
     int index = 0;
@@ -33,6 +32,8 @@ const rec::ItemData* ChosenHero() {
     }
     return heroes[static_cast<size_t>(index)];
 }
+
+namespace {
 
 std::string EquippedWeaponName() {
     if (!PrefileData::GetIns()) return HeroFactory::kDefaultWeapon;

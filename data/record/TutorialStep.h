@@ -33,4 +33,9 @@ constexpr int kTutorialStepLast = 19;
 // The member name; the decimal value for a value outside the enumeration.
 std::string TutorialStepName(TutorialStep step);
 
+// Whether a stored step state means "done": only 1 does. A value other than 0 and 1 can only come
+// from a damaged record; it is logged and counts as not done, so the lesson can be played again
+// and stores a proper 1.
+bool TutorialStepDone(TutorialStep step, int state);
+
 }  // namespace game

@@ -13,17 +13,25 @@
 namespace game {
 
 void GamePlay::Awake() {
-    GameMain& root = GameMain::GetIns();
-    root.cameraTargets = cameraTargets;
-    root.gameCamera = cam;
+    SetCameras(cameraTargets, cam);
     InitGame();
 }
 
-void GamePlay::InitGame() {
+void GamePlay::SetCameras(engine::Ref<CameraTargets> rig, engine::Ref<GameCamera> camera) {
+    GameMain& root = GameMain::GetIns();
+    root.cameraTargets = rig;
+    root.gameCamera = camera;
+}
+
+void GamePlay::ClearInput() {
     GameMain& root = GameMain::GetIns();
     root.GetGameInputSystem().ClearInputVallue();
     root.GetCommandSystem().CommandClear();
-    std::shared_ptr<GameData> run = root.ChooseGameData;
+}
+
+void GamePlay::InitGame() {
+    ClearInput();
+    std::shared_ptr<GameData> run = GameMain::GetIns().ChooseGameData;
     if (!run) {
         engine::LogError("GamePlay: no run chosen; the level does not start");
         return;
@@ -37,15 +45,18 @@ void GamePlay::InitGame() {
                          std::to_string(chapter) + "; the level does not start");
         return;
     }
-    if (GameSound::Clip music = GameSound::LoadClip(level->bgm())) GameSound::GetIns().PlayMusic(std::move(music));
+    GameLevel = StartLevel(*level);
+}
 
+engine::Ref<game::GameLevel> GamePlay::StartLevel(const rec::GameLevelData& level) {
+    if (GameSound::Clip music = GameSound::LoadClip(level.bgm())) GameSound::GetIns().PlayMusic(std::move(music));
     GameEntity* entity = GameEntity::CreatEmptyGameEntity("levle");
     rec::ComData record;
-    *record.mutable_gameleveldata() = *level;
+    *record.mutable_gameleveldata() = level;
     auto* com = dynamic_cast<class GameLevel*>(GameEntity::CreatGameCom(*entity, GameComType::GameLevel, &record));
-    if (!com) return;
-    GameLevel = com;
+    if (!com) return {};
     com->GameComStart();
+    return com;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // before the object is activated; on creation it hands them to the game root and starts the
 // level of the run (GameMain::ChooseGameData): the chapter record, the chapter's music, and the
 // level entity "levle" with its GameLevel.
+#include "GameLevelData.pb.h"
 #include "core/CameraTargets.h"
 #include "core/GameCamera.h"
 #include "engine/object/Component.h"
@@ -24,6 +25,15 @@ public:
     // Clears input and commands, loads the run's chapter into the run, plays its music and
     // creates and starts the level.
     void InitGame();
+
+    // What every level scene's start-up does with its camera rig and camera: hands them to the
+    // game root.
+    static void SetCameras(engine::Ref<CameraTargets> rig, engine::Ref<GameCamera> camera);
+    // Plays the level record's music and creates and starts the level entity "levle" with it;
+    // null when the level component cannot be made.
+    static engine::Ref<game::GameLevel> StartLevel(const rec::GameLevelData& level);
+    // Forgets the input values and commands of every group.
+    static void ClearInput();
 };
 
 }  // namespace game

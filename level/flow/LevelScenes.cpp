@@ -35,7 +35,9 @@ std::vector<UIScreenEntry> RunScreens() {
     return screens;
 }
 
-void BuildLevelScene() {
+}  // namespace
+
+void BuildLevelScene(const char* name, const LevelStarter& addStarter) {
     auto* rig = engine::SceneObject::Create("CameraTargets")->AddComponent<CameraTargets>();
 
     engine::SceneObject* camObj = engine::SceneObject::Create("GameCamera");
@@ -54,18 +56,21 @@ void BuildLevelScene() {
         if (const auto& configure = LevelFlowHooks::Get().configureRunScreens) configure(ui);
     });
 
-    engine::SceneObject* obj = engine::SceneObject::Create("GamePlay");
+    engine::SceneObject* obj = engine::SceneObject::Create(name);
     obj->SetActive(false);
-    auto* play = obj->AddComponent<GamePlay>();
-    play->cameraTargets = rig;
-    play->cam = shakes;
+    if (addStarter) addStarter(*obj, *rig, *shakes);
     obj->SetActive(true);
 }
 
-}  // namespace
-
 void RegisterLevelScenes() {
-    for (const char* name : kScenes) engine::SceneManager::Get().Register(name, BuildLevelScene);
+    const auto chapter = [] {
+        BuildLevelScene("GamePlay", [](engine::SceneObject& obj, CameraTargets& rig, GameCamera& cam) {
+            auto* play = obj.AddComponent<GamePlay>();
+            play->cameraTargets = &rig;
+            play->cam = &cam;
+        });
+    };
+    for (const char* name : kScenes) engine::SceneManager::Get().Register(name, chapter);
 }
 
 }  // namespace game

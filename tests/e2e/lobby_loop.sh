@@ -18,7 +18,8 @@ record() {  # record FIELD: that field of the progress record as it stands
     sed -n "s/^$1: //p"
 }
 
-# A first start signs the new player up and stops in the lobby, so the energy before any run is known.
+# A first start signs the new player up, leaves the tutorial level and stops in the lobby, so the
+# energy before any run is known.
 play enter --until-scene gamemain --data-dir "$work/game" --service "$url" --input-script "$entry"
 expect enter "lobby: reached gamemain"
 energy=$(record energy)

@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # The front door end to end: the real account service on a free loopback port and the game headless
 # with a fresh data folder. The start button signs a new player up and in, the account and progress
-# files are written, and the lobby is reached; a second start signs in with the stored account; with
-# no service listening the player still reaches the lobby on local progress.
-# usage: start_flow.sh GAME ACCOUNT_SERVICE INPUT_SCRIPT WORK_DIR
+# files are written, and the lobby is reached (through the tutorial level, which the new player
+# leaves from its pause screen); a second start signs in with the stored account; with no service
+# listening the player still reaches the lobby on local progress.
+# usage: start_flow.sh GAME ACCOUNT_SERVICE INPUT_SCRIPT WORK_DIR FIRST_SCRIPT
 set -u
-game=$1 service=$2 script=$3 work=$4
+game=$1 service=$2 script=$3 work=$4 first_script=$5
 rm -rf "$work"
 mkdir -p "$work"
 . "$(dirname "$0")/service.sh"
 
 start_service "$service" "$work"
 url="http://127.0.0.1:$port"
-enter() { play "$1" --until-scene gamemain --data-dir "$work/game" --service "$url" --input-script "$script"; }
+enter() { play "$1" --until-scene gamemain --data-dir "$work/game" --service "$url" --input-script "${2:-$script}"; }
 
-enter first
+enter first "$first_script"
 expect first "registration: a new account was created and stored"
 expect first "sign-in: succeeded; entering with the account's progress"
 expect first "lobby: reached gamemain"

@@ -174,6 +174,24 @@ std::shared_ptr<const engine::Image> UIIcons::Picture(std::string_view name) {
     return made;
 }
 
+std::shared_ptr<const engine::Image> UIIcons::GlyphPicture(std::string_view name) {
+    std::optional<Entry> entry = Find(name);
+    if (!entry || !entry->glyph) return Picture(name);
+    State& s = GetState();
+    const std::string key = "glyph:" + std::string(name);
+    if (auto it = s.made.find(key); it != s.made.end()) return it->second;
+    auto clear = std::make_shared<engine::Image>();
+    clear->name = key;
+    clear->width = clear->height = kSide;
+    clear->rgba.assign(static_cast<size_t>(kSide * kSide * 4), 0);
+    std::string glyph;
+    engine::utf8::Append(glyph, static_cast<uint32_t>(entry->glyph));
+    Write(*clear, glyph, kIconFont, 108, Scale(entry->color, 0.35f), -1);  // shadow below
+    Write(*clear, glyph, kIconFont, 100, entry->color, -1);
+    s.made.emplace(key, clear);
+    return clear;
+}
+
 void UIIcons::Install() {
     engine::UIResources::SetSpriteLoader([](std::string_view name) -> std::shared_ptr<const engine::Image> {
         const bool hasExtension = name.find('.') != std::string_view::npos;

@@ -32,6 +32,9 @@ public:
     static std::vector<std::string> Names();
     // The picture of a name: its icon, or the labelled stand-in.
     static std::shared_ptr<const engine::Image> Picture(std::string_view name);
+    // The glyph of a name alone on a clear square, for marks drawn over other widgets (a pointing
+    // hand); a name without a glyph gets its Picture.
+    static std::shared_ptr<const engine::Image> GlyphPicture(std::string_view name);
 
     // Makes canvas sprites come from the bundle's pictures first and the icon table after, so
     // every sprite name the game asks for draws something meaningful.

@@ -79,7 +79,7 @@ BuffDataConfig::BuffList BuffDataConfig::GetCanRandomBuff(const GameData& gameda
 
 bool BuffDataConfig::TutorialDue(const GameData& gamedata) {
     if (gamedata.Data().playerlevel() != 0 || !PrefileData::IsLoaded()) return false;
-    return PrefileData::GetIns()->GetTutorialStepState(TutorialStep::Move) == 0;
+    return !TutorialStepDone(TutorialStep::Move, PrefileData::GetIns()->GetTutorialStepState(TutorialStep::Move));
 }
 
 BuffDataConfig::BuffList BuffDataConfig::GetRandomBuff(int count, const GameData& gamedata,

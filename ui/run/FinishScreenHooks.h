@@ -1,7 +1,7 @@
 #pragma once
-// What the end-of-run screens ask of the item cell: filling a cell made from the screen manager's
-// item template with an item. Installed with the screens (FillItemBox); empty, a cell is made and
-// shown without content.
+// What the end-of-run screens ask of layers above them: filling a cell made from the screen
+// manager's item template with an item (installed with the screens, FillItemBox; empty, a cell is
+// made and shown without content), and ending the tutorial's running lesson.
 #include <functional>
 
 #include "Item.pb.h"
@@ -13,6 +13,9 @@ namespace game {
 struct FinishScreenHooks {
     // Shows the item in the cell, with the cell's button in state 1 (display only).
     std::function<void(engine::SceneObject& cell, const rec::Item& item)> fillItemCell;
+    // Ends the running tutorial lesson when a way out of the first run stores the movement step
+    // (installed by the tutorial; empty: nothing).
+    std::function<void()> clearTutorial;
 
     static FinishScreenHooks& Get();
 

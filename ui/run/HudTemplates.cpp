@@ -57,8 +57,10 @@ engine::UIImage& Skinned(RectTransform& rt, UISkin::Part part, Color c, bool hit
     return UISkin::Dress(Picture(rt, c, hit), part, c);
 }
 
-void BuildSkillBar(engine::Transform& root, UIGamePlay& hud) {
-    RectTransform& rt = Child(root, "skillBar", {260, -480}, {150, 150});
+}  // namespace
+
+UISkillBar& HudTemplates::SkillBar(engine::Transform& parent, Vector2 pos) {
+    RectTransform& rt = Child(parent, "skillBar", pos, {150, 150});
     Skinned(rt, UISkin::Part::Round, kDark, true);
     auto* button = rt.gameObject().AddComponent<engine::Button>();
     auto* bar = rt.gameObject().AddComponent<UISkillBar>();
@@ -78,8 +80,10 @@ void BuildSkillBar(engine::Transform& root, UIGamePlay& hud) {
     Skinned(board, UISkin::Part::Round, UISkin::kDanger);
     bar->numboard = &board.gameObject();
     bar->cooldownNumber = &Label(board.transform(), "cooldownNumber", {0, 0}, {40, 40}, 24);
-    hud.skillBar = bar;
+    return *bar;
 }
+
+namespace {
 
 void BuildMovement(engine::Transform& root, UIGamePlay& hud) {
     RectTransform& area = Child(root, "movejoy", {-185, -400}, {380, 500});
@@ -146,7 +150,7 @@ UITemplate HudTemplates::GamePlay() {
             if (UIGamePlay* h = ref.Get()) h->OnClickPauseBtn();
         });
 
-        BuildSkillBar(t, *hud);
+        hud->skillBar = &SkillBar(t, {260, -480});
         BuildMovement(t, *hud);
         return root;
     };

@@ -2,6 +2,7 @@
 
 #include "data/record/PrefileData.h"
 #include "data/record/TutorialStep.h"
+#include "ui/run/FinishScreenHooks.h"
 #include "engine/task/Tasks.h"
 #include "engine/tween/Tween.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -34,8 +35,10 @@ void SetCaption(const engine::Ref<engine::Text>& label, int level) {
 
 void UIGameFinishAnimation::FinishMoveTutorial() {
     PrefileData* record = PrefileData::GetIns();
-    if (record && record->GetTutorialStepState(TutorialStep::Move) == 0)
-        record->SetTutorialStepState(TutorialStep::Move, 1, true);
+    if (!record || TutorialStepDone(TutorialStep::Move, record->GetTutorialStepState(TutorialStep::Move))) return;
+    record->SetTutorialStepState(TutorialStep::Move, 1, true);
+    // The movement lesson's script leaves its flag up for the rest of the run; it ends here.
+    if (const auto& clear = FinishScreenHooks::Get().clearTutorial) clear();
 }
 
 void UIGameFinishAnimation::Awake() { FinishMoveTutorial(); }

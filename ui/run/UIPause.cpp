@@ -5,7 +5,7 @@
 #include "core/GameMain.h"
 #include "engine/object/World.h"
 #include "data/record/PrefileData.h"
-#include "data/record/TutorialStep.h"
+#include "ui/run/UIGameFinishAnimation.h"
 #include "engine/camera/Camera.h"
 #include "engine/log/Log.h"
 #include "ui/framework/UIAddEvent.h"
@@ -73,9 +73,7 @@ void UIPause::OnClickExitBtn() {
     }
     // Giving up the tutorial level still counts the movement lesson as done, so the next start
     // does not send the player back into it.
-    PrefileData* record = PrefileData::GetIns();
-    if (record && record->GetTutorialStepState(TutorialStep::Move) == 0)
-        record->SetTutorialStepState(TutorialStep::Move, 1, true);
+    UIGameFinishAnimation::FinishMoveTutorial();
     UIManager* ui = UIManager::Ins.Get();
     if (!ui) {
         engine::LogWarning("UIPause: no screen manager in this scene; the failure screen cannot open");

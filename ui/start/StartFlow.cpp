@@ -15,7 +15,7 @@ namespace game {
 
 bool StartFlow::MoveDone() {
     PrefileData* record = PrefileData::IsLoaded() ? PrefileData::GetIns() : nullptr;
-    return record && record->GetTutorialStepState(TutorialStep::Move) != 0;
+    return record && TutorialStepDone(TutorialStep::Move, record->GetTutorialStepState(TutorialStep::Move));
 }
 
 void StartFlow::Enter(const std::string& scene) {

@@ -14,6 +14,7 @@
 #include "tests/ui/framework/UiFixture.h"
 #include "ui/framework/UISettingControls.h"
 #include "ui/run/BuffDataConfig.h"
+#include "ui/run/FinishScreenHooks.h"
 #include "ui/run/HudTemplates.h"
 #include "ui/run/RegisterHudScreens.h"
 #include "ui/run/UIBuffChoosBtn.h"
@@ -134,10 +135,15 @@ TEST_F(PauseTest, SceneChangeGivesThePauseBack) {
 
 TEST_F(PauseTest, LeavingRemovesTheHeroEndsTheMovementLessonAndOpensOnlyTheFailureScreen) {
     record->SetTutorialStepState(TutorialStep::Move, 0, true);
+    static int lessonsEnded = 0;
+    lessonsEnded = 0;
+    FinishScreenHooks::Get().clearTutorial = [] { ++lessonsEnded; };
     engine::Ref<GameEntity> hero(GameEntity::CreatEmptyGameEntity("hero"));
     GameMain::GetIns().Player = hero;
     OpenPause();
     TapButton("PauseLeaveButton");
+    FinishScreenHooks::Get().clearTutorial = nullptr;
+    EXPECT_EQ(lessonsEnded, 1);
     EXPECT_FALSE(GameMain::GetIns().Player);
     EXPECT_EQ(UIManager::Ins->GetPushUICount(), 1);
     EXPECT_EQ(UIManager::Ins->GetTopUIRes().uitype, UIType::UIGameFailure);

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The tutorial end to end against the real local account service, by the screens' own events:
+# a new player is taken into the tutorial level, takes the boost the hand points at and is killed
+# while the joystick lesson holds the run still; the next start resumes the tutorial level and the
+# automatic player finishes it; a third start goes straight to the lobby with no lesson. Once the
+# first chapter counts as cleared, a run from the lobby opens the energy-skill introduction, which
+# is closed, and the skill lesson ends when the skill is used. Each lesson is stored done exactly
+# once in the progress record, and none comes again.
+# usage: tutorial_run.sh GAME ACCOUNT_SERVICE PROTOC PROTO_DIR STOP_SCRIPT WORK_DIR
+set -u
+game=$1 service=$2 protoc=$3 protos=$4 stop=$5 work=$6
+rm -rf "$work"
+mkdir -p "$work"
+here=$(dirname "$0")
+. "$here/service.sh"
+
+start_service "$service" "$work"
+url="http://127.0.0.1:$port"
+decode() { "$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/game/PrefileData"; }
+# step_states STEP: every stored state of that tutorial step, one a line.
+step_states() {
+  decode | awk -v step="$1" '/^tutorialStepStates \{/ {inside = 1; key = ""; next}
+    inside && /key:/ {key = $2} inside && /value:/ {if (key == step) print $2} inside && /\}/ {inside = 0}'
+}
+done_once() {  # done_once NAME STEP
+  local states
+  states=$(step_states "$2" | tr '\n' ' ')
+  [ "$states" = "1 " ] || fail "$1: step $2 is stored as '$states', not done once"
+}
+
+# 1. A new player, killed while the joystick lesson holds the run still.
+ASAN_OPTIONS=detect_leaks=0 "$game" --headless --frames 60000 --data-dir "$work/game" --service "$url" \
+  --input-script "$stop" >"$work/killed.log" 2>&1 &
+pid=$!
+for _ in $(seq 600); do
+  grep -qF "input script: clicked reel1" "$work/killed.log" && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+sleep 2
+kill -KILL "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+expect killed "start: entering tutorial"
+expect killed "start tutorial:Move"
+expect killed "input script: clicked reel1"
+[ "$(step_states 2)" = "0" ] || fail "killed: the movement lesson was stored before it was done"
+
+# 2. The next start resumes the tutorial level; the automatic player finishes it.
+play resumed --autoplay --data-dir "$work/game" --service "$url"
+expect resumed "start: entering tutorial"
+expect resumed "start tutorial:Move"
+expect resumed "autoplay: chapter 1 (tutorial) won"
+done_once resumed 2
+
+# 3. Done: the lobby, and no lesson.
+play lobby --until-scene gamemain --data-dir "$work/game" --service "$url" --input-script "$here/start.input"
+expect lobby "lobby: reached gamemain"
+refuse lobby "start tutorial:"
+refuse lobby "entering tutorial"
+
+# 4. With the first chapter cleared the energy skill is unlocked: its introduction opens at the
+#    start of the next run and is closed, and the skill lesson starts with the run. (It ends when
+#    the skill is used; the heroes carry no energy skill yet, so here it only waits.)
+decode | awk 'BEGIN {n = 0} /^normalLevelDatas:/ && n++ == 0 {print "normalLevelDatas: 10"; next} {print}' |
+  "$protoc" --encode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" >"$work/PrefileData.new" &&
+  mv "$work/PrefileData.new" "$work/game/PrefileData" || fail "the progress record could not be edited"
+play skill --autoplay --input-script "$here/tutorial_skill.input" --data-dir "$work/game" --service "$url"
+expect skill "autoplay: pressed LevelStartButton"
+expect skill "autoplay: pressed closebtn"
+expect skill "start tutorial:EnergySkill"
+refuse skill "start tutorial:Move"
+done_once skill 17
+done_once skill 2
+
+# 5. The introduction was shown: the next run starts without it. (The run left halfway would be
+#    offered for resuming, which the automatic player does not take: it is dropped.)
+rm -f "$work/game/GameData"
+play again --autoplay --input-script "$here/tutorial_skill.input" --data-dir "$work/game" --service "$url"
+expect again "autoplay: pressed LevelStartButton"
+refuse again "autoplay: pressed closebtn"
+refuse again "start tutorial:Move"
+done_once again 17
+done_once again 2
+echo "e2e tutorial: the movement lesson resumed after a kill and finished, the skill introduction showed once, and no lesson came twice"

@@ -1,0 +1,50 @@
+#pragma once
+// The vocabulary the tutorial scripts are written in, over the current scene's screen manager:
+// the top screen, the veil, pointing through the overlay, hints and storing a step. Every call
+// reads the manager afresh and does nothing (or answers null) when a piece is missing, so a
+// script that waits on one of them simply waits on.
+#include "data/record/TutorialStep.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/UIManager.h"
+
+namespace game {
+
+class UITutorial;
+
+class TutorialSteps {
+public:
+    // Where the hint panel stands (from the bottom edge): above the run's bottom controls, so it
+    // never covers the joystick the hand points at; and below the buff choice's buttons.
+    static inline const engine::Vector3 kHighHintPosition{0, 880, 0};
+    static inline const engine::Vector3 kLowHintPosition{0, 110, 0};
+
+    // The top screen's component T, or null.
+    template <class T>
+    static T* Top() {
+        const UIManager* ui = UIManager::Ins.Get();
+        engine::SceneObject* obj = ui ? ui->GetTopUIRes().uiobj.Get() : nullptr;
+        return obj ? obj->GetComponent<T>() : nullptr;
+    }
+    static UITutorial* Overlay();
+
+    static void VeilOn(bool needloading = false);
+    static void VeilOff();
+    // Whether the veil is up (false without a manager).
+    static bool VeilShown();
+
+    // The hole over the target, the hand on it and the veil off; false (nothing changed) when the
+    // target or the overlay is missing.
+    static bool PointAt(engine::RectTransform* target);
+    static void ClearHighlight();
+
+    // Shows the localised text in the hint panel, first moved to showpos.
+    static void Hint(int textId, engine::Vector3 showpos);
+    static void HideHint();
+
+    // Stores the step as done, saved and reported.
+    static void Store(TutorialStep step);
+};
+
+}  // namespace game
