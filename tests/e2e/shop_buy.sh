@@ -21,6 +21,11 @@ orders() {  # the open orders in the order file
     grep -c "^requests"
 }
 
+# A first start signs the new player up and leaves the tutorial level for the lobby.
+play enter --until-scene gamemain --data-dir "$work/game" --service "$url" \
+  --input-script "$(dirname "$0")/tutorial_leave.input"
+expect enter "lobby: reached gamemain"
+gems_before=$(record gem)
 play shop --data-dir "$work/game" --service "$url" --input-script "$script"
 expect shop "input script: clicked ShopCurrency110002"
 expect shop "input script: clicked RewardCloseButton"
@@ -31,7 +36,8 @@ expect shop "input script: clicked ChestCloseButton"
 [ "$(orders)" -eq 0 ] || fail "an order is still open"
 [ "$(record gemBoxDayNum)" = "1" ] || fail "the gem chest was not opened exactly once (gemBoxDayNum $(record gemBoxDayNum))"
 gems=$(record gem)
-[ "${gems:-0}" -eq 320 ] || fail "the gems are not 600 bought less 280 paid (gem ${gems:-0})"
+[ "${gems:-0}" -eq $((${gems_before:-0} + 320)) ] ||
+  fail "the gems did not move by 600 bought less 280 paid (gem ${gems_before:-0} -> ${gems:-0})"
 
 # A second start settles nothing again.
 play again --until-scene gamemain --data-dir "$work/game" --service "$url" --input-script "$(dirname "$0")/start.input"

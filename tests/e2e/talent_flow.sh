@@ -42,9 +42,9 @@ levels=$(record talentLevels | awk '{s+=$1} END {print s}')
 [ "$(record gem)" = 120 ] || fail "gems $(record gem): the achievement's 20 were not granted exactly once"
 [ "$(achievement_claimed)" = true ] || fail "the first achievement is not claimed"
 [ "$(record TaskBoxState | head -1)" = 1 ] || fail "the first daily chest is not claimed"
-# The seeded 50,000, the starter pack's 2,000 (the first start owns no gun yet), -200 for the
+# The seeded 50,000 (the starter pack came with the first start, before the seed), -200 for the
 # level-up, +300 from the chest.
-[ "$(record gold)" = 52100 ] || fail "gold $(record gold), not 50000 + 2000 - 200 + 300"
+[ "$(record gold)" = 50100 ] || fail "gold $(record gold), not 50000 - 200 + 300"
 [ "$(dispatch state)" = 1 ] || fail "dispatch task 1 is not running (state $(dispatch state))"
 gold=$(record gold)
 
