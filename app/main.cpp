@@ -27,6 +27,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/window/Runner.h"
 #include "ui/framework/UILoading.h"
+#include "ui/meta/equipment/EquipmentScreens.h"
 #include "ui/meta/idle/IdleScreens.h"
 #include "ui/meta/lobby/LobbyScene.h"
 #include "ui/meta/settings/SettingsScreens.h"
@@ -50,6 +51,8 @@ void RegisterScenes() {
     game::LobbyScene::RegisterScene();
     game::LobbyScene::AddScreens(game::RegisterSettingsScreens);
     game::LobbyScene::AddScreens(game::RegisterIdleScreens);
+    game::LobbyScene::AddScreens(game::RegisterEquipmentScreens);
+    game::RegisterEquipmentBoard();
     game::RegisterCoreTestScene();
     game::RegisterUiTestScene();
     game::RegisterUiFrameworkScene();

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-Transform* RenderTargetView::content() const {
+Transform* RenderTargetView::content() {
+    Build();
     SceneObject* c = m_content.Get();
     return c ? &c->transform() : nullptr;
 }
@@ -24,9 +25,16 @@ RenderTargetView* RenderTargetView::ViewOf(const Transform& t) {
     return nullptr;
 }
 
-void RenderTargetView::Awake() {
+void RenderTargetView::Awake() { Build(); }
+
+void RenderTargetView::Build() {
+    if (m_built || !IsAlive()) return;
+    m_built = true;
     SceneObject* stage = SceneObject::Create(gameObject().name() + " stage");
+    stage->SetTag(kStageTag);
+    stage->SetActive(false);  // until the view is enabled
     stage->transform().SetPosition({0, kStageHeight, 0});
+    ++s_stages;
     m_stage = stage;
     SceneObject* eye = SceneObject::CreateChild("camera", stage->transform());
     m_camera = eye->AddComponent<Camera>();
@@ -38,9 +46,16 @@ void RenderTargetView::Awake() {
     FitToWidget();
 }
 
-void RenderTargetView::OnEnable() { ActiveList<RenderTargetView>::Add(*this); }
+// The stage sleeps while its widget is hidden, so what stands on it neither moves nor draws.
+void RenderTargetView::OnEnable() {
+    ActiveList<RenderTargetView>::Add(*this);
+    if (SceneObject* s = m_stage.Get()) s->SetActive(true);
+}
 
-void RenderTargetView::OnDisable() { ActiveList<RenderTargetView>::Remove(*this); }
+void RenderTargetView::OnDisable() {
+    ActiveList<RenderTargetView>::Remove(*this);
+    if (SceneObject* s = m_stage.Get()) s->SetActive(false);
+}
 
 void RenderTargetView::LateUpdate() { FitToWidget(); }
 
@@ -55,6 +70,8 @@ void RenderTargetView::FitToWidget() {
 }
 
 void RenderTargetView::OnDestroy() {
+    if (m_built) --s_stages;
+    m_built = true;  // never built again
     World::Get().Destroy(m_stage.Get());
     if (RawImage* raw = gameObject().GetComponent<RawImage>()) raw->SetTexture(nullptr);
     m_texture.reset();

@@ -20,10 +20,12 @@ namespace engine {
 class RenderTargetView : public Component {
 public:
     // --- What the camera sees ---
-    // Parent of the subtree; the camera stands at its origin looking along +z.
-    Transform* content() const;
+    // Parent of the subtree; the camera stands at its origin looking along +z. The stage is made
+    // on first use (at the latest when the view wakes), so a template can hang things under it
+    // before the view's object is first active; null once the view is destroyed.
+    Transform* content();
     Camera* camera() const { return m_camera.Get(); }
-    // The stage object (root of the subtree the camera draws); null before Awake or after OnDestroy.
+    // The stage object (root of the subtree the camera draws); null after OnDestroy.
     SceneObject* stage() const { return m_stage.Get(); }
     const RenderTexture* texture() const { return m_texture.get(); }
 
@@ -40,6 +42,11 @@ public:
 
     // Where the stages stand, far from any scene's content.
     static constexpr float kStageHeight = -1000;
+    // The tag of every stage object: what stands on one is never drawn by the main camera, and
+    // only by its own view's camera while the view is active.
+    static constexpr const char* kStageTag = "RenderTargetStage";
+    // Views whose stage exists (active or not).
+    static int StageCount() { return s_stages; }
 
     void Awake() override;
     void OnEnable() override;
@@ -49,7 +56,10 @@ public:
     void OnDestroy() override;
 
 private:
+    void Build();
     void FitToWidget();
+    bool m_built = false;
+    inline static int s_stages = 0;
     Ref<SceneObject> m_stage, m_content;
     Ref<Camera> m_camera;
     std::unique_ptr<RenderTexture> m_texture;

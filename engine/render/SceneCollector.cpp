@@ -30,11 +30,16 @@ const Transform& Top(const Transform& t) {
 }  // namespace
 
 RenderFrame* SceneCollector::Frames::For(const Transform& t) const {
-    if (stages.empty()) return frames[0]->hasCamera ? frames[0] : nullptr;
-    const Transform* top = &Top(t);
-    size_t i = 0;
-    while (i < stages.size() && stages[i] != top) ++i;
-    RenderFrame* f = i < stages.size() ? frames[i + 1] : frames[0];
+    RenderFrame* f = frames[0];
+    if (RenderTargetView::StageCount() > 0) {
+        const Transform& top = Top(t);
+        if (top.gameObject().tag() == RenderTargetView::kStageTag) {
+            size_t i = 0;
+            while (i < stages.size() && stages[i] != &top) ++i;
+            if (i == stages.size()) return nullptr;  // its view is hidden
+            f = frames[i + 1];
+        }
+    }
     return f->hasCamera ? f : nullptr;
 }
 

@@ -71,6 +71,14 @@ TEST_F(RenderTargetViewTest, StageGoesOnlyIntoTheViewsOwnFrame) {
     EXPECT_EQ(view.gameObject().GetComponent<RawImage>()->textureImage(), view.texture()->image());
     EXPECT_EQ(RenderTargetView::ViewOf(*view.content()), &view);
 
+    // A hidden widget's stage sleeps and nobody draws it.
+    view.gameObject().SetActive(false);
+    frame = RenderSystem::Get().Collect();
+    EXPECT_EQ(frame.meshes.size(), 1u);
+    EXPECT_TRUE(frame.targets.empty());
+    EXPECT_FALSE(view.stage()->activeSelf());
+    view.gameObject().SetActive(true);
+
     // Without a main camera the world is not drawn, the stage still is.
     World::Get().Destroy(&main->gameObject());
     frame = RenderSystem::Get().Collect();
