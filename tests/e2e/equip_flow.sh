@@ -23,24 +23,9 @@ run() { play "$1" --data-dir "$work/game" --service "$url" --input-script "$inpu
 play enter --until-scene gamemain --data-dir "$work/game" --service "$url" --input-script "$entry"
 expect enter "lobby: reached gamemain"
 
-# The grant: a gun and a helmet in the bag, five of each upgrade material, 1000 gems, the
-# equipment page unlocked. Every field set here is dropped first, so none is given twice.
-decode | awk '
-  /^(gem|itemID): / { next }
-  /^(tutorialStepStates|equipList|weaponPlus|equipPlus) \{/ { skip = 1 }
-  skip { if ($0 ~ /^\}/) skip = 0; next }
-  { print }
-  END {
-    print "gem: 1000"
-    print "itemID: 903"
-    print "equipList { itemPlantformID: 40001 ID: 901 equip { Level: 0 Quality: 0 EquipPos: 0 } }"
-    print "equipList { itemPlantformID: 60001 ID: 902 equip { Level: 0 Quality: 0 EquipPos: 0 } }"
-    print "weaponPlus { itemPlantformID: 180067 weaponPlus { count: 5 } }"
-    print "equipPlus { itemPlantformID: 180069 equipPlus { count: 5 } }"
-    print "tutorialStepStates { key: 13 value: 1 }"
-  }' >"$work/granted.txt"
-"$protoc" --encode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/granted.txt" >"$work/game/PrefileData" ||
-  fail "the granted record does not encode"
+# The grant: a gun and a helmet in the bag, upgrade materials, gems, the equipment page unlocked.
+. "$(dirname "$0")/equip_grant.sh"
+grant_equipment "$protoc" "$protos" "$work/game/PrefileData" || fail "the granted record does not encode"
 gold=$(record gold)
 
 run look equip_look.input

@@ -41,8 +41,8 @@ constexpr float kGridWidth = 5 * kCellSpace;
 std::string Text(int id) { return TextData::GetIns().GetText(id); }
 
 // Slot anchors, slot 1 (weapon) first: the left column top down, then the right one.
-const Vector2 kSlotPos[UIActorBoard::kSlots] = {{-275, 420}, {-275, 280}, {-275, 140},
-                                                {275, 420},  {275, 280},  {275, 140}};
+const Vector2 kSlotPos[UIActorBoard::kSlots] = {{-275, 435}, {-275, 305}, {-275, 175},
+                                                {275, 435},  {275, 305},  {275, 175}};
 const char* const kSlotIcons[UIActorBoard::kSlots] = {"gun1", "wing1", "head1", "page_equip", "glove1", "foot1"};
 
 UITemplate GridCell() {
@@ -92,24 +92,24 @@ void Slots(engine::Transform& p, UIActorBoard& board, UIEquipedAnimation& anim) 
 
 // The backpack: a scrolling grid under a caption row with the sort and compose buttons.
 void Backpack(engine::Transform& p, UIActorBoard& board, UIEquipedAnimation& anim) {
-    RectTransform& panel = W::Child(p, "equipboard", {0, -267}, {kGridWidth + 40, 496});
+    RectTransform& panel = W::Child(p, "equipboard", {0, -282}, {kGridWidth + 40, 466});
     UISkin::Dress(W::Picture(panel, W::kPanel), UISkin::Part::Panel, W::kPanel);
     engine::Transform& t = panel.transform();
-    W::Label(W::Child(t, "materialcaption", {-225, 222}, {240, 36}), Text(E::kTextMaterials), 22,
+    W::Label(W::Child(t, "materialcaption", {-225, 210}, {240, 36}), Text(E::kTextMaterials), 22,
              engine::TextAnchor::MiddleLeft, W::kSoftText);
-    RectTransform& materials = W::Child(t, "equippluscontent", {0, 138}, {kGridWidth, kCellSpace});
+    RectTransform& materials = W::Child(t, "equippluscontent", {0, 125}, {kGridWidth, kCellSpace});
     board.equippluscontent = &materials;
 
-    engine::Button& sort = PageButton(t, "SortButton", {-240, 38}, {170, 56}, W::kMuted, UIActorBoard::kTextSortQuality,
+    engine::Button& sort = PageButton(t, "SortButton", {-240, 27}, {170, 56}, W::kMuted, UIActorBoard::kTextSortQuality,
                                       W::Call(&board, &UIActorBoard::OnClickChangeSort));
     board.sortbtntext = sort.gameObject().GetComponentInChildren<engine::Text>();
-    W::Label(W::Child(t, "caption", {0, 38}, {260, 50}), Text(E::kTextBackpack), 28);
-    engine::Button& compose = PageButton(t, "EquipComposeButton", {240, 38}, {170, 56}, W::kAccent, E::kTextCompose,
+    W::Label(W::Child(t, "caption", {0, 27}, {260, 50}), Text(E::kTextBackpack), 28);
+    engine::Button& compose = PageButton(t, "EquipComposeButton", {240, 27}, {170, 56}, W::kAccent, E::kTextCompose,
                                          W::Call(&board, &UIActorBoard::OnClickEquipLevelUpQuality));
     board.composeBtn = &compose;
     board.upqualityredpointpos = &W::Child(compose.gameObject().transform(), "redpointpos", {78, 22}, {28, 28});
 
-    RectTransform& viewport = W::Child(t, "backpack", {0, -118}, {kGridWidth, 250});
+    RectTransform& viewport = W::Child(t, "backpack", {0, -115}, {kGridWidth, 222});
     W::Picture(viewport, {0, 0, 0, 0}, true);
     viewport.gameObject().AddComponent<engine::RectMask2D>();
     RectTransform& content = W::Child(viewport.transform(), "equipcontent", {0, 0}, {0, kCellSpace});
@@ -154,17 +154,14 @@ void EquipmentScreens::Board(RectTransform& page) {
     auto* anim = obj.AddComponent<UIEquipedAnimation>();
     board->itemdi = GridCell();
     board->cellspace = kCellSpace;
-    engine::RenderTargetView& view = ModelView(p, "ModelView", {0, 200}, {380, 500});
+    engine::RenderTargetView& view = ModelView(p, "ModelView", {0, 250}, {380, 480});
     board->camerapos = &view.content()->gameObject();
-    // The lobby's shared base stands under the hero's feet while this page is current.
-    for (engine::Transform* child : p.children())
-        if (child->gameObject().name() == "dipos") RectTransform::Of(child->gameObject()).SetAnchoredPosition({0, 100});
     Slots(p, *board, *anim);
-    board->attacktext = &W::Label(W::Child(p, "attacktext", {-85, 25}, {180, 40}), "", 26);
-    board->lifetext = &W::Label(W::Child(p, "lifetext", {85, 25}, {180, 40}), "", 26);
-    PageButton(p, "ActorAttButton", {-275, 25}, {170, 56}, W::kMuted, kTextAttributes,
+    board->attacktext = &W::Label(W::Child(p, "attacktext", {-85, 78}, {180, 40}), "", 26);
+    board->lifetext = &W::Label(W::Child(p, "lifetext", {85, 78}, {180, 40}), "", 26);
+    PageButton(p, "ActorAttButton", {-275, 78}, {170, 56}, W::kMuted, kTextAttributes,
                W::Call(board, &UIActorBoard::OnClickActorAtt));
-    PageButton(p, "ActorChangeButton", {275, 25}, {170, 56}, W::kCardLight, kTextHeroes,
+    PageButton(p, "ActorChangeButton", {275, 78}, {170, 56}, W::kCardLight, kTextHeroes,
                W::Call(board, &UIActorBoard::OnClickActorChange));
     Backpack(p, *board, *anim);
     RectTransform& fly = W::Fill(p, "animationcontent");
@@ -212,12 +209,12 @@ UITemplate EquipmentScreens::ActorChange() {
         screen->moveitem = [](engine::Transform* cellParent) -> engine::SceneObject* {
             return cellParent ? &W::Child(*cellParent, "moveitem", {0, 0}, {600, 480}).gameObject() : nullptr;
         };
-        RectTransform& shadows = W::Child(p, "yingzis", {0, 20}, {10, 10});
+        RectTransform& shadows = W::Child(p, "yingzis", {0, 150}, {10, 10});
         screen->yingzis = &shadows;
-        screen->yingzispace = 150;
+        screen->yingzispace = 175;
         screen->yingziitem = [](engine::Transform* shadowParent) -> engine::SceneObject* {
             if (!shadowParent) return nullptr;
-            RectTransform& rt = W::Child(*shadowParent, "yingzi", {0, 0}, {150, 36});
+            RectTransform& rt = W::Child(*shadowParent, "yingzi", {0, 0}, {130, 30});
             W::Picture(rt, {0, 0, 0, 1}).SetSprite(W::Dot({0, 0, 0, 0.45f}));
             return &rt.gameObject();
         };
