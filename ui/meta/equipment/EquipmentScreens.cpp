@@ -102,7 +102,7 @@ void Backpack(engine::Transform& p, UIActorBoard& board, UIEquipedAnimation& ani
 
     engine::Button& sort = PageButton(t, "SortButton", {-240, 27}, {170, 56}, W::kMuted, UIActorBoard::kTextSortQuality,
                                       W::Call(&board, &UIActorBoard::OnClickChangeSort));
-    board.sortbtntext = sort.gameObject().GetComponentInChildren<engine::Text>();
+    board.sortbtntext = sort.gameObject().GetComponentInChildren<engine::Text>(true);
     W::Label(W::Child(t, "caption", {0, 27}, {260, 50}), Text(E::kTextBackpack), 28);
     engine::Button& compose = PageButton(t, "EquipComposeButton", {240, 27}, {170, 56}, W::kAccent, E::kTextCompose,
                                          W::Call(&board, &UIActorBoard::OnClickEquipLevelUpQuality));
