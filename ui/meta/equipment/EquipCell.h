@@ -6,6 +6,7 @@
 #include "data/inventory/RedPointItem.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/SceneObject.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ class EquipCell : public engine::Component, public RedPointCell {
 public:
     int pieceId = 0;  // 0: no piece
     engine::Ref<RedPointItem> redpoint;
+    engine::Ref<engine::SceneObject> redpointpos;  // where the red point is made
 
     // The shown piece in the progress record, or null.
     rec::Item* Piece() const;

@@ -53,7 +53,7 @@ void ShowPiece(UIItemBox& cell, const rec::Item& piece, RedPointType type) {
     if (!mark) return;
     mark->pieceId = piece.id();
     mark->ResetRedPointListener();
-    mark->redpoint = MetaRedPoint::Ensure(mark->redpoint, &cell.gameObject(), {type},
+    mark->redpoint = MetaRedPoint::Ensure(mark->redpoint, mark->redpointpos.Get(), {type},
                                           engine::Ref<engine::SceneObject>(&cell.gameObject()));
     if (RedPointItem* r = mark->redpoint.Get()) r->SetInfo({type}, engine::Ref<engine::SceneObject>(&cell.gameObject()));
 }
@@ -132,7 +132,10 @@ engine::Ref<UIItemBox> UIActorBoard::MakeCell(engine::Transform& parent, const s
     obj->SetName(name);  // how scripts and the tutorial find a cell
     obj->transform().SetLocalScale({kCellScale, kCellScale, 1});
     if (!piece) return engine::Ref<UIItemBox>(cell);
-    obj->AddComponent<EquipCell>();
+    auto* mark = obj->AddComponent<EquipCell>();
+    // The dot sits on the cell's top-right corner.
+    const float corner = UIItemBox::kSide / 2 - 16;
+    mark->redpointpos = &W::Child(obj->transform(), "redpointpos", {corner, corner}, {28, 28}).gameObject();
     cell->SetBtnState(-1);  // the page opens the equipment info instead of the item details
     engine::Ref<UIActorBoard> self(this);
     engine::Ref<UIItemBox> ref(cell);
