@@ -3,13 +3,11 @@
 // its picture and shown by the canvas, against the same frame with the widget and its stage
 // switched off. Skips without a display.
 #include <benchmark/benchmark.h>
-#include <google/protobuf/text_format.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "PrefabData.pb.h"
+#include "bench/engine/render/ShippedPrefab.h"
 #include "engine/app/FrameDriver.h"
 #include "engine/assets/PrefabInstantiator.h"
 #include "engine/camera/Camera.h"
@@ -26,19 +24,6 @@
 #include "engine/window/Window.h"
 
 using namespace engine;
-
-namespace {
-
-rec::PrefabData LoadPrefab(const std::string& relative) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/content/res/" + relative);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    rec::PrefabData p;
-    google::protobuf::TextFormat::ParseFromString(ss.str(), &p);
-    return p;
-}
-
-}  // namespace
 
 // range(0): 1 with the model view drawn, 0 with it switched off.
 static void BM_ModelViewFrameInAWindow(benchmark::State& state) {
@@ -66,7 +51,7 @@ static void BM_ModelViewFrameInAWindow(benchmark::State& state) {
     RectTransform::Of(*widget).SetSizeDelta({500, 700});
     UISystem::Get().Layout();
     auto* view = widget->AddComponent<RenderTargetView>();
-    const rec::PrefabData hero = LoadPrefab("actor/heroes/hero1.prefab.PrefabData.txtpb");
+    const rec::PrefabData hero = bench::LoadPrefab("actor/heroes/hero1.prefab.PrefabData.txtpb");
     if (SceneObject* m = PrefabInstantiator::Instantiate(hero, {}, Quaternion::identity())) {
         m->transform().SetParent(view->content(), false);
         m->transform().SetLocalPosition({0, -0.5f, 3.6f});
