@@ -17,6 +17,7 @@
 #include "ui/run/RegisterHudScreens.h"
 #include "ui/run/RunBuffAttributeSource.h"
 #include "ui/run/RunScreensCombat.h"
+#include "ui/run/offers/OfferScreens.h"
 #include "combat/damage/DamagePairResolver.h"
 #include "ui/start/StartScreens.h"
 #include "core/GameMain.h"
@@ -30,7 +31,10 @@
 #include "data/heroes/InstallDataServices.h"
 #include "data/inventory/RegisterDataComponents.h"
 #include "online/ADManager.h"
+#include "online/InstallIapBridge.h"
 #include "online/InstallVideoBridge.h"
+#include "data/iap/IapAction.h"
+#include "data/iap/IapManager.h"
 #include "data/texts/TextData.h"
 #include "online/InstallOnlineServices.h"
 #include "engine/anim/AnimPrefabParts.h"
@@ -44,6 +48,19 @@
 #include "engine/window/PointerInput.h"
 
 namespace game {
+namespace {
+
+// The veil of the current scene's screens.
+void ShowScreenVeil(bool visible) {
+    UIManager* ui = UIManager::Ins.Get();
+    if (!ui) return;
+    if (visible)
+        ui->ShowUITransition(true, "");
+    else
+        ui->HideUITransition();
+}
+
+}  // namespace
 
 void SetUpEngine(const GameOptions& options, const std::string& defaultAssetsDir) {
     engine::AssetBundles::SetStreamingAssetsPath(options.assetsDir.empty() ? defaultAssetsDir : options.assetsDir);
@@ -76,6 +93,7 @@ bool SetUpGame(const GameOptions& options) {
     RegisterHudScreens();
     RegisterBuffScreens();
     RegisterFinishScreens();
+    RegisterOfferScreens();
     StartScreens::Register();
     LevelFlowHooks::Get().configureRunScreens = [](UIManager& ui) { ui.targetarr = HudTemplates::TargetArrow(); };
     RegisterOnlineComponents();
@@ -96,15 +114,13 @@ bool SetUpGame(const GameOptions& options) {
     HeroFactory::Install();
     InstallOnlineServices();
     InstallVideoBridge();
-    // A video request veils the scene's screens until its answer comes.
-    ADManager::SetVeilHook([](bool visible) {
-        UIManager* ui = UIManager::Ins.Get();
-        if (!ui) return;
-        if (visible)
-            ui->ShowUITransition(true, "");
-        else
-            ui->HideUITransition();
-    });
+    InstallIapBridge();
+    // A video request veils the scene's screens until its answer comes, a purchase until its
+    // order is settled.
+    ADManager::SetVeilHook(&ShowScreenVeil);
+    IapAction::SetVeilHook(&ShowScreenVeil);
+    // The purchase bridge loads its open orders before anything can be bought.
+    IapManager::GetIns();
     // Skills open and close screens for their actions through the scene's screen manager.
     ActionScreens& screens = ActionScreens::Get();
     screens.open = [](int type) {

@@ -27,10 +27,13 @@
 #include "engine/platform/Platform.h"
 #include "engine/window/Runner.h"
 #include "ui/framework/UILoading.h"
+#include "ui/meta/chapterbox/ChapterBoxScreens.h"
 #include "ui/meta/equipment/EquipmentScreens.h"
 #include "ui/meta/idle/IdleScreens.h"
 #include "ui/meta/lobby/LobbyScene.h"
+#include "ui/meta/rewards/RewardScreens.h"
 #include "ui/meta/settings/SettingsScreens.h"
+#include "ui/meta/shop/ShopScreens.h"
 #include "ui/start/StartScreens.h"
 
 namespace {
@@ -51,6 +54,10 @@ void RegisterScenes() {
     game::LobbyScene::RegisterScene();
     game::LobbyScene::AddScreens(game::RegisterSettingsScreens);
     game::LobbyScene::AddScreens(game::RegisterIdleScreens);
+    game::LobbyScene::AddScreens(game::RegisterRewardScreens);
+    game::LobbyScene::AddScreens(game::RegisterChapterBoxScreens);
+    game::LobbyScene::AddScreens(game::RegisterShopScreens);
+    game::RegisterShopBoard();
     game::LobbyScene::AddScreens(game::RegisterEquipmentScreens);
     game::RegisterEquipmentBoard();
     game::RegisterCoreTestScene();

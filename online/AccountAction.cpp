@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/iap/Channel.h"
+#include "data/iap/IapManager.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpDate.h"
@@ -60,7 +62,7 @@ std::string AccountAction::PlatformText() {
     return "pc";
 }
 
-std::string AccountAction::ChannelText() { return "win"; }
+std::string AccountAction::ChannelText() { return ChannelNames::Name(IapManager::GetIns().m_currectChannel); }
 
 std::string AccountAction::Body(const Fields& fields) {
     nlohmann::ordered_json body = nlohmann::ordered_json::object();

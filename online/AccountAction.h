@@ -25,7 +25,7 @@ public:
     static std::string VersionText();
     // "android", "ios", or "pc" on every other platform.
     static std::string PlatformText();
-    // The store channel's name; this build sells through the "win" channel.
+    // The name of the purchase bridge's store channel.
     static std::string ChannelText();
     // The JSON object text of the fields, in their order, each value a JSON string.
     static std::string Body(const Fields& fields);

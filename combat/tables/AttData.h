@@ -8,7 +8,7 @@
 #include "combat/tables/AttType.h"
 
 namespace engine {
-class Image;
+struct Image;
 }
 
 namespace game {

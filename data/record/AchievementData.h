@@ -9,7 +9,7 @@
 #include "data/record/Item.h"
 
 namespace engine {
-class Image;
+struct Image;
 }
 
 namespace game {

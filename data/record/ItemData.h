@@ -9,7 +9,7 @@
 #include "data/record/ItemType.h"
 
 namespace engine {
-class Image;
+struct Image;
 }
 namespace rec {
 class PrefabData;

@@ -162,7 +162,10 @@ void PrefileData::AddPlayerExp(int addexp) {
     SavePrefile();
 }
 
-int PrefileData::NeedExp() const { return m_data.level() * 500 + 300; }
+// A damaged record can hold any level; the requirement saturates instead of overflowing.
+int PrefileData::NeedExp() const {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(m_data.level()) * 500 + 300, INT_MIN, INT_MAX));
+}
 
 rec::Item* PrefileData::GetChestKeyByType(int keyType) {
     for (rec::Item& key : *m_data.mutable_chestkeylist()) {

@@ -8,7 +8,7 @@
 #include "data/record/Item.h"
 
 namespace engine {
-class Image;
+struct Image;
 }
 
 namespace game {

@@ -89,6 +89,9 @@ HttpResponse Exchange(Job& job) {
     httplib::Client cli(job.url.Origin());
     SetTimeouts(cli, job.request.timeoutSeconds);
     cli.set_keep_alive(false);
+    // A request goes out as headers and body in two writes; the body must not wait for the
+    // server's delayed acknowledgement of the headers.
+    cli.set_tcp_nodelay(true);
     cli.set_follow_location(false);
     if (job.url.scheme == "https") {
         cli.enable_server_certificate_verification(true);

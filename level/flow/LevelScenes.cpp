@@ -12,6 +12,7 @@
 #include "engine/object/SceneObject.h"
 #include "level/flow/GamePlay.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIItemBoxEquip.h"
 #include "ui/framework/UIManagerBuilder.h"
 
 namespace game {
@@ -22,13 +23,14 @@ constexpr const char* kScenes[] = {"level1", "level2", "level3"};
 const engine::Vector3 kCameraOffset{0, 14, -9};
 constexpr float kCameraPitch = 57;
 
-// The screens the level flow opens; the HUD is the default screen. A type whose template is not
+// The screens the level flow and skill data open; the HUD is the default screen. A type whose template is not
 // registered opens nothing.
 std::vector<UIScreenEntry> RunScreens() {
     std::vector<UIScreenEntry> screens;
     for (UIType type : {UIType::UIGamePlay, UIType::UIChooseBuff, UIType::UIGameFinish, UIType::UITutorialSkillShow,
                         UIType::UIStartBuff, UIType::UIReturnGameMain, UIType::UIHeroLevelUp, UIType::UIRevive,
-                        UIType::UIGameFailure, UIType::UIPause})
+                        UIType::UIGameFailure, UIType::UIPause, UIType::UIHermit, UIType::UILottery,
+                        UIType::UILotteryBuff})
         screens.push_back(UIScreenEntry{type, false, {}});
     return screens;
 }
@@ -48,6 +50,7 @@ void BuildLevelScene() {
 
     UIManagerBuilder::Build(UIType::UIGamePlay, RunScreens(), [cam](UIManager& ui) {
         ui.gamecam = cam;
+        ui.itemboxequip = UIItemBoxEquip::Template();
         if (const auto& configure = LevelFlowHooks::Get().configureRunScreens) configure(ui);
     });
 

@@ -47,6 +47,9 @@ void AccountServer::Route() {
     // The transport refuses longer bodies itself before they are read; one byte more than the
     // handler's limit lets the handler give the answer for exactly the limit.
     m_server->set_payload_max_length(AccountHandler::kMaxBodyBytes + 1);
+    // Answers go out in more than one write; without this each one waits for the client's
+    // delayed acknowledgement (tens of milliseconds per request).
+    m_server->set_tcp_nodelay(true);
     m_server->set_pre_routing_handler([](const httplib::Request&, httplib::Response& res) {
         res.set_header("Date", engine::HttpDate::Format(static_cast<int64_t>(std::time(nullptr))));
         return httplib::Server::HandlerResponse::Unhandled;

@@ -20,6 +20,16 @@ bool ParsePort(const std::string& text, int& port) {
     return true;
 }
 
+// Fewer rounds make each new hash cheaper to compute (and to guess); each account keeps the count
+// it was hashed with, so a change never locks anyone out.
+bool ParseIterations(const std::string& text, int& iterations) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 1000) return false;
+    iterations = value;
+    return true;
+}
+
 // "1.2.10" or "1210": the form the client sends, digits only.
 bool ParseVersion(const std::string& text, std::string& version) {
     std::string digits;
@@ -54,6 +64,7 @@ const std::map<std::string, Setter>& ValueOptions() {
         {"--key", [](ServiceOptions& o, const std::string& v) { SetTlsFile(o, &AccountServer::Tls::keyFile, v); return !v.empty(); }},
         {"--min-version", [](ServiceOptions& o, const std::string& v) { return ParseVersion(v, o.settings.minVersion); }},
         {"--download-url", [](ServiceOptions& o, const std::string& v) { o.settings.downloadUrl = v; return IsHttps(v); }},
+        {"--hash-iterations", [](ServiceOptions& o, const std::string& v) { return ParseIterations(v, o.settings.hashIterations); }},
     };
     return options;
 }
@@ -109,6 +120,8 @@ options:
   --min-version V      lowest client version signed in, "1.2.10" or "1210" (default 0: any)
   --download-url URL   https address sent to clients below --min-version
   --test-accounts      new accounts get type 1 (test accounts) instead of 0
+  --hash-iterations N  PBKDF2 rounds of new password hashes (default 600000, at least 1000; lower
+                       only for load tests: each hash gets cheaper to guess)
   --help               this text
 
 answers ("ec" in the JSON body of an HTTP 200 answer):

@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "ui/framework/UIIcons.h"
+#include "ui/framework/UIItemDes.h"
+#include "ui/framework/UIOpen.h"
 #include "ui/framework/UISkin.h"
 #include "ui/framework/UIWidgets.h"
 
@@ -47,7 +49,12 @@ UITemplate UIItemBox::Template() {
         auto* board = root->AddComponent<engine::UIImage>();
         UISkin::Dress(*board, UISkin::Part::Card, UISkin::QualityColor(0));
         box->di = board;
-        box->itembtn = root->AddComponent<engine::Button>();
+        auto* tap = root->AddComponent<engine::Button>();
+        engine::Ref<UIItemBox> ref(box);
+        tap->onClick().AddListener([ref] {
+            if (UIItemBox* b = ref.Get()) b->OnClickItemBox();
+        });
+        box->itembtn = tap;
         const float side = UIIcons::kSide;
         auto* picture = UIWidgets::Child(root->transform(), "icon", {0, 6}, {side, side})->AddComponent<engine::UIImage>();
         picture->SetPreserveAspect(true);
@@ -58,6 +65,12 @@ UITemplate UIItemBox::Template() {
         count.SetFontStyle(engine::Text::FontStyle::Bold);
         count.SetAlignment(engine::TextAnchor::LowerRight);
         box->numtext = &count;
+        engine::Text& single = UIWidgets::Label(root->transform(), "singletext", {0, -kSide / 2 + 18}, {kSide - 8, 34},
+                                                "", 26, UISkin::kDarkText);
+        single.SetFontStyle(engine::Text::FontStyle::Bold);
+        single.SetAlignment(engine::TextAnchor::LowerCenter);
+        single.gameObject().SetActive(false);
+        box->singletext = &single;
         return root;
     };
 }
@@ -79,6 +92,30 @@ void UIItemBox::SetItemInfor(const rec::Item& item) {
     SetBoard(look.equip ? ItemData::BoardByQuality(*data, quality) : ItemData::Board(*data), quality);
     SetIcon(ItemData::Icon(*data), look.equip);
     if (look.counted) SetNum("X" + std::to_string(Item::Count(item)));
+    // Bought currency packs are shown, not opened: their tap area draws nothing.
+    const ItemType type = ItemData::Type(*data);
+    const bool bought = type == ItemType::IapGold || type == ItemType::IapGem || type == ItemType::ShopGold;
+    if (engine::Button* btn = itembtn.Get())
+        if (auto* image = btn->gameObject().GetComponent<engine::UIImage>(); image && image != di.Get())
+            image->SetEnabled(!bought);
+}
+
+void UIItemBox::SetSingleText() {
+    engine::Text* count = numtext.Get();
+    engine::Text* single = singletext.Get();
+    if (!count || !single) return;
+    single->SetText(count->text());
+    single->SetColor(count->color());
+    single->gameObject().SetActive(true);
+    count->gameObject().SetActive(false);
+}
+
+void UIItemBox::SetScale(engine::Vector3 scale) { transform().SetLocalScale(scale); }
+
+void UIItemBox::OnClickItemBox() {
+    if (!m_item || (m_btnstate != 0 && m_btnstate != 1)) return;
+    const UIType type = m_btnstate == 0 ? UIType::UIItemDes : UIType::UIItemDesHaveGoToBtn;
+    if (UIItemDes* des = UIOpen::Push<UIItemDes>(type)) des->SetInfo(*m_item);
 }
 
 void UIItemBox::SetNum(int num) { SetNum(std::to_string(num)); }

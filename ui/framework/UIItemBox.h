@@ -6,13 +6,14 @@
 #include <string_view>
 
 #include "Item.pb.h"
+#include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "ui/framework/UITemplate.h"
 
 namespace engine {
 class Button;
-class Image;
+struct Image;
 class Text;
 class UIImage;
 }  // namespace engine
@@ -27,6 +28,7 @@ public:
     engine::Ref<engine::UIImage> di;          // the board
     engine::Ref<engine::UIImage> icon;
     engine::Ref<engine::Text> numtext;        // the count
+    engine::Ref<engine::Text> singletext;     // the count on one line, hidden until SetSingleText
     engine::Ref<engine::Button> itembtn;      // the tap area
 
     // The inactive cell under parent (the scene's root when null), its fields set.
@@ -37,10 +39,17 @@ public:
     void SetItemInfor(const rec::Item& item);
     void SetNum(int num);
     void SetNum(std::string_view text);
+    // Moves the count to the single-line label, in the count's colour.
+    void SetSingleText();
+    void SetScale(engine::Vector3 scale);
     // Enables or disables the tap area.
     void SetItemBtnState(bool on);
     // What a tap does: 0 the item details, 1 the details with where to get it, else nothing.
     void SetBtnState(int state) { m_btnstate = state; }
+
+    // With state 0 opens the item details (UIItemDes), with 1 the details with where to get it
+    // (UIItemDesHaveGoToBtn), and shows the cell's item there; any other state does nothing.
+    void OnClickItemBox();
 
     const rec::Item* item() const { return m_item.get(); }
     int btnstate() const { return m_btnstate; }

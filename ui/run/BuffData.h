@@ -7,7 +7,7 @@
 #include "BuffDataConfig.pb.h"
 
 namespace engine {
-class Image;
+struct Image;
 }
 
 namespace game {

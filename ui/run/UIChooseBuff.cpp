@@ -1,10 +1,5 @@
 #include "ui/run/UIChooseBuff.h"
 
-#include "combat/actors/ActionEffectType.h"
-#include "combat/actors/ActorAttribute.h"
-#include "combat/tables/AttTable.h"
-#include "combat/actors/LifeAttribute.h"
-#include "core/GameEntity.h"
 #include "core/GameMain.h"
 #include "data/run/ChangeBuffAction.h"
 #include "data/run/ChooseAllBuffAction.h"
@@ -13,9 +8,10 @@
 #include "data/texts/TextData.h"
 #include "engine/log/Log.h"
 #include "engine/task/Tasks.h"
-#include "online/TrackingManager.h"
 #include "ui/framework/UIManager.h"
+#include "online/TrackingManager.h"
 #include "ui/run/BuffScreenHooks.h"
+#include "ui/run/RunBuffGrant.h"
 #include "ui/run/UIBuffChoosBtn.h"
 
 namespace game {
@@ -127,41 +123,7 @@ void UIChooseBuff::OnBuffChoose(UIBuffChoosBtn& reel, bool isdestroy) {
     }
 }
 
-void UIChooseBuff::ApplyBuff(const BuffData& buff) {
-    GameData* run = RunData();
-    if (!run) {
-        engine::LogWarning("UIChooseBuff: no run is under way; the buff is not recorded");
-        return;
-    }
-    run->Data().add_buffids(buff.ID);
-    const rec::BuffData& r = buff.Record();
-    GameEntity* player = GameMain::GetIns().Player.Get();
-    if (r.bufftype() == rec::BuffData::AttBuff) {
-        if (player) {
-            if (auto* att = player->GetCom<ActorAttribute>()) att->ResetHeroAttribute();
-            if (auto* life = player->GetCom<LifeAttribute>()) life->ResetLifeBar();
-        }
-    } else {
-        for (int i = 0; i < r.actioneffecttypes_size(); ++i)
-            if (r.actioneffecttypes(i) == static_cast<int>(ActionEffectType::AddLife))
-                Heal(i < r.attvalues_size() ? r.attvalues(i) : 0.0f);
-    }
-    TrackingManager::GetIns().ChooseBuff(run->Data().levelgroup(), buff.BuffNameStr());
-    if (UIManager* manager = UIManager::Ins.Get()) manager->AddTip(std::any(&buff), TipType::Buff);
-}
-
-// A heal counts while the hero lives, immune or not: a negative attack passes immunity.
-void UIChooseBuff::Heal(float share) {
-    GameEntity* player = GameMain::GetIns().Player.Get();
-    if (!player) return;
-    auto* life = player->GetCom<LifeAttribute>();
-    auto* att = player->GetCom<ActorAttribute>();
-    if (!life || !att || life->IsDead) return;
-    float amount = att->GetAttribute(AttType::Hp) * share;
-    AttTable attack;
-    attack.Set(AttType::Attack, -amount);
-    life->DoAttack(0, attack, 1, player->transform().position(), {0, 1, 0}, EntityGroupType::Player);
-}
+void UIChooseBuff::ApplyBuff(const BuffData& buff) { RunBuffGrant::Take(buff, "UIChooseBuff"); }
 
 void UIChooseBuff::OnChangeBtn() {
     DataActionManager::GetIns().AddAction(std::make_shared<ChangeBuffAction>(

@@ -60,7 +60,6 @@ private:
     void OnChangeDone(DataAction& action);
     void OnChooseAllDone(DataAction& action);
     void ApplyBuff(const BuffData& buff);
-    static void Heal(float share);
 
     engine::Ref<UIBuffChoosBtn> m_choosebuff;
     int m_spinning = 0;

@@ -14,7 +14,7 @@
 #include "engine/ui/UIImage.h"
 
 namespace engine {
-class Image;
+struct Image;
 }
 
 namespace game {

@@ -2,13 +2,23 @@
 
 #include "ItemDataConfig.pb.h"
 #include "data/record/ItemDataConfig.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/framework/UiFixture.h"
 #include "ui/framework/UIItemBox.h"
+#include "ui/framework/IGetJumpScreen.h"
+#include "ui/framework/UIItemDes.h"
 #include "ui/framework/UIManager.h"
 
 namespace game::test {
 namespace {
+
+// The sources list, remembering the item it was given.
+class SourcesScreen : public UIBase, public IGetJumpScreen {
+public:
+    void SetInfo(const rec::Item& item) override { shown = item.itemplantformid(); }
+    int shown = 0;
+};
 
 class UIItemBoxTest : public UiFixture {
 public:
@@ -16,7 +26,8 @@ public:
         UiFixture::SetUp();
         rec::ItemDataConfig table;
         ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(R"(
-            itemDatas { key: 10034 value { ID: 10034 itemType: Gold iconName: "gold" boardName: "board" } }
+            itemDatas { key: 10034 value { ID: 10034 itemType: Gold iconName: "gold" boardName: "board"
+                                           nameId: 900 desId: 901 resdesId: 902 } }
             itemDatas { key: 40001 value { ID: 40001 itemType: Weapon iconName: "gun1" boardName: "board" } }
         )", &table));
         ItemDataConfig::SetTable(table);
@@ -58,6 +69,50 @@ TEST_F(UIItemBoxTest, TheManagersCellShowsCountsByKind) {
         EXPECT_EQ(box->numtext->text(), c.count);
         ASSERT_NE(box->item(), nullptr);
         EXPECT_EQ(box->item()->itemplantformid(), c.item.itemplantformid());
+    }
+}
+
+// A tap opens the details by the cell's state, filled with the cell's item; the variant with the
+// go-to button hands the item on to the sources list.
+TEST_F(UIItemBoxTest, TapOpensTheDetailsOfTheCellsItem) {
+    UseTexts(LangText::en, {{900, "Gold"}, {901, "Spend it in the shop."}, {902, "Runs and chests."}});
+    UIScreenEntry sources{UIType::UIGetJump, false, [](engine::Transform* parent) {
+                              engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "sources");
+                              root->AddComponent<SourcesScreen>();
+                              return root;
+                          }};
+    UIManager& ui = Build(UIType::UIMain, {Entry(UIType::UIMain), {UIType::UIItemDes, false, UIItemDes::Template(false)},
+                                           {UIType::UIItemDesHaveGoToBtn, false, UIItemDes::Template(true)}, sources});
+    rec::Item gold;
+    gold.set_itemplantformid(10034);
+    gold.mutable_golditem()->set_count(350);
+    struct Case {
+        int state;
+        UIType opens;
+    };
+    for (const Case& c : {Case{0, UIType::UIItemDes}, Case{1, UIType::UIItemDesHaveGoToBtn}, Case{2, UIType::UIMain}}) {
+        SCOPED_TRACE(c.state);
+        ui.RemoveAllUI();
+        engine::SceneObject* cell = ui.itembox(&ui.uipara->transform());
+        cell->SetActive(true);
+        auto* box = cell->GetComponent<UIItemBox>();
+        box->SetItemInfor(gold);
+        box->SetBtnState(c.state);
+        box->itembtn->onClick().Invoke();
+        EXPECT_EQ(ui.GetTopUIRes().uitype, c.opens);
+        auto* des = ui.GetTopUIRes().Get<UIItemDes>(c.opens);
+        if (c.opens == UIType::UIMain) continue;
+        ASSERT_NE(des, nullptr);
+        EXPECT_EQ(des->nametext->text(), "Gold");
+        EXPECT_EQ(des->destext->text(), "Spend it in the shop.");
+        EXPECT_EQ(des->sourcetext->text(), "Runs and chests.");
+        ASSERT_NE(des->itembox(), nullptr);
+        EXPECT_EQ(des->itembox()->numtext->text(), "") << "the popup's cell shows no count";
+        if (c.state != 1) continue;
+        des->OnClickGoToBtn();
+        auto* list = ui.GetTopUIRes().Get<SourcesScreen>(UIType::UIGetJump);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->shown, 10034);
     }
 }
 

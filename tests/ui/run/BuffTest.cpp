@@ -9,6 +9,7 @@
 #include "data/transactions/DataAction.h"
 #include "engine/log/Log.h"
 #include "tests/ui/framework/UiFixture.h"
+#include "tests/ui/run/FakeVideos.h"
 #include "ui/run/BuffDataConfig.h"
 #include "ui/run/BuffScreens.h"
 #include "ui/run/RunBuffAttributeSource.h"
@@ -175,22 +176,6 @@ TEST_F(BuffTableTest, RunAttributeSourceListsTakenAttributeBuffsOnly) {
     GameMain::GetIns().ChooseGameData = nullptr;
     EXPECT_TRUE(src.RunAttBuffs().empty());
 }
-
-// Videos answered by the test.
-class FakeVideos : public VideoBridge {
-public:
-    bool HasVedio() override { return true; }
-    int PlayVedio(std::weak_ptr<DataAction> action) override {
-        pending = std::move(action);
-        return ++count;
-    }
-    void Forget(int) override {}
-    void Answer(int state) {
-        if (auto a = pending.lock()) a->SetVedioState(state);
-    }
-    std::weak_ptr<DataAction> pending;
-    int count = 0;
-};
 
 class BuffScreenTest : public BuffFixture {
 public:

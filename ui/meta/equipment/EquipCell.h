@@ -1,28 +1,16 @@
 #pragma once
-// What an item cell of the equipment screens adds for an owned piece: which piece it shows (by
-// instance id, so the cell never holds a pointer into the progress record), read by the
-// red-point checkers, and the cell's red point.
+// What an equipment cell of the equipment page offers the red-point checkers: the piece it shows,
+// looked up in the progress record by the cell's instance id (the cell keeps only a copy).
 #include "data/inventory/RedPointCell.h"
-#include "data/inventory/RedPointItem.h"
 #include "engine/object/Component.h"
-#include "engine/object/Ref.h"
-#include "engine/object/SceneObject.h"
 
 namespace game {
 
 class EquipCell : public engine::Component, public RedPointCell {
 public:
-    int pieceId = 0;  // 0: no piece
-    engine::Ref<RedPointItem> redpoint;
-    engine::Ref<engine::SceneObject> redpointpos;  // where the red point is made
-
-    // The shown piece in the progress record, or null.
+    // The piece of the equipment cell on this object in the progress record, or null.
     rec::Item* Piece() const;
     const rec::Item* RedPointEquip() const override { return Piece(); }
-    // Detaches the red point from its listeners (a cell that shows nothing).
-    void ResetRedPointListener() {
-        if (RedPointItem* r = redpoint.Get()) r->ResetRedPointListener();
-    }
 };
 
 }  // namespace game

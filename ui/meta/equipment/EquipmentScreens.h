@@ -19,19 +19,19 @@ void RegisterEquipmentBoard();
 class EquipmentScreens {
 public:
     // --- Texts of the equipment screens ---
-    static constexpr int kTextAttributes = 44700;
-    static constexpr int kTextHeroes = 44701;
-    static constexpr int kTextCompose = 44702;
-    static constexpr int kTextEquip = 44703;
-    static constexpr int kTextTakeOff = 44704;
-    static constexpr int kTextChoose = 44705;
-    static constexpr int kTextBuy = 44706;
-    static constexpr int kTextInUse = 44707;
-    static constexpr int kTextClose = 44708;
-    static constexpr int kTextMaterials = 44709;
-    static constexpr int kTextBackpack = 44710;
-    static constexpr int kTextSkillLocked = 44711;
-    static constexpr int kTextHeroAttributes = 44712;
+    static constexpr int kTextAttributes = 44800;
+    static constexpr int kTextHeroes = 44801;
+    static constexpr int kTextCompose = 44802;
+    static constexpr int kTextEquip = 44803;
+    static constexpr int kTextTakeOff = 44804;
+    static constexpr int kTextChoose = 44805;
+    static constexpr int kTextBuy = 44806;
+    static constexpr int kTextInUse = 44807;
+    static constexpr int kTextClose = 44808;
+    static constexpr int kTextMaterials = 44809;
+    static constexpr int kTextBackpack = 44810;
+    static constexpr int kTextSkillLocked = 44811;
+    static constexpr int kTextHeroAttributes = 44812;
 
     // Fills the page object with the equipment page.
     static void Board(engine::RectTransform& page);

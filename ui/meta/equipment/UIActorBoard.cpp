@@ -18,7 +18,6 @@
 #include "ui/meta/equipment/EquipCell.h"
 #include "ui/meta/equipment/HeroModel.h"
 #include "ui/meta/equipment/UIActorAttInfo.h"
-#include "ui/meta/equipment/UIEquipInfo.h"
 #include "ui/meta/kit/MetaRedPoint.h"
 #include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/lobby/ScrollPage.h"
@@ -34,35 +33,29 @@ constexpr float kCellScale = 0.8f;
 
 std::string Text(int id) { return TextData::GetIns().GetText(id); }
 
-void HideCell(const engine::Ref<UIItemBox>& cell) {
-    UIItemBox* c = cell.Get();
+void HideCell(const engine::Ref<UIItemBoxEquip>& cell) {
+    UIItemBoxEquip* c = cell.Get();
     if (!c) return;
     c->gameObject().SetActive(false);
-    if (auto* mark = c->gameObject().GetComponent<EquipCell>()) {
-        mark->pieceId = 0;
-        mark->ResetRedPointListener();
-    }
+    c->ResetRedPointListener();
 }
 
 // Fills a piece cell and binds its red point to the type, with the cell as its page.
-void ShowPiece(UIItemBox& cell, const rec::Item& piece, RedPointType type) {
+void ShowPiece(UIItemBoxEquip& cell, const rec::Item& piece, RedPointType type) {
     cell.gameObject().SetActive(true);
-    cell.SetItemInfor(piece);
-    cell.SetNum("+" + std::to_string(piece.equip().level()));
-    auto* mark = cell.gameObject().GetComponent<EquipCell>();
-    if (!mark) return;
-    mark->pieceId = piece.id();
-    mark->ResetRedPointListener();
-    mark->redpoint = MetaRedPoint::Ensure(mark->redpoint, mark->redpointpos.Get(), {type},
-                                          engine::Ref<engine::SceneObject>(&cell.gameObject()));
-    if (RedPointItem* r = mark->redpoint.Get()) r->SetInfo({type}, engine::Ref<engine::SceneObject>(&cell.gameObject()));
+    cell.SetInfo(piece);
+    cell.SetRedPoint({type});
 }
 
 }  // namespace
 
 void UIActorBoard::Awake() {
     m_actorindex = -1;
-    if (UIManager* ui = UIManager::Ins.Get()) m_boxitem = ui->itembox;
+    if (UIManager* ui = UIManager::Ins.Get()) {
+        m_equipeditem = ui->itemboxequip;
+        m_boxitem = ui->itembox;
+    }
+    if (!m_equipeditem) m_equipeditem = UIItemBoxEquip::Template();
     if (!m_boxitem) m_boxitem = UIItemBox::Template();
     SetUpQualityRedPoint();
     PrefileData* record = PrefileData::GetIns();
@@ -121,35 +114,39 @@ void UIActorBoard::OnEquipPlus(EventData&) {
     RedPointManager::GetIns().RefreshRedPointState(RedPointType::EquipPlus);
 }
 
-engine::Ref<UIItemBox> UIActorBoard::MakeCell(engine::Transform& parent, const std::string& name, bool piece) {
-    engine::SceneObject* obj = m_boxitem ? m_boxitem(&parent) : nullptr;
-    UIItemBox* cell = obj ? obj->GetComponent<UIItemBox>() : nullptr;
+namespace {
+
+// A cell copied from the template under parent, hidden, named for scripts and the tutorial, and
+// drawn a little smaller than the shared cell.
+template <class Cell>
+engine::Ref<Cell> MakeFrom(const UITemplate& cellTemplate, engine::Transform& parent, const std::string& name) {
+    engine::SceneObject* obj = cellTemplate ? cellTemplate(&parent) : nullptr;
+    Cell* cell = obj ? obj->GetComponent<Cell>() : nullptr;
     if (!cell) {
-        engine::LogWarning("equipment page: the item cell template makes no cell");
+        engine::LogWarning("equipment page: the cell template makes no cell for " + name);
         return {};
     }
     obj->SetActive(false);
-    obj->SetName(name);  // how scripts and the tutorial find a cell
+    obj->SetName(name);
     obj->transform().SetLocalScale({kCellScale, kCellScale, 1});
-    if (!piece) return engine::Ref<UIItemBox>(cell);
-    auto* mark = obj->AddComponent<EquipCell>();
-    // The dot sits on the cell's top-right corner.
-    const float corner = UIItemBox::kSide / 2 - 16;
-    mark->redpointpos = &W::Child(obj->transform(), "redpointpos", {corner, corner}, {28, 28}).gameObject();
-    cell->SetBtnState(-1);  // the page opens the equipment info instead of the item details
-    engine::Ref<UIActorBoard> self(this);
-    engine::Ref<UIItemBox> ref(cell);
-    if (engine::Button* b = cell->itembtn.Get())
-        b->onClick().AddListener([self, ref] {
-            if (UIActorBoard* board = self.Get()) board->OnClickEquip(ref);
-        });
-    return ref;
+    return engine::Ref<Cell>(cell);
 }
 
-void UIActorBoard::PutInto(UIItemBox& cell, engine::SceneObject& place) {
-    cell.gameObject().transform().SetParent(&place.transform(), false);
-    engine::RectTransform::Of(cell.gameObject()).SetAnchoredPosition({0, 0});
-    cell.gameObject().transform().SetLocalPosition({0, 0, 0});
+}  // namespace
+
+engine::Ref<UIItemBoxEquip> UIActorBoard::MakePieceCell(engine::Transform& parent, const std::string& name) {
+    engine::Ref<UIItemBoxEquip> cell = MakeFrom<UIItemBoxEquip>(m_equipeditem, parent, name);
+    if (UIItemBoxEquip* c = cell.Get()) c->gameObject().AddComponent<EquipCell>();
+    return cell;
+}
+
+engine::Ref<UIItemBox> UIActorBoard::MakeMaterialCell(engine::Transform& parent, const std::string& name) {
+    return MakeFrom<UIItemBox>(m_boxitem, parent, name);
+}
+
+void UIActorBoard::PutInto(engine::SceneObject& cell, engine::SceneObject& place) {
+    cell.transform().SetParent(&place.transform(), false);
+    engine::RectTransform::Of(cell).SetAnchoredPosition({0, 0});
 }
 
 void UIActorBoard::SetEquiped() {
@@ -157,7 +154,7 @@ void UIActorBoard::SetEquiped() {
         for (const auto& pos : equipposlist) {
             engine::RectTransform* at = pos.Get();
             const std::string name = "SlotCell" + std::to_string(m_equipedboxlist.size() + 1);
-            m_equipedboxlist.push_back(at ? MakeCell(at->transform(), name, true) : engine::Ref<UIItemBox>());
+            m_equipedboxlist.push_back(at ? MakePieceCell(at->transform(), name) : engine::Ref<UIItemBoxEquip>());
         }
     }
     for (const auto& cell : m_equipedboxlist) HideCell(cell);
@@ -166,7 +163,7 @@ void UIActorBoard::SetEquiped() {
     for (rec::Item* piece : ItemConfig::GetIns().GetEquipedList()) {
         const int slot = piece->equip().equippos() - 1;
         if (slot < 0 || slot >= static_cast<int>(m_equipedboxlist.size())) continue;
-        UIItemBox* cell = m_equipedboxlist[static_cast<size_t>(slot)].Get();
+        UIItemBoxEquip* cell = m_equipedboxlist[static_cast<size_t>(slot)].Get();
         if (!cell) continue;
         ShowPiece(*cell, *piece, RedPointType::EquipPlus);
         if (slot < static_cast<int>(equipmentbarlist.size()))
@@ -215,16 +212,16 @@ void UIActorBoard::SetBackPack() {
     GrowGrid(m_itemdilist, itemdi, equipcontent.Get(), n, hcount, cellspace);
     engine::RectTransform* parking = nullpos.Get();
     while (parking && m_unequipboxlist.size() < pieces.size())
-        m_unequipboxlist.push_back(MakeCell(parking->transform(), "BackpackCell" + std::to_string(m_unequipboxlist.size()), true));
+        m_unequipboxlist.push_back(MakePieceCell(parking->transform(), "BackpackCell" + std::to_string(m_unequipboxlist.size())));
     for (size_t i = 0; i < m_unequipboxlist.size(); ++i) {
-        UIItemBox* cell = m_unequipboxlist[i].Get();
+        UIItemBoxEquip* cell = m_unequipboxlist[i].Get();
         if (!cell) continue;
         if (i >= pieces.size() || i >= m_itemdilist.size() || !m_itemdilist[i]) {
             HideCell(m_unequipboxlist[i]);
             continue;
         }
         ShowPiece(*cell, *pieces[i], RedPointType::EquipEquip);
-        PutInto(*cell, *m_itemdilist[i].Get());
+        PutInto(cell->gameObject(), *m_itemdilist[i].Get());
     }
     RedPointManager::GetIns().RefreshRedPointState(RedPointType::EquipEquip);
 }
@@ -240,7 +237,7 @@ void UIActorBoard::SetEquipPlus() {
     }
     engine::RectTransform* parking = nullpos.Get();
     while (parking && m_boxitemlist.size() < stacks.size())
-        m_boxitemlist.push_back(MakeCell(parking->transform(), "MaterialCell" + std::to_string(m_boxitemlist.size()), false));
+        m_boxitemlist.push_back(MakeMaterialCell(parking->transform(), "MaterialCell" + std::to_string(m_boxitemlist.size())));
     for (size_t i = 0; i < m_boxitemlist.size(); ++i) {
         UIItemBox* cell = m_boxitemlist[i].Get();
         if (!cell) continue;
@@ -251,7 +248,7 @@ void UIActorBoard::SetEquipPlus() {
         cell->SetItemInfor(*stacks[i]);
         const rec::Item& s = *stacks[i];
         cell->SetNum(s.has_equipplus() ? s.equipplus().count() : s.weaponplus().count());
-        PutInto(*cell, *m_plusitemdilist[i].Get());
+        PutInto(cell->gameObject(), *m_plusitemdilist[i].Get());
     }
 }
 
@@ -291,7 +288,7 @@ void UIActorBoard::ArmActor() {
     GameEntity* model = m_actor.Get();
     if (!model) return;
     std::string gun;
-    UIItemBox* slot1 = m_equipedboxlist.empty() ? nullptr : m_equipedboxlist[0].Get();
+    UIItemBoxEquip* slot1 = m_equipedboxlist.empty() ? nullptr : m_equipedboxlist[0].Get();
     if (slot1 && slot1->gameObject().activeSelf())
         if (const rec::Item* piece = PieceOf(*slot1))
             if (const rec::ItemData* data = Equip::EquipData(*piece)) gun = data->resname();
@@ -317,9 +314,8 @@ void UIActorBoard::ShowAttributes() {
                 std::to_string(static_cast<long long>(std::trunc(att->GetAttribute(AttType::Hp)))));
 }
 
-rec::Item* UIActorBoard::PieceOf(const UIItemBox& cell) {
-    auto* mark = cell.gameObject().GetComponent<EquipCell>();
-    return mark ? mark->Piece() : nullptr;
+rec::Item* UIActorBoard::PieceOf(const UIItemBoxEquip& cell) {
+    return cell.m_equip.id() ? ItemConfig::GetIns().GetEquipByID(cell.m_equip.id()) : nullptr;
 }
 
 void UIActorBoard::SetUpQualityRedPoint() {
@@ -346,21 +342,9 @@ void UIActorBoard::OnClickActorChange() { W::OpenScreen(UIType::UIActorChange, U
 
 void UIActorBoard::OnClickEquipLevelUpQuality() { W::OpenScreen(UIType::UIEquipLevelUpQuality, UIAddType::Change); }
 
-void UIActorBoard::OnClickEquip(engine::Ref<UIItemBox> cell) {
-    UIItemBox* c = cell.Get();
-    const rec::Item* piece = c ? PieceOf(*c) : nullptr;
-    if (!piece) return;
-    W::OpenScreen(UIType::UIEquipInfo, UIAddType::Push);
-    UIManager* ui = UIManager::Ins.Get();
-    UIEquipInfo* info = ui ? ui->GetTopUIRes().Get<UIEquipInfo>(UIType::UIEquipInfo) : nullptr;
-    if (!info) return;
-    info->SetPage(engine::Ref<engine::SceneObject>(&c->gameObject()));
-    info->SetInfo(*piece);
-}
-
 engine::RectTransform* UIActorBoard::GetTutorialRectTrfom() const {
     for (size_t i = 0; i < m_unequipboxlist.size() && i < m_itemdilist.size(); ++i) {
-        UIItemBox* cell = m_unequipboxlist[i].Get();
+        UIItemBoxEquip* cell = m_unequipboxlist[i].Get();
         if (!cell || !cell->gameObject().activeSelf()) continue;
         const rec::Item* piece = PieceOf(*cell);
         if (piece && Equip::Type(*piece) == ItemType::Weapon)

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIItemBox.h"
+#include "ui/framework/UIItemBoxEquip.h"
 #include "ui/framework/UITemplate.h"
 #include "ui/meta/equipment/SortType.h"
 #include "ui/meta/equipment/UIEquipmentBar.h"
@@ -73,20 +74,18 @@ public:
     void OnClickActorAtt();
     void OnClickActorChange();
     void OnClickEquipLevelUpQuality();
-    // Opens the equipment info of the piece in the cell (a slot cell or a backpack cell).
-    void OnClickEquip(engine::Ref<UIItemBox> cell);
 
     // --- Read by the tutorial and the equip animation ---
     // The grid cell that holds the first shown backpack gun, or null.
     engine::RectTransform* GetTutorialRectTrfom() const;
     SortType sorttype() const { return m_sorttype; }
     int BackpackCellCount() const;
-    const std::vector<engine::Ref<UIItemBox>>& equipedboxes() const { return m_equipedboxlist; }
-    const std::vector<engine::Ref<UIItemBox>>& unequipboxes() const { return m_unequipboxlist; }
+    const std::vector<engine::Ref<UIItemBoxEquip>>& equipedboxes() const { return m_equipedboxlist; }
+    const std::vector<engine::Ref<UIItemBoxEquip>>& unequipboxes() const { return m_unequipboxlist; }
     const std::vector<engine::Ref<UIItemBox>>& materialboxes() const { return m_boxitemlist; }
     GameEntity* actor() const { return m_actor.Get(); }
-    // The piece a cell of this page shows (by instance id), or null.
-    static rec::Item* PieceOf(const UIItemBox& cell);
+    // The piece a cell of this page shows, as the progress record holds it, or null.
+    static rec::Item* PieceOf(const UIItemBoxEquip& cell);
 
     void Awake() override;
     void OnEnable() override;
@@ -96,17 +95,19 @@ private:
     // Shown, empty grid cells under parent until there are n (made as needed), the rest hidden.
     static void GrowGrid(std::vector<engine::Ref<engine::SceneObject>>& cells, const UITemplate& cell,
                          engine::RectTransform* parent, int n, int columns, float space);
-    engine::Ref<UIItemBox> MakeCell(engine::Transform& parent, const std::string& name, bool piece);
-    static void PutInto(UIItemBox& cell, engine::SceneObject& place);
+    engine::Ref<UIItemBoxEquip> MakePieceCell(engine::Transform& parent, const std::string& name);
+    engine::Ref<UIItemBox> MakeMaterialCell(engine::Transform& parent, const std::string& name);
+    static void PutInto(engine::SceneObject& cell, engine::SceneObject& place);
     void ResetCreatActor();
     void ArmActor();
     void ShowAttributes();
     void Redraw(bool materials);
 
     SortType m_sorttype = SortType::Quality;
-    std::vector<engine::Ref<UIItemBox>> m_equipedboxlist, m_unequipboxlist, m_boxitemlist;
+    std::vector<engine::Ref<UIItemBoxEquip>> m_equipedboxlist, m_unequipboxlist;
+    std::vector<engine::Ref<UIItemBox>> m_boxitemlist;
     std::vector<engine::Ref<engine::SceneObject>> m_itemdilist, m_plusitemdilist;
-    UITemplate m_boxitem;
+    UITemplate m_equipeditem, m_boxitem;
     engine::Ref<GameEntity> m_actor;
     std::vector<const rec::ItemData*> m_actordatas;
     int m_actorindex = -1;

@@ -46,15 +46,20 @@ const rec::ItemData* MaterialRecord(bool weapon) {
     return nullptr;
 }
 
-void DestroyRef(const engine::Ref<UIItemBox>& cell) {
-    if (UIItemBox* c = cell.Get()) engine::World::Get().Destroy(&c->gameObject());
+template <class Cell>
+void DestroyRef(const engine::Ref<Cell>& cell) {
+    if (Cell* c = cell.Get()) engine::World::Get().Destroy(&c->gameObject());
 }
 
 }  // namespace
 
 void UIEquipInfo::Awake() {
-    if (UIManager* ui = UIManager::Ins.Get()) m_box = ui->itembox;
+    if (UIManager* ui = UIManager::Ins.Get()) {
+        m_box = ui->itembox;
+        m_itembox = ui->itemboxequip;
+    }
     if (!m_box) m_box = UIItemBox::Template();
+    if (!m_itembox) m_itembox = UIItemBoxEquip::Template();
     m_equipplusanimation = gameObject().GetComponent<UIEquipPlusAnimation>();
 }
 
@@ -91,12 +96,13 @@ void UIEquipInfo::SetInfo(const rec::Item& equip) {
     if (UIItemBox* mat = m_materialitemplus.Get()) engine::RectTransform::Of(mat->gameObject()).SetAnchoredPosition({90, 0});
     const auto golds = ItemDataConfig::GetIns().GetItemDatas(ItemType::Gold);
     m_golditemdata = golds.empty() ? nullptr : golds.front();
-    if (engine::RectTransform* at = itempos.Get(); at && m_box)
-        if (engine::SceneObject* obj = m_box(&at->transform()))
-            if (UIItemBox* cell = obj->GetComponent<UIItemBox>()) {
+    if (engine::RectTransform* at = itempos.Get(); at && m_itembox)
+        if (engine::SceneObject* obj = m_itembox(&at->transform()))
+            if (UIItemBoxEquip* cell = obj->GetComponent<UIItemBoxEquip>()) {
                 obj->SetActive(true);
-                cell->SetItemInfor(equip);
-                cell->SetItemBtnState(false);
+                cell->SetInfo(equip);
+                cell->CloseBtn();
+                cell->HideLevel();
                 m_equipbox = cell;
             }
     SetRedPoint();
@@ -109,7 +115,7 @@ void UIEquipInfo::SetInfo(const rec::Item& equip) {
 }
 
 void UIEquipInfo::SetRedPoint() {
-    UIItemBox* cell = m_equipbox.Get();
+    UIItemBoxEquip* cell = m_equipbox.Get();
     engine::Ref<engine::SceneObject> page = cell ? engine::Ref<engine::SceneObject>(&cell->gameObject()) : m_page;
     m_equipredpointitem = MetaRedPoint::Ensure(m_equipredpointitem, equipredpointpos ? &equipredpointpos->gameObject() : nullptr,
                                                {RedPointType::EquipEquip}, page);
@@ -226,7 +232,8 @@ void UIEquipInfo::OnEquipItem(DataAction& action) {
             pages && pages->uipagelist.size() > ScrollPage::Equipment ? pages->uipagelist[ScrollPage::Equipment].Get() : nullptr;
         if (UIEquipedAnimation* anim = page ? page->GetComponentInChildren<UIEquipedAnimation>(true) : nullptr) {
             engine::SceneObject* opener = m_page.Get();
-            anim->PlayEquipedAnimation(opener ? engine::Ref<UIItemBox>(opener->GetComponent<UIItemBox>()) : engine::Ref<UIItemBox>());
+            anim->PlayEquipedAnimation(opener ? engine::Ref<UIItemBoxEquip>(opener->GetComponent<UIItemBoxEquip>())
+                                              : engine::Ref<UIItemBoxEquip>());
         }
         RedPointManager::GetIns().RefreshRedPointState(RedPointType::EquipEquip);
     }

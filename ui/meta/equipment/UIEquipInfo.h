@@ -13,7 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIBase.h"
+#include "ui/framework/IEquipInfoScreen.h"
 #include "ui/framework/UIItemBox.h"
+#include "ui/framework/UIItemBoxEquip.h"
 #include "ui/framework/UITemplate.h"
 #include "ui/framework/UIType.h"
 
@@ -21,7 +23,7 @@ namespace game {
 
 class UIEquipPlusAnimation;
 
-class UIEquipInfo : public UIBase {
+class UIEquipInfo : public UIBase, public IEquipInfoScreen {
 public:
     static constexpr UIType uitype = UIType::UIEquipInfo;
     static constexpr int kTextLevel = 10506;
@@ -36,8 +38,8 @@ public:
     UITemplate attitem;  // one attribute row: an object with a label
 
     // --- Filling ---
-    void SetInfo(const rec::Item& equip);
-    void SetPage(engine::Ref<engine::SceneObject> page) { m_page = page; }
+    void SetInfo(const rec::Item& equip) override;
+    void SetPage(engine::Ref<engine::SceneObject> page) override { m_page = page; }
     void SetRedPoint();
     void LevelInfo();
     void ShowAttData();
@@ -60,7 +62,7 @@ public:
     const std::vector<engine::Ref<engine::Text>>& attrows() const { return m_attlist; }
     UIItemBox* materialcell() const { return m_materialitemplus.Get(); }
     UIItemBox* goldcell() const { return m_materialitemgold.Get(); }
-    UIItemBox* equipbox() const { return m_equipbox.Get(); }
+    UIItemBoxEquip* equipbox() const { return m_equipbox.Get(); }
 
     void Awake() override;
 
@@ -69,8 +71,9 @@ private:
     engine::Ref<UIItemBox> MakeCost();
 
     int m_pieceId = 0;
-    UITemplate m_box;
-    engine::Ref<UIItemBox> m_equipbox, m_materialitemplus, m_materialitemgold;
+    UITemplate m_box, m_itembox;
+    engine::Ref<UIItemBoxEquip> m_equipbox;
+    engine::Ref<UIItemBox> m_materialitemplus, m_materialitemgold;
     std::vector<engine::Ref<engine::Text>> m_attlist;
     const rec::ItemData* m_golditemdata = nullptr;
     engine::Ref<UIEquipPlusAnimation> m_equipplusanimation;

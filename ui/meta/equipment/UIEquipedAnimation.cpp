@@ -13,8 +13,8 @@ namespace game {
 
 void UIEquipedAnimation::Awake() {
     m_actorboard = gameObject().GetComponent<UIActorBoard>();
-    if (UIManager* ui = UIManager::Ins.Get()) m_itemmodel = ui->itembox;
-    if (!m_itemmodel) m_itemmodel = UIItemBox::Template();
+    if (UIManager* ui = UIManager::Ins.Get()) m_itemmodel = ui->itemboxequip;
+    if (!m_itemmodel) m_itemmodel = UIItemBoxEquip::Template();
 }
 
 int UIEquipedAnimation::SlotIndex(int itemType) {
@@ -35,19 +35,17 @@ engine::Vector2 UIEquipedAnimation::LocalCentre(const engine::RectTransform& rt)
     return {at.x + at.width / 2 - (base.x + base.width / 2), at.y + at.height / 2 - (base.y + base.height / 2)};
 }
 
-void UIEquipedAnimation::PlayEquipedAnimation(engine::Ref<UIItemBox> equip) {
+void UIEquipedAnimation::PlayEquipedAnimation(engine::Ref<UIItemBoxEquip> equip) {
     m_startitem = equip;
-    UIItemBox* start = equip.Get();
+    UIItemBoxEquip* start = equip.Get();
     engine::RectTransform* parent = animationcontent.Get();
     if (!m_item && parent && m_itemmodel)
-        if (engine::SceneObject* obj = m_itemmodel(&parent->transform())) m_item = obj->GetComponent<UIItemBox>();
+        if (engine::SceneObject* obj = m_itemmodel(&parent->transform())) m_item = obj->GetComponent<UIItemBoxEquip>();
     int slot = 0;
-    if (UIItemBox* copy = m_item.Get(); copy && start) {
-        if (const rec::Item* piece = start->item()) {
-            copy->SetItemInfor(*piece);
-            slot = SlotIndex(static_cast<int>(Equip::Type(*piece)));
-        }
-        copy->SetItemBtnState(false);
+    if (UIItemBoxEquip* copy = m_item.Get(); copy && start) {
+        copy->SetInfo(start->m_equip);
+        slot = SlotIndex(static_cast<int>(Equip::Type(start->m_equip)));
+        copy->CloseBtn();
         copy->gameObject().transform().SetLocalScale(start->gameObject().transform().localScale());
         engine::RectTransform::Of(copy->gameObject()).SetAnchoredPosition(LocalCentre(engine::RectTransform::Of(start->gameObject())));
         copy->gameObject().SetActive(false);
@@ -62,8 +60,8 @@ engine::Task UIEquipedAnimation::PlayMove(int slot) {
     if (engine::ScrollRect* s = scroll.Get()) s->SetVerticalNormalizedPosition(1);
     co_await engine::NextFrame();
     co_await engine::WaitSeconds(starttime);
-    UIItemBox* copy = m_item.Get();
-    UIItemBox* start = m_startitem.Get();
+    UIItemBoxEquip* copy = m_item.Get();
+    UIItemBoxEquip* start = m_startitem.Get();
     if (!copy) co_return;
     engine::RectTransform& rt = engine::RectTransform::Of(copy->gameObject());
     if (start) rt.SetAnchoredPosition(LocalCentre(engine::RectTransform::Of(start->gameObject())));
@@ -78,7 +76,7 @@ engine::Task UIEquipedAnimation::PlayMove(int slot) {
                 .SetEase(doease);
         }
     co_await engine::WaitSeconds(endtime);
-    if (UIItemBox* still = m_item.Get()) still->gameObject().SetActive(false);
+    if (UIItemBoxEquip* still = m_item.Get()) still->gameObject().SetActive(false);
 }
 
 engine::Task UIEquipedAnimation::RefreshEquiped() {

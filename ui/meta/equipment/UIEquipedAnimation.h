@@ -12,7 +12,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "ui/framework/UIItemBox.h"
+#include "ui/framework/UIItemBoxEquip.h"
 #include "ui/framework/UITemplate.h"
 
 namespace game {
@@ -33,10 +33,10 @@ public:
     std::shared_ptr<const engine::AudioClip> equipclip;
     engine::Ref<engine::ScrollRect> scroll;  // the page's own scroll view
 
-    void PlayEquipedAnimation(engine::Ref<UIItemBox> equip);
+    void PlayEquipedAnimation(engine::Ref<UIItemBoxEquip> equip);
     // The slot position a piece of the item type flies to.
     static int SlotIndex(int itemType);
-    UIItemBox* flyingcopy() const { return m_item.Get(); }
+    UIItemBoxEquip* flyingcopy() const { return m_item.Get(); }
 
     void Awake() override;
 
@@ -49,7 +49,7 @@ private:
 
     engine::Ref<UIActorBoard> m_actorboard;
     UITemplate m_itemmodel;
-    engine::Ref<UIItemBox> m_item, m_startitem;
+    engine::Ref<UIItemBoxEquip> m_item, m_startitem;
 };
 
 }  // namespace game

@@ -2,8 +2,10 @@
 
 #include "data/inventory/RedPointItem.h"
 #include "engine/object/SceneObject.h"
+#include "ui/framework/UIItemBoxEquip.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIScreenTemplate.h"
+#include "ui/framework/UITemplates.h"
 #include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/kit/UISlotPlaceholder.h"
 
@@ -56,8 +58,10 @@ UITemplate LobbySlots::CellPlaceholder(const char* name) {
 void LobbySlots::Fill(UIManager& ui) {
     ui.redpointitem = RedPoint();
     ui.fontmaterials = FontMaterials();
-    ui.itemboxequip = CellPlaceholder("itemboxequip");
-    ui.uirewardanimation = CellPlaceholder("uirewardanimation");
+    ui.itemboxequip = UIItemBoxEquip::Template();
+    // The fly-in's library registers its template; without it a labelled stand-in keeps the slot.
+    ui.uirewardanimation = UITemplates::Has(UIType::UIRewardAnimation) ? UITemplates::Find(UIType::UIRewardAnimation)
+                                                                        : CellPlaceholder("uirewardanimation");
     // The overlay lies above every screen, so its stand-in sits on the canvas beside the screen layer.
     engine::SceneObject* para = ui.uipara.Get();
     if (engine::Transform* canvas = para ? para->transform().parent() : nullptr) {

@@ -94,16 +94,25 @@ void UILevelBoard::SetBoxState() {
     }
     engine::Text* caption = currentrewardtext.Get();
     if (!caption) return;
-    auto chapter = GameModeConfig::GetIns().GetLevelData(mode, m->group() - 1);
+    if (std::optional<std::string> text = MilestoneText(*m, mode)) caption->SetText(*text);
+}
+
+std::optional<std::string> UILevelBoard::ChapterName(const rec::LevelRewardData& box, int mode) {
+    auto chapter = GameModeConfig::GetIns().GetLevelData(mode, box.group() - 1);
     if (!chapter) {
-        engine::LogWarning("UILevelBoard: the milestone names chapter " + std::to_string(m->group()) +
+        engine::LogWarning("chapter box " + std::to_string(box.id()) + " names chapter " + std::to_string(box.group()) +
                            ", which mode " + std::to_string(mode) + " does not have");
-        return;
+        return std::nullopt;
     }
-    std::string count = std::to_string(m->passlevel());
+    return GameLevelData::NameStr(*chapter);
+}
+
+std::optional<std::string> UILevelBoard::MilestoneText(const rec::LevelRewardData& box, int mode) {
+    std::optional<std::string> name = ChapterName(box, mode);
+    if (!name) return std::nullopt;
+    std::string count = std::to_string(box.passlevel());
     if (mode == 1) count += TextData::GetIns().GetText(LobbyRecord::kHardSuffixText);
-    const std::string name = GameLevelData::NameStr(*chapter);
-    caption->SetText(TextData::Fill(TextData::GetIns().GetText(kMilestoneText), {{"%a", name}, {"%s", count}}));
+    return TextData::Fill(TextData::GetIns().GetText(kMilestoneText), {{"%a", *name}, {"%s", count}});
 }
 
 void UILevelBoard::SwitchMode(int from, int to) {

@@ -4,8 +4,11 @@
 // chapter milestone with its caption and red point, and the buttons to the chapter chooser, the
 // chapter rewards, mail, the idle reward and the chapter box carousel.
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "LevelRewardConfig.pb.h"
 #include "data/inventory/RedPointItem.h"
 #include "engine/assets/Image.h"
 #include "engine/object/Component.h"
@@ -44,6 +47,10 @@ public:
     void SetRedPoint();
     void SetModeShow(bool ishard);
     void SetBoxState();
+    // The name of the box's chapter in the mode; nothing (logged) when the mode lacks that chapter.
+    static std::optional<std::string> ChapterName(const rec::LevelRewardData& box, int mode);
+    // The box's milestone line: its chapter's name and the maps to clear (hard mode says so).
+    static std::optional<std::string> MilestoneText(const rec::LevelRewardData& box, int mode);
     void OnClickNormalBtn();
     void OnClickHardBtn();
     void OnClickChooseLevel();

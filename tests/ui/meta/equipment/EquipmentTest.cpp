@@ -100,7 +100,8 @@ public:
         if (info) info->SetInfo(piece);
         return info;
     }
-    static int Shown(const std::vector<engine::Ref<UIItemBox>>& cells) {
+    template <class Cell>
+    static int Shown(const std::vector<engine::Ref<Cell>>& cells) {
         int n = 0;
         for (const auto& c : cells) n += c && c->gameObject().activeSelf();
         return n;
@@ -136,7 +137,7 @@ TEST_F(EquipmentTest, WornPiecesFillTheirSlotsAndEmptySlotsShowTheirPlaceholders
         EXPECT_EQ(board.equipedboxes()[slot]->gameObject().activeSelf(), worn);
         EXPECT_EQ(board.equipmentbarlist[slot]->diicon->activeSelf(), !worn);
     }
-    EXPECT_EQ(Num(board.equipedboxes()[0].Get()), "+2");
+    EXPECT_EQ(board.equipedboxes()[0]->level->text(), "+2");
     EXPECT_EQ(Shown(board.unequipboxes()), 1);
     // Without the hero's template there is no model, and no attribute to show.
     EXPECT_EQ(board.actor(), nullptr);

@@ -1,0 +1,24 @@
+#pragma once
+// One store order as the purchase bridge keeps it in memory: the stored fields, plus the pack
+// record and the transaction waiting for it (none for an order loaded from the file).
+#include <memory>
+#include <string>
+
+#include "ItemData.pb.h"
+#include "data/record/DateTime.h"
+
+namespace game {
+
+class IapAction;
+
+struct IapRequest {
+    std::string orderid;
+    int requeststate = 0;
+    std::string requestTime;  // UTC "yyyy-MM-dd HH:mm:ss"
+    int iapItemDataId = 0;
+    DateTime starttime;       // requestTime as a point in time
+    const rec::ItemData* iapItemData = nullptr;
+    std::weak_ptr<IapAction> requeAction;
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// A video bridge that the run-screen tests answer: it keeps the latest request and sets its
+// outcome when told.
+#include <memory>
+
+#include "data/transactions/DataAction.h"
+#include "data/transactions/VideoBridge.h"
+
+namespace game::test {
+
+class FakeVideos : public VideoBridge {
+public:
+    bool HasVedio() override { return true; }
+    int PlayVedio(std::weak_ptr<DataAction> action) override {
+        pending = std::move(action);
+        return ++count;
+    }
+    void Forget(int) override {}
+    void Answer(int state) {
+        if (auto a = pending.lock()) a->SetVedioState(state);
+    }
+    std::weak_ptr<DataAction> pending;
+    int count = 0;
+};
+
+}  // namespace game::test

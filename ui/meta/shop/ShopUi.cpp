@@ -1,0 +1,69 @@
+#include "ui/meta/shop/ShopUi.h"
+
+#include "data/record/ItemDataConfig.h"
+#include "data/shop/ShopItemAction.h"
+#include "data/texts/TextData.h"
+#include "engine/log/Log.h"
+#include "ui/framework/UIManager.h"
+#include "ui/meta/kit/MetaWidgets.h"
+#include "ui/meta/lobby/UIMain.h"
+#include "ui/meta/rewards/UIReward.h"
+#include "ui/meta/shop/ShopTexts.h"
+
+namespace game {
+namespace {
+
+void ReplaceFirst(std::string& s, const std::string& what, const std::string& with) {
+    size_t at = s.find(what);
+    if (at != std::string::npos) s.replace(at, what.size(), with);
+}
+
+}  // namespace
+
+std::string ShopUi::Text(int id) { return TextData::GetIns().GetText(id); }
+
+std::string ShopUi::Left(int id, int left, int max) {
+    std::string s = Text(id);
+    ReplaceFirst(s, "%s", std::to_string(left));
+    ReplaceFirst(s, "%a", std::to_string(max));
+    return s;
+}
+
+void ShopUi::Toast(int id) {
+    if (UIManager* ui = UIManager::Ins.Get()) ui->PushUITextTiShi(Text(id));
+}
+
+void ShopUi::ShowReward(const ItemList& items) {
+    MetaWidgets::OpenScreen(UIType::UIReward, UIAddType::Push);
+    if (UIManager* ui = UIManager::Ins.Get())
+        if (auto* reward = ui->GetUIResByTypeLast(UIType::UIReward).Get<UIReward>(UIType::UIReward)) reward->SetInfo(items);
+    for (const auto& item : items)
+        if (item) engine::Log("shop: granted item " + std::to_string(item->itemplantformid()) + " x" + std::to_string(Item::Count(*item)));
+}
+
+const rec::ItemData* ShopUi::CostRecord(int itemid, const rec::ItemData* kept) {
+    const rec::ItemData* d = ItemDataConfig::GetIns().GetItemData(itemid, rec::ItemData::kCostItemData);
+    return d ? d : kept;
+}
+
+const rec::ItemData* ShopUi::CurrencyOf(const rec::ItemData* cost) {
+    if (!cost) return nullptr;
+    return ItemDataConfig::GetIns().GetItemData(cost->costitemdata().itemdataid(), rec::ItemData::kCurrencyData);
+}
+
+bool ShopUi::ShowShopResult(DataAction& done) {
+    auto* action = dynamic_cast<ShopItemAction*>(&done);
+    if (!action || !action->reslt) return false;
+    if (!action->isSuccess) {
+        Toast(ShopTexts::kNoGems);
+        return false;
+    }
+    ShowReward(action->itemlist);
+    return true;
+}
+
+void ShopUi::SetRefresh(bool on) {
+    if (UIMain* main = UIMain::Current()) main->isRefresh = on;
+}
+
+}  // namespace game
