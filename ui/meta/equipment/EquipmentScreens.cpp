@@ -190,6 +190,17 @@ UITemplate EquipmentScreens::ActorChange() {
         auto* screen = root->AddComponent<UIActorChange>();
         engine::Transform& p = SW::Popup(root->transform(), {680, 1100})->transform();
         screen->actorname = &SW::Label(p, "actorname", {0, 490}, {600, 60}, 40);
+        // The shadows slide along x only, so their row stands at the models' feet, drawn under them.
+        RectTransform& feet = W::Child(p, "shadowrow", {0, 145}, {10, 10});
+        RectTransform& shadows = W::Child(feet.transform(), "yingzis", {0, 0}, {10, 10});
+        screen->yingzis = &shadows;
+        screen->yingzispace = 175;
+        screen->yingziitem = [](engine::Transform* shadowParent) -> engine::SceneObject* {
+            if (!shadowParent) return nullptr;
+            RectTransform& rt = W::Child(*shadowParent, "yingzi", {0, 0}, {130, 30});
+            W::Picture(rt, {0, 0, 0, 1}).SetSprite(W::Dot({0, 0, 0, 0.45f}));
+            return &rt.gameObject();
+        };
         // The model row and the swipe area share the upper half; the row glides under the swipe.
         engine::RenderTargetView& view = ModelView(p, "ModelView", {0, 210}, {640, 480});
         screen->camerapos = &view.content()->gameObject();
@@ -208,15 +219,6 @@ UITemplate EquipmentScreens::ActorChange() {
         screen->pagewidth = 600;
         screen->moveitem = [](engine::Transform* cellParent) -> engine::SceneObject* {
             return cellParent ? &W::Child(*cellParent, "moveitem", {0, 0}, {600, 480}).gameObject() : nullptr;
-        };
-        RectTransform& shadows = W::Child(p, "yingzis", {0, 150}, {10, 10});
-        screen->yingzis = &shadows;
-        screen->yingzispace = 175;
-        screen->yingziitem = [](engine::Transform* shadowParent) -> engine::SceneObject* {
-            if (!shadowParent) return nullptr;
-            RectTransform& rt = W::Child(*shadowParent, "yingzi", {0, 0}, {130, 30});
-            W::Picture(rt, {0, 0, 0, 1}).SetSprite(W::Dot({0, 0, 0, 0.45f}));
-            return &rt.gameObject();
         };
         screen->glide.speedmax = 1200;
         screen->glide.limspeed = 0.6f;
