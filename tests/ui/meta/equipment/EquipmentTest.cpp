@@ -198,6 +198,31 @@ TEST_F(EquipmentTest, TutorialPointsAtTheFirstBackpackGunOrNothing) {
     EXPECT_EQ(board.unequipboxes()[1]->gameObject().transform().parent(), &at->transform());
 }
 
+// A helmet put on flies from its backpack cell to the head slot; the slots and the backpack are
+// redrawn once the flight is over, not before.
+TEST_F(EquipmentTest, EquippedPieceFliesToItsSlotAndThePageRedrawsAfterTheFlight) {
+    rec::Item* helmet = AddPiece(60001, 0, 0);
+    UIActorBoard& board = MakeBoard();
+    auto* anim = board.gameObject().GetComponent<UIEquipedAnimation>();
+    ASSERT_NE(anim, nullptr);
+    helmet->mutable_equip()->set_equippos(3);  // what the transaction did
+    anim->PlayEquipedAnimation(board.unequipboxes()[0]);
+    ASSERT_NE(anim->flyingcopy(), nullptr);
+    Run(0.1f);
+    EXPECT_FALSE(anim->flyingcopy()->gameObject().activeSelf()) << "shown only after the start delay";
+    Run(0.4f);
+    EXPECT_TRUE(anim->flyingcopy()->gameObject().activeSelf());
+    EXPECT_FALSE(board.equipedboxes()[2]->gameObject().activeSelf()) << "the slots wait for the flight";
+    Run(0.6f);
+    EXPECT_FALSE(anim->flyingcopy()->gameObject().activeSelf());
+    const engine::UIRect slot = anim->equipedlistpos[2]->GetWorldRect();
+    const engine::UIRect copy = engine::RectTransform::Of(anim->flyingcopy()->gameObject()).GetWorldRect();
+    EXPECT_NEAR(copy.x + copy.width / 2, slot.x + slot.width / 2, 1);
+    EXPECT_NEAR(copy.y + copy.height / 2, slot.y + slot.height / 2, 1);
+    EXPECT_TRUE(board.equipedboxes()[2]->gameObject().activeSelf());
+    EXPECT_EQ(Shown(board.unequipboxes()), 0);
+}
+
 TEST_F(EquipmentTest, InfoShowsLevelCostsAndRowsOfThePiece) {
     struct Case {
         int quality, level, material, gold;
