@@ -29,6 +29,7 @@
 #include "ui/framework/UILoading.h"
 #include "ui/meta/chapterbox/ChapterBoxScreens.h"
 #include "ui/meta/compose/ComposeScreens.h"
+#include "ui/meta/equipment/EquipmentScreens.h"
 #include "ui/meta/idle/IdleScreens.h"
 #include "ui/meta/lobby/LobbyScene.h"
 #include "ui/meta/rewards/RewardScreens.h"
@@ -66,6 +67,8 @@ void RegisterScenes() {
     game::LobbyScene::AddScreens(game::TaskScreens::Register);
     game::TalentScreens::RegisterBoard();
     game::TaskScreens::RegisterBoard();
+    game::LobbyScene::AddScreens(game::RegisterEquipmentScreens);
+    game::RegisterEquipmentBoard();
     game::RegisterCoreTestScene();
     game::RegisterUiTestScene();
     game::RegisterUiFrameworkScene();

@@ -16,6 +16,9 @@ struct Image {
     // Texture coordinates outside 0..1 repeat the picture (tiling floors) instead of stretching
     // its edge pixels.
     bool repeat = false;
+    // The renderer draws this picture itself (a camera's view); it has a size but no pixels in
+    // memory (see RenderTexture).
+    bool renderTarget = false;
 
     // Decodes PNG bytes; null (with a log line naming the asset) when they do not decode.
     static std::shared_ptr<Image> DecodePng(std::string_view bytes, std::string_view name);

@@ -55,6 +55,17 @@ int Camera::pixelWidth() { return g_width; }
 int Camera::pixelHeight() { return g_height; }
 float Camera::aspect() { return static_cast<float>(g_width) / static_cast<float>(g_height); }
 
+void Camera::SetTargetSize(int widthPixels, int heightPixels) {
+    const bool off = widthPixels <= 0 || heightPixels <= 0;
+    m_targetWidth = off ? 0 : widthPixels;
+    m_targetHeight = off ? 0 : heightPixels;
+}
+
+float Camera::viewAspect() const {
+    if (!hasTarget()) return aspect();
+    return static_cast<float>(m_targetWidth) / static_cast<float>(m_targetHeight);
+}
+
 Matrix4x4 Camera::cameraToWorldMatrix() const {
     const Transform& t = transform();
     return Matrix4x4::TRS(t.position(), t.rotation(), Vector3::one());
@@ -74,10 +85,10 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 
 Matrix4x4 Camera::projectionMatrix() const {
     if (m_orthographic) {
-        float h = m_orthographicSize, w = h * aspect();
+        float h = m_orthographicSize, w = h * viewAspect();
         return Matrix4x4::Orthographic(-w, w, -h, h, m_near, m_far);
     }
-    return Matrix4x4::Perspective(m_fieldOfView, aspect(), m_near, m_far);
+    return Matrix4x4::Perspective(m_fieldOfView, viewAspect(), m_near, m_far);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
@@ -93,9 +104,9 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 
 Vector3 Camera::ViewportToCameraSpace(Vector3 viewport) const {
     float nx = viewport.x * 2 - 1, ny = viewport.y * 2 - 1;
-    if (m_orthographic) return {nx * m_orthographicSize * aspect(), ny * m_orthographicSize, viewport.z};
+    if (m_orthographic) return {nx * m_orthographicSize * viewAspect(), ny * m_orthographicSize, viewport.z};
     float halfHeight = std::tan(m_fieldOfView * 0.5f * Mathf::Deg2Rad) * viewport.z;
-    return {nx * halfHeight * aspect(), ny * halfHeight, viewport.z};
+    return {nx * halfHeight * viewAspect(), ny * halfHeight, viewport.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
@@ -121,7 +132,7 @@ Camera* Camera::main() {
     Camera* first = nullptr;
     for (const Ref<Camera>& r : Enabled()) {
         Camera* c = r.Get();
-        if (!c) continue;
+        if (!c || c->hasTarget()) continue;
         if (c->gameObject().tag() == "MainCamera") return c;
         if (!first) first = c;
     }

@@ -37,6 +37,12 @@ public:
     static int pixelWidth();
     static int pixelHeight();
     static float aspect();
+    // A camera that draws into a picture of this size instead of the screen takes its aspect from
+    // it and is never the main camera; 0 x 0 puts it back on the screen.
+    void SetTargetSize(int widthPixels, int heightPixels);
+    bool hasTarget() const { return m_targetWidth > 0 && m_targetHeight > 0; }
+    // The aspect of what this camera draws on: its target's, or the screen's.
+    float viewAspect() const;
 
     // --- Matrices ---
     // World space to camera space (x right, y up, z forward; the transform's scale left out).
@@ -54,7 +60,8 @@ public:
     Ray ViewportPointToRay(Vector3 viewport) const;
     Ray ScreenPointToRay(Vector3 screen) const;
 
-    // The first enabled camera tagged "MainCamera", else the first enabled camera, else null.
+    // The first enabled camera tagged "MainCamera", else the first enabled camera, else null;
+    // cameras with a target never count.
     static Camera* main();
 
     void OnEnable() override;
@@ -68,6 +75,7 @@ private:
     float m_far = 1000;
     bool m_orthographic = false;
     float m_orthographicSize = 5;
+    int m_targetWidth = 0, m_targetHeight = 0;
 };
 
 }  // namespace engine

@@ -42,8 +42,9 @@ struct GLRenderer::State {
     }
 
     bool CreateFramebuffer();
-    void WorldPass(const RenderFrame& frame);
-    void DrawMeshes(const RenderFrame& frame);
+    void TargetPass(const RenderFrame& frame);
+    void WorldPass(const RenderFrame& frame, bool flipped);
+    void DrawMeshes(const RenderFrame& frame, bool flipped);
     void DrawEffects(const RenderFrame& frame);
     void CanvasPass(const UIDrawList& list);
     void Present();
@@ -116,21 +117,35 @@ void GLRenderer::Draw(const RenderFrame& frame) {
     State& s = *m_state;
     s.meshes.Prune();
     s.textures.Prune();
+    glDisable(GL_SCISSOR_TEST);
+    for (const RenderFrame& target : frame.targets) s.TargetPass(target);
     glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
     glViewport(0, 0, s.width, s.height);
-    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (frame.hasCamera) s.WorldPass(frame);
+    if (frame.hasCamera) s.WorldPass(frame, false);
     if (frame.canvas) s.CanvasPass(*frame.canvas);
     s.Present();
     s.drawn = true;
 }
 
-void GLRenderer::State::WorldPass(const RenderFrame& frame) {
+// A picture's rows are drawn top row first, like the uploaded ones, so the canvas shows it the
+// same way up: the pass flips y, which turns front faces over too.
+void GLRenderer::State::TargetPass(const RenderFrame& frame) {
+    if (!textures.BindTarget(frame.target)) return;
+    glViewport(0, 0, frame.target->width, frame.target->height);
+    glDepthMask(GL_TRUE);
+    glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, frame.clearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (frame.hasCamera) WorldPass(frame, true);
+}
+
+void GLRenderer::State::WorldPass(const RenderFrame& frame, bool flipped) {
     world.Use();
     Matrix4x4 viewProjection = frame.projection * frame.view;
+    if (flipped)
+        for (int col = 0; col < 4; ++col) viewProjection.m[col * 4 + 1] = -viewProjection.m[col * 4 + 1];
     glUniformMatrix4fv(world.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
     glUniform3f(world.Uniform("uLightDirection"), frame.lightDirection.x, frame.lightDirection.y, frame.lightDirection.z);
     glUniform3f(world.Uniform("uLightColor"), frame.lightColor.r, frame.lightColor.g, frame.lightColor.b);
@@ -139,7 +154,7 @@ void GLRenderer::State::WorldPass(const RenderFrame& frame) {
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    DrawMeshes(frame);
+    DrawMeshes(frame, flipped);
     DrawEffects(frame);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -147,7 +162,7 @@ void GLRenderer::State::WorldPass(const RenderFrame& frame) {
     glDisable(GL_CULL_FACE);
 }
 
-void GLRenderer::State::DrawMeshes(const RenderFrame& frame) {
+void GLRenderer::State::DrawMeshes(const RenderFrame& frame, bool flipped) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     bool blending = false;
@@ -164,7 +179,7 @@ void GLRenderer::State::DrawMeshes(const RenderFrame& frame) {
         }
         // World front faces wind clockwise and the camera does not mirror, so they are clockwise
         // on screen too; a mirroring model matrix turns them over.
-        const GLenum face = rmath::Determinant3(d.model) < 0 ? GL_CCW : GL_CW;
+        const GLenum face = (rmath::Determinant3(d.model) < 0) != flipped ? GL_CCW : GL_CW;
         if (face != frontFace) glFrontFace(frontFace = face);
         NormalMatrix3 normal = rmath::NormalMatrix(d.model);
         glUniformMatrix4fv(world.Uniform("uModel"), 1, GL_FALSE, d.model.m);

@@ -103,8 +103,15 @@ void MeshCache::Prune() {
     std::erase_if(m_entries, [](const auto& kv) { return kv.second.source.expired(); });
 }
 
+void TextureCache::Entry::Delete() {
+    if (depth) glDeleteRenderbuffers(1, &depth);
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    if (texture) glDeleteTextures(1, &texture);
+    depth = framebuffer = texture = 0;
+}
+
 TextureCache::~TextureCache() {
-    for (auto& [key, e] : m_entries) glDeleteTextures(1, &e.texture);
+    for (auto& [key, e] : m_entries) e.Delete();
     if (m_white) glDeleteTextures(1, &m_white);
 }
 
@@ -124,33 +131,83 @@ GLuint TextureCache::Upload(const Image& image) {
     return t;
 }
 
+TextureCache::Entry& TextureCache::Target(const std::shared_ptr<const Image>& target) {
+    Entry& e = m_entries[target.get()];
+    if (e.made && e.source.lock() == target && e.width == target->width && e.height == target->height) return e;
+    e.Delete();
+    e.made = true;
+    e.source = target;
+    // Made in the middle of a pass too (a picture shown before its camera first drew): the pass's
+    // frame buffer stays bound.
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    e.width = target->width;
+    e.height = target->height;
+    glGenTextures(1, &e.texture);
+    glBindTexture(GL_TEXTURE_2D, e.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, e.width, e.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &e.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, e.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, e.texture, 0);
+    glGenRenderbuffers(1, &e.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, e.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, e.width, e.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, e.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        LogError("the drawn picture '" + target->name + "' of " + std::to_string(e.width) + " x " +
+                 std::to_string(e.height) + " has no complete frame buffer; it stays empty");
+        e.Delete();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    return e;
+}
+
+bool TextureCache::BindTarget(const std::shared_ptr<const Image>& target) {
+    if (!target || !target->renderTarget) return false;
+    Entry& e = Target(target);
+    if (!e.framebuffer) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, e.framebuffer);
+    return true;
+}
+
 GLuint TextureCache::Get(const std::shared_ptr<const Image>& image) {
     if (!m_white) m_white = Upload(*Image::White());
     if (!image) return m_white;
+    if (image->renderTarget) {
+        Entry& e = Target(image);
+        return e.texture ? e.texture : m_white;
+    }
     if (image->width <= 0 || image->height <= 0 ||
         image->rgba.size() != static_cast<size_t>(image->width) * static_cast<size_t>(image->height) * 4) {
         Entry& bad = m_entries[image.get()];
         if (bad.source.lock() != image) {
             LogWarning("picture '" + image->name + "' has a size that does not match its pixels; drawn white");
-            if (bad.texture) glDeleteTextures(1, &bad.texture);
-            bad = {image, 0};
+            bad.Delete();
+            bad.source = image;
         }
         return m_white;
     }
     Entry& e = m_entries[image.get()];
     if (e.texture && e.source.lock() == image) return e.texture;
-    if (e.texture) glDeleteTextures(1, &e.texture);
+    e.Delete();
     e.source = image;
     e.texture = Upload(*image);
     return e.texture;
 }
 
 void TextureCache::Prune() {
-    std::erase_if(m_entries, [](auto& kv) {
-        if (!kv.second.source.expired()) return false;
-        if (kv.second.texture) glDeleteTextures(1, &kv.second.texture);
-        return true;
-    });
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (!it->second.source.expired()) {
+            ++it;
+            continue;
+        }
+        it->second.Delete();
+        it = m_entries.erase(it);
+    }
 }
 
 }  // namespace engine::gl

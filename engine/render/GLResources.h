@@ -64,8 +64,12 @@ private:
 
 class TextureCache {
 public:
-    // The texture of the picture (uploaded now if new); null pictures give a white texture.
+    // The texture of the picture (uploaded now if new); null pictures give a white texture. A
+    // drawn target gives the texture its frame buffer draws into.
     GLuint Get(const std::shared_ptr<const Image>& image);
+    // Binds the frame buffer of a drawn target (made, or remade at its new size, now); false
+    // (logged once per size) when the driver refuses it.
+    bool BindTarget(const std::shared_ptr<const Image>& target);
     void Prune();
     ~TextureCache();
 
@@ -73,8 +77,14 @@ private:
     struct Entry {
         std::weak_ptr<const Image> source;
         GLuint texture = 0;
+        // Drawn targets only: their frame buffer, depth buffer and the size they were made at.
+        GLuint framebuffer = 0, depth = 0;
+        int width = 0, height = 0;
+        bool made = false;  // tried at this size (a refused one is not tried again)
+        void Delete();
     };
     GLuint Upload(const Image& image);
+    Entry& Target(const std::shared_ptr<const Image>& target);
     std::unordered_map<const Image*, Entry> m_entries;
     GLuint m_white = 0;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/Image.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/EffectGeometry.h"
@@ -41,6 +42,13 @@ struct RenderFrame {
     std::vector<MeshDraw> meshes;         // opaque in scene order, then transparent far to near
     std::vector<EffectGeometry> effects;  // particles and trails, world space
     const UIDrawList* canvas = nullptr;   // drawn over the world; may be null
+
+    // Set on a frame drawn into a picture (RenderTexture) rather than the window: its size is
+    // the picture's, and the canvas may show the picture in the same frame.
+    std::shared_ptr<const Image> target;
+    // Frames of the cameras that draw into pictures, drawn before this one by the same world
+    // pass; each has a camera, a target and no canvas.
+    std::vector<RenderFrame> targets;
 };
 
 struct RenderStats {
@@ -50,6 +58,7 @@ struct RenderStats {
     int effectTriangles = 0;
     int canvasBatches = 0;
     int canvasTriangles = 0;
+    int targetPasses = 0;  // frames drawn into pictures
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/SceneCollector.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/camera/Camera.h"
 #include "engine/object/SceneObject.h"
@@ -8,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTargetView.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace engine {
@@ -19,15 +21,33 @@ std::shared_ptr<const Material> DefaultMaterial() {
     return m;
 }
 
+const Transform& Top(const Transform& t) {
+    const Transform* top = &t;
+    while (top->parent()) top = top->parent();
+    return *top;
+}
+
 }  // namespace
 
-bool SceneCollector::ReadCamera(RenderFrame& frame) {
-    Camera* camera = Camera::main();
-    if (!camera) return false;
-    frame.view = camera->worldToCameraMatrix();
-    frame.projection = camera->projectionMatrix();
-    frame.cameraPosition = camera->transform().position();
-    return true;
+RenderFrame* SceneCollector::Frames::For(const Transform& t) const {
+    RenderFrame* f = frames[0];
+    if (RenderTargetView::StageCount() > 0) {
+        const Transform& top = Top(t);
+        if (top.gameObject().tag() == RenderTargetView::kStageTag) {
+            size_t i = 0;
+            while (i < stages.size() && stages[i] != &top) ++i;
+            if (i == stages.size()) return nullptr;  // its view is hidden
+            f = frames[i + 1];
+        }
+    }
+    return f->hasCamera ? f : nullptr;
+}
+
+void SceneCollector::ReadCamera(const Camera& camera, RenderFrame& frame) {
+    frame.hasCamera = true;
+    frame.view = camera.worldToCameraMatrix();
+    frame.projection = camera.projectionMatrix();
+    frame.cameraPosition = camera.transform().position();
 }
 
 RenderFrame SceneCollector::Collect(int width, int height) {
@@ -42,58 +62,96 @@ RenderFrame SceneCollector::Collect(int width, int height) {
         float i = light->intensity();
         frame.lightColor = {c.r * i, c.g * i, c.b * i, 1};
     }
-    frame.hasCamera = ReadCamera(frame);
-    if (!frame.hasCamera) return frame;
-    AddMeshes(frame);
-    AddEffects(frame);
+    if (Camera* camera = Camera::main()) ReadCamera(*camera, frame);
+    AddTargets(frame);
+    Frames frames;
+    frames.frames.push_back(&frame);
+    for (RenderFrame& t : frame.targets) frames.frames.push_back(&t);
+    for (RenderTargetView* v : RenderTargetView::ActiveViews())
+        if (v->camera() && v->texture()) frames.stages.push_back(&v->stage()->transform());
+    AddMeshes(frames);
+    AddEffects(frames);
     return frame;
 }
 
-void SceneCollector::AddMeshes(RenderFrame& frame) {
-    std::vector<std::pair<float, MeshDraw>> blended;
+void SceneCollector::AddTargets(RenderFrame& main) {
+    for (RenderTargetView* v : RenderTargetView::ActiveViews()) {
+        const Camera* camera = v->camera();
+        const RenderTexture* texture = v->texture();
+        if (!camera || !texture) continue;
+        RenderFrame& t = main.targets.emplace_back();
+        t.width = texture->width();
+        t.height = texture->height();
+        t.target = texture->image();
+        t.clearColor = v->clearColor;
+        t.lightDirection = v->lightDirection.normalized();
+        t.lightColor = v->lightColor;
+        t.ambient = v->ambient;
+        // A disabled camera keeps the picture clear rather than showing a stale view.
+        if (camera->isActiveAndEnabled()) ReadCamera(*camera, t);
+    }
+}
+
+void SceneCollector::AddMeshes(const Frames& frames) {
+    std::vector<std::vector<std::pair<float, MeshDraw>>> blended(frames.frames.size());
     for (MeshRenderer* r : MeshRenderer::ActiveRenderers()) {
         if (!r->mesh() || r->mesh()->indices().empty()) continue;
+        RenderFrame* frame = frames.For(r->transform());
+        if (!frame) continue;
         MeshDraw d;
         d.mesh = r->mesh();
         d.material = r->sharedMaterial() ? std::shared_ptr<const Material>(r->sharedMaterial()) : DefaultMaterial();
         d.model = rmath::LocalToWorld(r->transform());
         d.transparent = d.material->color().a < 1;
         if (!d.transparent) {
-            frame.meshes.push_back(std::move(d));
+            frame->meshes.push_back(std::move(d));
             continue;
         }
         Vector3 centre{d.model.m[12], d.model.m[13], d.model.m[14]};
-        blended.emplace_back((centre - frame.cameraPosition).sqrMagnitude(), std::move(d));
+        const size_t i = static_cast<size_t>(std::find(frames.frames.begin(), frames.frames.end(), frame) - frames.frames.begin());
+        blended[i].emplace_back((centre - frame->cameraPosition).sqrMagnitude(), std::move(d));
     }
-    std::stable_sort(blended.begin(), blended.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (auto& b : blended) frame.meshes.push_back(std::move(b.second));
+    for (size_t i = 0; i < blended.size(); ++i) {
+        auto& list = blended[i];
+        std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (auto& b : list) frames.frames[i]->meshes.push_back(std::move(b.second));
+    }
 }
 
-void SceneCollector::AddEffects(RenderFrame& frame) {
-    // The view's first two rows are the camera's right and up in world space.
-    Vector3 right{frame.view(0, 0), frame.view(0, 1), frame.view(0, 2)};
-    Vector3 up{frame.view(1, 0), frame.view(1, 1), frame.view(1, 2)};
+void SceneCollector::AddEffects(const Frames& frames) {
     for (ParticleSystem* ps : ParticleSystem::ActiveSystems()) {
         if (ps->particleCount() == 0) continue;
+        RenderFrame* frame = frames.For(ps->transform());
+        if (!frame) continue;
+        // The view's first two rows are the camera's right and up in world space.
+        Vector3 right{frame->view(0, 0), frame->view(0, 1), frame->view(0, 2)};
+        Vector3 up{frame->view(1, 0), frame->view(1, 1), frame->view(1, 2)};
         EffectGeometry g;
         g.texture = ps->texture();
         ps->BuildGeometry(right.normalized(), up.normalized(), g);
-        frame.effects.push_back(std::move(g));
+        frame->effects.push_back(std::move(g));
     }
     for (TrailRenderer* t : TrailRenderer::ActiveTrails()) {
+        RenderFrame* frame = frames.For(t->transform());
+        if (!frame) continue;
         EffectGeometry g;
-        t->BuildGeometry(frame.cameraPosition, g);
-        if (!g.indices.empty()) frame.effects.push_back(std::move(g));
+        t->BuildGeometry(frame->cameraPosition, g);
+        if (!g.indices.empty()) frame->effects.push_back(std::move(g));
     }
 }
 
 RenderStats SceneCollector::Count(const RenderFrame& frame) {
     RenderStats s;
-    for (const MeshDraw& d : frame.meshes) {
-        ++s.meshDraws;
-        s.meshTriangles += d.mesh->triangleCount();
-    }
-    for (const EffectGeometry& g : frame.effects) s.effectTriangles += static_cast<int>(g.indices.size() / 3);
+    auto countWorld = [&s](const RenderFrame& f) {
+        for (const MeshDraw& d : f.meshes) {
+            ++s.meshDraws;
+            s.meshTriangles += d.mesh->triangleCount();
+        }
+        for (const EffectGeometry& g : f.effects) s.effectTriangles += static_cast<int>(g.indices.size() / 3);
+    };
+    countWorld(frame);
+    for (const RenderFrame& t : frame.targets) countWorld(t);
+    s.targetPasses = static_cast<int>(frame.targets.size());
     if (frame.canvas)
         for (const UIDrawBatch& b : frame.canvas->batches) {
             ++s.canvasBatches;

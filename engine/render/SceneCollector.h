@@ -1,9 +1,15 @@
 #pragma once
 // Gathers a RenderFrame from the running scene (internal to engine/render): the main camera, the
-// main light, every active mesh renderer, particle system and trail.
+// main light, every active mesh renderer, particle system and trail, and one frame per render
+// target view with what stands on its stage (which the main frame leaves out).
+#include <vector>
+
 #include "engine/render/RenderFrame.h"
 
 namespace engine {
+
+class Camera;
+class Transform;
 
 class SceneCollector {
 public:
@@ -11,10 +17,17 @@ public:
     static RenderStats Count(const RenderFrame& frame);
 
 private:
-    // Fills the frame's camera fields from the main camera; false when there is none.
-    static bool ReadCamera(RenderFrame& frame);
-    static void AddMeshes(RenderFrame& frame);
-    static void AddEffects(RenderFrame& frame);
+    // The frames one gathering fills: the main one first, then one per stage, same order.
+    struct Frames {
+        std::vector<RenderFrame*> frames;
+        std::vector<const Transform*> stages;
+        // The frame that draws what hangs under t, or null when that frame has no camera.
+        RenderFrame* For(const Transform& t) const;
+    };
+    static void ReadCamera(const Camera& camera, RenderFrame& frame);
+    static void AddTargets(RenderFrame& main);
+    static void AddMeshes(const Frames& frames);
+    static void AddEffects(const Frames& frames);
 };
 
 }  // namespace engine

@@ -3,14 +3,12 @@
 // rank) and 2,000 glowing rounds with trails in flight, drawn through the OpenGL backend and
 // presented. Skips without a display.
 #include <benchmark/benchmark.h>
-#include <google/protobuf/text_format.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "PrefabData.pb.h"
+#include "bench/engine/render/ShippedPrefab.h"
 #include "engine/app/FrameDriver.h"
 #include "engine/assets/PrefabInstantiator.h"
 #include "engine/camera/Camera.h"
@@ -26,15 +24,6 @@
 using namespace engine;
 
 namespace {
-
-rec::PrefabData LoadPrefab(const std::string& relative) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/content/res/" + relative);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    rec::PrefabData p;
-    google::protobuf::TextFormat::ParseFromString(ss.str(), &p);
-    return p;
-}
 
 const Color kRankPaint[] = {{0.86f, 0.32f, 0.24f, 1}, {0.95f, 0.58f, 0.18f, 1}, {0.62f, 0.32f, 0.9f, 1}};
 
@@ -74,8 +63,8 @@ static void BM_ChapterFrameInAWindow(benchmark::State& state) {
     floor->SetMesh(Mesh::Primitive(PrimitiveType::Box, {24, 0.2f, 30}));
     floor->transform().SetPosition({0, -0.1f, 0});
 
-    const rec::PrefabData grunt = LoadPrefab("actor/monsters/grunt.prefab.PrefabData.txtpb");
-    const rec::PrefabData round = LoadPrefab("bullettest/bt_bullet.prefab.PrefabData.txtpb");
+    const rec::PrefabData grunt = bench::LoadPrefab("actor/monsters/grunt.prefab.PrefabData.txtpb");
+    const rec::PrefabData round = bench::LoadPrefab("bullettest/bt_bullet.prefab.PrefabData.txtpb");
     for (int i = 0; i < monsters; ++i) {
         Vector3 at{static_cast<float>(i % 20) - 9.5f, 0, static_cast<float>(i / 20) * 2.5f - 11};
         if (SceneObject* m = PrefabInstantiator::Instantiate(grunt, at, Quaternion::Euler(0, 180, 0)))

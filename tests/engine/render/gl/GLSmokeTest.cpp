@@ -16,6 +16,11 @@
 #include "engine/object/World.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTargetView.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIScreen.h"
+#include "engine/ui/UISystem.h"
 #include "engine/window/Window.h"
 
 using namespace engine;
@@ -135,4 +140,39 @@ TEST_F(GLSmokeTest, FrontFacesAreDrawnLitAndBackFacesCulled) {
     ASSERT_TRUE(img);
     ExpectColor(PixelAt(*img, 10, 24), RenderSettings::clearColor, "back face culled");
     RenderSettings::ambientLight = {0.42f, 0.42f, 0.46f, 1};
+}
+
+// A view's camera draws its stage into a picture that the canvas shows where the widget is, the
+// right way up, in the same frame; the main camera, looking straight at the stage, leaves it out.
+TEST_F(GLSmokeTest, RenderTargetViewShowsItsStageInsideTheCanvasTheRightWayUp) {
+    UIScreen::SetSize(64, 48);
+    UISystem::Get().Reset();
+    SceneObject* eye = SceneObject::Create("main");
+    eye->AddComponent<Camera>();
+    eye->transform().SetPosition({0, RenderTargetView::kStageHeight, -3});
+    SceneObject* canvas = SceneObject::Create("canvas");
+    canvas->AddComponent<Canvas>();
+    SceneObject* widget = SceneObject::CreateChild("model", canvas->transform());
+    RectTransform::Of(*widget).SetAnchors({0.5f, 0}, {1, 1});  // the right half of the screen
+    UISystem::Get().Layout();
+    auto* view = widget->AddComponent<RenderTargetView>();
+    view->ambient = {1, 1, 1, 1};
+    view->lightColor = Color::black();
+    auto box = [&](Vector3 pos, Color c) {
+        auto* r = SceneObject::CreateChild("box", *view->content())->AddComponent<MeshRenderer>();
+        r->SetMesh(Mesh::Primitive(PrimitiveType::Box, {3, 1, 1}));
+        r->material()->SetColor(c);
+        r->transform().SetLocalPosition(pos);
+    };
+    box({0, 0.6f, 3}, Color::green());  // the upper box
+    box({0, -0.6f, 3}, Color::red());
+
+    std::shared_ptr<Image> img = Shoot();
+    ASSERT_TRUE(img);
+    EXPECT_EQ(RenderSystem::Get().stats().targetPasses, 1);
+    ExpectColor(PixelAt(*img, 48, 14), Color::green(), "upper half of the widget: the upper box");
+    ExpectColor(PixelAt(*img, 48, 34), Color::red(), "lower half of the widget: the lower box");
+    ExpectColor(PixelAt(*img, 16, 24), RenderSettings::clearColor, "the main camera leaves the stage out");
+    UIScreen::Reset();
+    UISystem::Get().Reset();
 }

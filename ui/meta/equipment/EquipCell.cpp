@@ -1,0 +1,13 @@
+#include "ui/meta/equipment/EquipCell.h"
+
+#include "data/inventory/ItemConfig.h"
+#include "ui/framework/UIItemBoxEquip.h"
+
+namespace game {
+
+rec::Item* EquipCell::Piece() const {
+    const UIItemBoxEquip* cell = gameObject().GetComponent<UIItemBoxEquip>();
+    return cell && cell->m_equip.id() ? ItemConfig::GetIns().GetEquipByID(cell->m_equip.id()) : nullptr;
+}
+
+}  // namespace game
