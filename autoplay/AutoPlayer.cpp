@@ -188,7 +188,7 @@ void AutoPlayer::Steer() {
     s.aimRange = aim > 0 ? aim : kDefaultAimRange;
     const engine::Camera* cam = engine::Camera::main();
     const float heading = cam ? cam->transform().eulerAngles().y : 0.0f;
-    m_keys = MoveKeys::For(AutoSteer::Choose(s, Walkable, NextCorner), heading);
+    m_keys = MoveKeys::For(m_stuck.Direction(s.hero, AutoSteer::Choose(s, Walkable, NextCorner)), heading);
     m_keys.Apply();
 }
 

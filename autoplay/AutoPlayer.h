@@ -10,6 +10,7 @@
 
 #include "autoplay/MoveKeys.h"
 #include "autoplay/RunSummary.h"
+#include "autoplay/StuckGuard.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ private:
 
     RunSummary m_summary;
     MoveKeys m_keys;
+    StuckGuard m_stuck;
     std::optional<long> m_endFrame;
     std::chrono::steady_clock::time_point m_wallStart;
 };
