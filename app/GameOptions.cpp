@@ -9,7 +9,8 @@ const char* GameOptions::Usage() {
            "  --headless          run without a window (no display, no audio device needed)\n"
            "  --frames N          run N frames, then exit (headless frames are 1/60 s each)\n"
            "  --scene NAME        start in scene NAME instead of the start scene\n"
-           "  --autoplay          let the automatic player play the run and print a summary at its end\n"
+           "  --autoplay          let the automatic player play a run, print its summary at its end and go back to the lobby\n"
+           "  --chapters N        with --autoplay: play N runs in a row, each from the lobby and back (default 1)\n"
            "  --seed S            start every random source from the whole number S (same seed, same play)\n"
            "  --data-dir DIR      private storage folder (progress record, settings)\n"
            "  --assets-dir DIR    folder holding the bundles \"res\" and \"_config\"\n"
@@ -54,6 +55,15 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             o.frames = n;
+        } else if (a == "--chapters") {
+            if (!value(v)) return std::nullopt;
+            int n = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (ec != std::errc() || p != v.data() + v.size() || n < 1) {
+                error = "--chapters needs a whole number of runs, at least 1, got " + v;
+                return std::nullopt;
+            }
+            o.chapters = n;
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             uint32_t s = 0;
