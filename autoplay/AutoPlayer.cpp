@@ -1,6 +1,12 @@
 #include "autoplay/AutoPlayer.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "GameData.pb.h"
@@ -128,6 +134,19 @@ double SimulatedSeconds(long steps) {
     return static_cast<double>(steps) * static_cast<double>(GameMain::GetIns().FixedDelta());
 }
 
+// The process's resident memory now and at its peak, in MB; 0 where the system does not tell.
+std::pair<double, double> MemoryMB() {
+    double resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        long pages = 0, rss = 0;
+        if (std::fscanf(f, "%ld %ld", &pages, &rss) == 2) resident = static_cast<double>(rss) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+        std::fclose(f);
+    }
+    rusage usage{};
+    const double peak = getrusage(RUSAGE_SELF, &usage) == 0 ? static_cast<double>(usage.ru_maxrss) / 1024.0 : 0;
+    return {resident, peak > resident ? peak : resident};
+}
+
 bool InLobby() { return engine::SceneManager::Get().ActiveSceneName() == UIManager::kLobbyScene; }
 
 }  // namespace
@@ -171,7 +190,8 @@ void AutoPlayer::EndRun(RunSummary::Outcome outcome, long frame) {
     m_summary.outcome = outcome;
     m_endFrame = frame;
     (m_keys = MoveKeys{}).Apply();
-    const RunSummary done = Summary();
+    RunSummary done = Summary();
+    std::tie(done.residentMB, done.peakMB) = MemoryMB();
     done.Print();
     m_done.push_back(done);
 }
