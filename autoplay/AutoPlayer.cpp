@@ -183,6 +183,7 @@ void AutoPlayer::RunFrame(long frame) {
 RunSummary AutoPlayer::Summary() const {
     RunSummary s = m_summary;
     if (m_startStep) s.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_wallStart).count();
+    std::tie(s.residentMB, s.peakMB) = MemoryMB();
     return s;
 }
 
@@ -190,8 +191,7 @@ void AutoPlayer::EndRun(RunSummary::Outcome outcome, long frame) {
     m_summary.outcome = outcome;
     m_endFrame = frame;
     (m_keys = MoveKeys{}).Apply();
-    RunSummary done = Summary();
-    std::tie(done.residentMB, done.peakMB) = MemoryMB();
+    const RunSummary done = Summary();
     done.Print();
     m_done.push_back(done);
 }

@@ -36,7 +36,7 @@ public:
     bool Finished() const { return static_cast<int>(m_done.size()) >= m_runs; }
     // The runs played to their end screen, in order.
     const std::vector<RunSummary>& Runs() const { return m_done; }
-    // The run in play as it stands; wall time counted up to now.
+    // The run in play as it stands; wall time and memory as they are now.
     RunSummary Summary() const;
 
 private:
