@@ -3,6 +3,16 @@
 #include <charconv>
 
 namespace game {
+namespace {
+
+// The whole text is a number that fits T.
+template <class T>
+bool WholeNumber(const std::string& text, T& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size();
+}
+
+}  // namespace
 
 const char* GameOptions::Usage() {
     return "usage: game [options]\n"
@@ -47,32 +57,29 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {
-            if (!value(v)) return std::nullopt;
             long n = 0;
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-            if (ec != std::errc() || p != v.data() + v.size() || n < 0) {
+            if (!value(v)) return std::nullopt;
+            if (!WholeNumber(v, n) || n < 0) {
                 error = "--frames needs a whole number of frames, got " + v;
                 return std::nullopt;
             }
             o.frames = n;
         } else if (a == "--chapters") {
-            if (!value(v)) return std::nullopt;
             int n = 0;
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-            if (ec != std::errc() || p != v.data() + v.size() || n < 1) {
+            if (!value(v)) return std::nullopt;
+            if (!WholeNumber(v, n) || n < 1) {
                 error = "--chapters needs a whole number of runs, at least 1, got " + v;
                 return std::nullopt;
             }
             o.chapters = n;
         } else if (a == "--seed") {
+            uint32_t n = 0;
             if (!value(v)) return std::nullopt;
-            uint32_t s = 0;
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
-            if (ec != std::errc() || p != v.data() + v.size()) {
+            if (!WholeNumber(v, n)) {
                 error = "--seed needs a whole number from 0 to 4294967295, got " + v;
                 return std::nullopt;
             }
-            o.seed = s;
+            o.seed = n;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--data-dir") {

@@ -1,10 +1,15 @@
 # Shared by the automatic player's end-to-end scripts, after service.sh: sourced, not run.
-# Expects $game, $protoc, $protos, $work and $url. The player's progress lives in $work/game.
-# enter_lobby ENTRY_SCRIPT signs a new player up and stops in the lobby; autoplay NAME ARGS...
+# Expects $game, $service, $protoc, $protos and $work. The player's progress lives in $work/game.
+# new_player ENTRY_SCRIPT empties $work, starts the service (its address in $url), signs a new player up and stops
+# in the lobby; autoplay NAME ARGS...
 # lets the automatic player play into $work/NAME.log and fails unless it exits 0; record FIELD
 # prints that field of the progress record, one value a line.
 
-enter_lobby() {
+new_player() {
+  rm -rf "$work"
+  mkdir -p "$work"
+  start_service "$service" "$work"
+  url="http://127.0.0.1:$port"
   play enter --until-scene gamemain --data-dir "$work/game" --service "$url" --input-script "$1"
   expect enter "lobby: reached gamemain"
 }

@@ -6,15 +6,10 @@
 # usage: autoplay_lobby.sh GAME ACCOUNT_SERVICE PROTOC PROTO_DIR ENTRY_SCRIPT WORK_DIR
 set -u
 game=$1 service=$2 protoc=$3 protos=$4 entry=$5 work=$6
-rm -rf "$work"
-mkdir -p "$work"
 . "$(dirname "$0")/service.sh"
 . "$(dirname "$0")/autoplay.sh"
 
-start_service "$service" "$work"
-url="http://127.0.0.1:$port"
-
-enter_lobby "$entry"
+new_player "$entry"
 gold=$(record gold)
 
 autoplay won --seed 1

@@ -7,15 +7,10 @@
 # usage: autoplay_resume.sh GAME ACCOUNT_SERVICE PROTOC PROTO_DIR ENTRY_SCRIPT WORK_DIR
 set -u
 game=$1 service=$2 protoc=$3 protos=$4 entry=$5 work=$6
-rm -rf "$work"
-mkdir -p "$work"
 . "$(dirname "$0")/service.sh"
 . "$(dirname "$0")/autoplay.sh"
 
-start_service "$service" "$work"
-url="http://127.0.0.1:$port"
-
-enter_lobby "$entry"
+new_player "$entry"
 # The movement lesson (tutorial step 2) is done.
 "$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/game/PrefileData" |
   awk '/^tutorialStepStates \{/ { block = 1 } block && /^  key: 2$/ { move = 1 } move && /^  value:/ { $0 = "  value: 1"; move = 0 }
