@@ -3,13 +3,24 @@
 #include <charconv>
 
 namespace game {
+namespace {
+
+// The whole text is a number that fits T.
+template <class T>
+bool WholeNumber(const std::string& text, T& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size();
+}
+
+}  // namespace
 
 const char* GameOptions::Usage() {
     return "usage: game [options]\n"
            "  --headless          run without a window (no display, no audio device needed)\n"
            "  --frames N          run N frames, then exit (headless frames are 1/60 s each)\n"
            "  --scene NAME        start in scene NAME instead of the start scene\n"
-           "  --autoplay          let the automatic player play the run and print a summary at its end\n"
+           "  --autoplay          let the automatic player play a run, print its summary at its end and go back to the lobby\n"
+           "  --chapters N        with --autoplay: play N runs in a row, each from the lobby and back (default 1)\n"
            "  --seed S            start every random source from the whole number S (same seed, same play)\n"
            "  --data-dir DIR      private storage folder (progress record, settings)\n"
            "  --assets-dir DIR    folder holding the bundles \"res\" and \"_config\"\n"
@@ -46,23 +57,29 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {
-            if (!value(v)) return std::nullopt;
             long n = 0;
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-            if (ec != std::errc() || p != v.data() + v.size() || n < 0) {
+            if (!value(v)) return std::nullopt;
+            if (!WholeNumber(v, n) || n < 0) {
                 error = "--frames needs a whole number of frames, got " + v;
                 return std::nullopt;
             }
             o.frames = n;
-        } else if (a == "--seed") {
+        } else if (a == "--chapters") {
+            int n = 0;
             if (!value(v)) return std::nullopt;
-            uint32_t s = 0;
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
-            if (ec != std::errc() || p != v.data() + v.size()) {
+            if (!WholeNumber(v, n) || n < 1) {
+                error = "--chapters needs a whole number of runs, at least 1, got " + v;
+                return std::nullopt;
+            }
+            o.chapters = n;
+        } else if (a == "--seed") {
+            uint32_t n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!WholeNumber(v, n)) {
                 error = "--seed needs a whole number from 0 to 4294967295, got " + v;
                 return std::nullopt;
             }
-            o.seed = s;
+            o.seed = n;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--data-dir") {

@@ -12,6 +12,7 @@ struct GameOptions {
     bool autoplay = false;
     bool help = false;
     long frames = -1;  // -1: until quit
+    int chapters = 1;  // runs the automatic player plays in a row
     std::optional<uint32_t> seed;  // every random source starts from it; unset: unpredictable
     std::string scene;
     std::string dataDir;

@@ -1,5 +1,7 @@
 // The game executable: parses the options, sets up the engine and the game, and runs frames in a
 // window or headless.
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -44,8 +46,9 @@ namespace {
 // How long a run told to end on a scene keeps going there, so that the scene settles.
 constexpr int kFramesAfterUntilScene = 30;
 
-// A headless automatic run without --frames plays until its end screen, within this bound.
-constexpr long kAutoplayFrameLimit = 360000;
+// A headless automatic run without --frames plays until its last run is back in the lobby,
+// within this bound per run.
+constexpr long kAutoplayFramesPerRun = 360000;
 
 // The game opens on the start screen.
 constexpr const char* kDefaultScene = game::StartScreens::kStartScene;
@@ -78,17 +81,28 @@ void RegisterScenes() {
     game::RegisterLevelScenes();
 }
 
+bool IsChapterScene(const std::string& scene) { return scene.rfind("level", 0) == 0; }
+
 // A chapter scene opened straight from the command line plays a new run of the first chapter.
 void ChooseRunFor(const std::string& scene) {
     game::GameMain& root = game::GameMain::GetIns();
-    if (scene.rfind("level", 0) == 0 && !root.ChooseGameData) root.ChooseGameData = game::GameData::NewRun(0);
+    if (IsChapterScene(scene) && !root.ChooseGameData) root.ChooseGameData = game::GameData::NewRun(0);
 }
 
-// Every random source of the game draws the same numbers again from the same seed.
+// Every random source of the game draws the same numbers again from the same seed. They are seeded
+// again whenever a chapter scene has loaded: the way there (sign-in answers, the loading screen)
+// takes a number of frames that depends on real time, and a run must not depend on it.
 void SeedRandomSources(const game::GameOptions& options) {
     if (!options.seed) return;
     game::CombatRandom::Seed(*options.seed);
     game::DataRandom::Seed(*options.seed);
+}
+
+void ReseedOnChapterScenes(const game::GameOptions& options) {
+    if (!options.seed) return;
+    engine::SceneManager::Get().AddLoadedHook([options](const std::string& scene) {
+        if (IsChapterScene(scene)) SeedRandomSources(options);
+    });
 }
 
 }  // namespace
@@ -119,6 +133,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     RegisterScenes();
+    ReseedOnChapterScenes(*options);
 
     std::string first = options->scene.empty() ? kDefaultScene : options->scene;
     if (!engine::SceneManager::Get().Has(first)) {
@@ -133,9 +148,9 @@ int main(int argc, char** argv) {
     run.title = "Shooter";
     run.frames = options->frames < 0 ? 0 : static_cast<int>(options->frames);
     // Headless runs end by themselves: half a minute of play unless told otherwise.
-    if (options->headless && options->frames < 0) run.frames = options->autoplay ? kAutoplayFrameLimit : 1800;
+    if (options->headless && options->frames < 0) run.frames = options->autoplay ? static_cast<int>(std::min<long>(kAutoplayFramesPerRun * options->chapters, INT_MAX)) : 1800;
     std::optional<game::AutoPlayer> autoplayer;
-    if (options->autoplay) autoplayer.emplace();
+    if (options->autoplay) autoplayer.emplace(options->chapters);
     run.screenshotPath = options->screenshot;
     // Waits for the network and the loading screen count real time, so a headless run that must
     // reach a scene ends on that scene rather than after a guessed number of frames.
@@ -152,7 +167,8 @@ int main(int argc, char** argv) {
         autoplayer->Summary().Print();
         // Cut short by --frames it was asked to be; without it, the bound was hit and that is a failure.
         if (options->frames < 0) {
-            std::fprintf(stderr, "game: the automatic run ended after %d frames without reaching its end screen\n", run.frames);
+            std::fprintf(stderr, "game: the automatic player stopped after %d frames with %zu of %d runs played to their end screen\n",
+                         run.frames, autoplayer->Runs().size(), options->chapters);
             if (rc == 0) rc = 1;
         }
     }

@@ -1,6 +1,12 @@
 #include "autoplay/AutoPlayer.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "GameData.pb.h"
@@ -22,6 +28,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/app/SceneManager.h"
 #include "engine/object/SceneObject.h"
 #include "engine/platform/Platform.h"
 #include "level/flow/GameLevel.h"
@@ -31,11 +38,12 @@
 namespace game {
 namespace {
 
-// Buttons that carry the game on, tried in this order: the start screen's start button (sign-in,
-// then the lobby), the level page's start button (energy paid, then chapter 1), the first buff of
-// a buff offer, the close button of a buff's details, the refusal of a revive (which leads to the
-// failure screen), and the confirmation of a run level gained.
-constexpr const char* kRunButtons[] = {"StartButton", "LevelStartButton", "reel0", "close", "closebtn", "exitbtn"};
+// Buttons that carry the game on, tried in this order: the resume offer's continue (a run cut
+// short is played to its end), the start screen's start button (sign-in, then the lobby), the
+// level page's start button (energy paid, then chapter 1), the first buff of a buff offer, the
+// close button of a buff's details, the refusal of a revive (which leads to the failure screen),
+// and the exit of the end screens and of the run level gained (back to the lobby).
+constexpr const char* kRunButtons[] = {"continuebtn", "StartButton", "LevelStartButton", "reel0", "close", "closebtn", "exitbtn"};
 constexpr const char* kEnergySkillButton = "skillBar";
 
 // The end screens and what they mean.
@@ -122,45 +130,97 @@ bool Walkable(engine::Vector3, engine::Vector3 to) {
     return dx * dx + dz * dz <= kWalkableSlack * kWalkableSlack;
 }
 
-double SimulatedSeconds() {
-    const GameMain& root = GameMain::GetIns();
-    return static_cast<double>(root.LogicStepCount()) * static_cast<double>(root.FixedDelta());
+double SimulatedSeconds(long steps) {
+    return static_cast<double>(steps) * static_cast<double>(GameMain::GetIns().FixedDelta());
 }
+
+// The process's resident memory now and at its peak, in MB; 0 where the system does not tell.
+std::pair<double, double> MemoryMB() {
+    double resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        long pages = 0, rss = 0;
+        if (std::fscanf(f, "%ld %ld", &pages, &rss) == 2) resident = static_cast<double>(rss) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+        std::fclose(f);
+    }
+    rusage usage{};
+    const double peak = getrusage(RUSAGE_SELF, &usage) == 0 ? static_cast<double>(usage.ru_maxrss) / 1024.0 : 0;
+    return {resident, peak > resident ? peak : resident};
+}
+
+bool InLobby() { return engine::SceneManager::Get().ActiveSceneName() == UIManager::kLobbyScene; }
 
 }  // namespace
 
-AutoPlayer::AutoPlayer() : m_wallStart(std::chrono::steady_clock::now()) {}
+AutoPlayer::AutoPlayer(int runs) : m_runs(runs < 1 ? 1 : runs), m_wallStart(std::chrono::steady_clock::now()) {}
 
 void AutoPlayer::RunFrame(long frame) {
     if (!GameMain::Exists()) return;
+    // Buttons are looked for at a fixed beat from the scene's first frame, so a run plays the same
+    // however long the way to its scene took.
+    const std::string& scene = engine::SceneManager::Get().ActiveSceneName();
+    if (scene != m_scene) {
+        m_scene = scene;
+        m_sceneFrames = 0;
+    }
+    const bool pressNow = m_sceneFrames++ % kPressEveryFrames == 0;
+    if (m_quitFrame) {
+        if (frame - *m_quitFrame >= kFramesAfterEnd) engine::Platform::RequestQuit();
+        return;
+    }
     if (m_endFrame) {
-        if (frame - *m_endFrame >= kFramesAfterEnd) engine::Platform::RequestQuit();
+        AfterRun(frame, pressNow);
         return;
     }
     Observe();
     if (std::optional<RunSummary::Outcome> end = EndScreen()) {
-        m_summary.outcome = *end;
-        m_endFrame = frame;
-        MoveKeys{}.Apply();
-        Summary().Print();
+        EndRun(*end, frame);
         return;
     }
     Steer();
-    if (frame % kPressEveryFrames == 0) PressButtons();
+    if (pressNow) PressButtons();
 }
 
 RunSummary AutoPlayer::Summary() const {
     RunSummary s = m_summary;
-    s.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_wallStart).count();
+    if (m_startStep) s.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_wallStart).count();
+    std::tie(s.residentMB, s.peakMB) = MemoryMB();
     return s;
+}
+
+void AutoPlayer::EndRun(RunSummary::Outcome outcome, long frame) {
+    m_summary.outcome = outcome;
+    m_endFrame = frame;
+    (m_keys = MoveKeys{}).Apply();
+    const RunSummary done = Summary();
+    done.Print();
+    m_done.push_back(done);
+}
+
+// The end screen settles, then its buttons lead back to the lobby, where the next run starts or,
+// after the last one, the game ends.
+void AutoPlayer::AfterRun(long frame, bool pressNow) {
+    if (InLobby()) {
+        m_endFrame.reset();
+        m_startStep.reset();
+        m_summary = RunSummary{};
+        m_stuck = StuckGuard{};
+        if (Finished()) m_quitFrame = frame;
+        return;
+    }
+    if (frame - *m_endFrame >= kFramesAfterEnd && pressNow) PressButtons();
 }
 
 void AutoPlayer::Observe() {
     GameMain& root = GameMain::GetIns();
-    m_summary.playSeconds = SimulatedSeconds();
-    m_summary.kills = CombatRun::Get().KillAnyMonsterNum();
     const GameData* run = root.ChooseGameData.get();
     if (!run) return;
+    // The run's clocks start with its hero, so time in the start screen and the lobby is not play.
+    if (!m_startStep && root.Player.Get()) {
+        m_startStep = root.LogicStepCount();
+        m_wallStart = std::chrono::steady_clock::now();
+    }
+    if (m_startStep) m_summary.playSeconds = SimulatedSeconds(root.LogicStepCount() - *m_startStep);
+    m_summary.kills = CombatRun::Get().KillAnyMonsterNum();
     m_summary.mapsCleared = run->Data().levelindex();
     m_summary.loot = run->Data().loots_size();
     m_summary.chapterNumber = run->Data().levelgroup() + 1;
@@ -188,7 +248,7 @@ void AutoPlayer::Steer() {
     s.aimRange = aim > 0 ? aim : kDefaultAimRange;
     const engine::Camera* cam = engine::Camera::main();
     const float heading = cam ? cam->transform().eulerAngles().y : 0.0f;
-    m_keys = MoveKeys::For(AutoSteer::Choose(s, Walkable, NextCorner), heading);
+    m_keys = MoveKeys::For(m_stuck.Direction(s.hero, AutoSteer::Choose(s, Walkable, NextCorner)), heading);
     m_keys.Apply();
 }
 

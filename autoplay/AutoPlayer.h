@@ -3,13 +3,18 @@
 // frame, before the game updates, it looks at the game through its public state (the hero, the
 // monsters, loot on the ground, the end point of a cleared map, the open screens), holds the
 // movement keys that AutoSteer chooses, and taps screen buttons: the first buff offered, the
-// energy skill when the gauge is full, and the buttons that carry a run on. It ends the run
-// shortly after the finish or failure screen opens and reports a RunSummary.
+// energy skill when the gauge is full, and the buttons that carry a run on (the resume offer's
+// continue among them). At the finish or failure screen it reports the run's RunSummary and
+// presses on to the lobby; there it starts the next run until it has played the runs it was
+// asked for, and then ends the game.
 #include <chrono>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "autoplay/MoveKeys.h"
 #include "autoplay/RunSummary.h"
+#include "autoplay/StuckGuard.h"
 
 namespace game {
 
@@ -18,29 +23,43 @@ public:
     // Frames between two looks for buttons: screens open with a short animation, and a person
     // does not tap every frame either.
     static constexpr long kPressEveryFrames = 15;
-    // Frames the end screen stays before the run is ended, so that it settles.
+    // Frames an end screen, and the lobby after the last run, are left to settle before the
+    // automatic player acts on them.
     static constexpr long kFramesAfterEnd = 30;
 
-    AutoPlayer();
+    // Plays this many runs in a row (at least one).
+    explicit AutoPlayer(int runs = 1);
 
     // Looks and acts for this frame; call before the frame's update.
     void RunFrame(long frame);
-    // Whether the finish or failure screen was reached.
-    bool Finished() const { return m_summary.outcome != RunSummary::Outcome::Unfinished; }
-    // The summary as it stands (final once Finished); wall time counted up to now.
+    // Whether every run asked for reached its finish or failure screen.
+    bool Finished() const { return static_cast<int>(m_done.size()) >= m_runs; }
+    // The runs played to their end screen, in order.
+    const std::vector<RunSummary>& Runs() const { return m_done; }
+    // The run in play as it stands; wall time and memory as they are now.
     RunSummary Summary() const;
 
 private:
     void Observe();
+    void EndRun(RunSummary::Outcome outcome, long frame);
+    void AfterRun(long frame, bool pressNow);
     void Steer();
     void PressButtons();
     void UseEnergySkill();
     std::optional<RunSummary::Outcome> EndScreen() const;
 
+    int m_runs;
+    std::vector<RunSummary> m_done;
     RunSummary m_summary;
     MoveKeys m_keys;
-    std::optional<long> m_endFrame;
+    StuckGuard m_stuck;
+    std::optional<long> m_endFrame;   // when the run in hand reached its end screen
+    std::optional<long> m_quitFrame;  // when the last run was back in the lobby
+    // Where the run in hand began: its first frame with a hero, in logic steps and wall time.
+    std::optional<long> m_startStep;
     std::chrono::steady_clock::time_point m_wallStart;
+    std::string m_scene;     // the active scene, and frames seen in it
+    long m_sceneFrames = 0;
 };
 
 }  // namespace game

@@ -60,13 +60,6 @@ engine::Vector2 Away(engine::Vector3 from, const std::vector<engine::Vector3>& p
     return Unit(away);
 }
 
-std::vector<engine::Vector3> Positions(const std::vector<AutoSteer::Monster>& monsters, bool onlyInSight) {
-    std::vector<engine::Vector3> out;
-    for (const AutoSteer::Monster& m : monsters)
-        if (m.inSight || !onlyInSight) out.push_back(m.position);
-    return out;
-}
-
 }  // namespace
 
 engine::Vector2 AutoSteer::Choose(const Situation& s, const Walkable& walkable, const Route& route) {
@@ -86,11 +79,14 @@ AutoSteer::Step AutoSteer::Wanted(const Situation& s, const Route& route) {
 }
 
 AutoSteer::Step AutoSteer::Fight(const Situation& s, const Route& route) {
-    const std::vector<engine::Vector3> all = Positions(s.monsters, false);
-    const engine::Vector2 nearest = *Nearest(s.hero, all);
-    if (Length(nearest) < s.aimRange * kTooNear) {
-        const engine::Vector2 away = Away(s.hero, all, s.aimRange * kTooNear);
-        return {Length(away) > 0 ? away : Unit({-nearest.x, -nearest.y})};
+    // Backing off counts the monsters in sight and any within arm's length: one behind a wall
+    // cannot reach the hero, and backing off from it would undo every walk round that wall.
+    std::vector<engine::Vector3> threats;
+    for (const Monster& m : s.monsters)
+        if (m.inSight || Length(Flat(m.position - s.hero)) < kArmsLength) threats.push_back(m.position);
+    if (std::optional<engine::Vector2> nearest = Nearest(s.hero, threats); nearest && Length(*nearest) < s.aimRange * kTooNear) {
+        const engine::Vector2 away = Away(s.hero, threats, s.aimRange * kTooNear);
+        return {Length(away) > 0 ? away : Unit({-nearest->x, -nearest->y})};
     }
     // The monster the gun aims at is the one to fight (else the nearest in sight, else the
     // nearest); the hero walks round to it while scenery is in the way, and closes in while it

@@ -44,6 +44,7 @@ public:
     static constexpr float kArrived = 0.5f;      // distance that counts as being there
     static constexpr float kProbe = 1.5f;        // how far ahead walkability is checked
     static constexpr float kHazardRadius = 1.4f; // monster shots nearer than this are fled
+    static constexpr float kArmsLength = 2.5f;   // monsters this near are backed off from, seen or not
 
     // The direction to walk in, unit length or zero. Walks to a goal go by route when one is
     // given (else straight). Other moves (backing off, side steps, fleeing shots) are checked

@@ -24,9 +24,10 @@ std::string RunSummary::PlayLine() const {
 }
 
 std::string RunSummary::SpeedLine() const {
-    char line[128];
+    char line[192];
     const double rate = wallSeconds > 0 ? playSeconds / wallSeconds : 0;
-    std::snprintf(line, sizeof line, "autoplay: %.1f simulated seconds per wall second (%.1f s wall)", rate, wallSeconds);
+    std::snprintf(line, sizeof line, "autoplay: %.1f simulated seconds per wall second (%.1f s wall); memory %.1f MB, peak %.1f MB", rate,
+                  wallSeconds, residentMB, peakMB);
     return line;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the automatic player reports when a run ends: the chapter, how it ended, maps cleared,
-// kills, loot and play time, then how fast the simulation ran. The first line depends only on the
-// play, so two runs from one seed print the same first line; the speed line counts wall time.
+// kills, loot and play time, then how fast the simulation ran and the memory the process uses. The
+// first line depends only on the play, so two runs from one seed print the same first line; the
+// second counts wall time and memory.
 #include <string>
 
 namespace game {
@@ -18,6 +19,8 @@ struct RunSummary {
     int loot = 0;              // collected item entries
     double playSeconds = 0;    // simulated
     double wallSeconds = 0;
+    double residentMB = 0;     // the process's memory in use at the end of the run
+    double peakMB = 0;         // the most it has used so far
 
     std::string PlayLine() const;
     std::string SpeedLine() const;

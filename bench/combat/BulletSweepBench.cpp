@@ -1,11 +1,13 @@
-// One logic step with 1,000 bullets in flight sweeping against 100 monster bodies. The bullets
-// circle on curving trajectories over a 10 x 10 grid of monsters, so every step keeps the same
-// load: each bullet turns, moves, sweeps its sphere and, while inside a body, queues hits that
-// the damage road resolves. Monsters never die and bullets never run out of hits.
+// One logic step with bullets in flight sweeping against monster bodies: 1,000 bullets over 100
+// monsters, and the stress case of 2,000 over 200. The bullets circle on curving trajectories over
+// a grid of monsters ten wide, so every step keeps the same load: each bullet turns, moves, sweeps
+// its sphere and, while inside a body, queues hits that the damage road resolves. Monsters never
+// die and bullets never run out of hits.
 #include <benchmark/benchmark.h>
 
 #include <google/protobuf/text_format.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -66,20 +68,22 @@ void BM_BulletStep(benchmark::State& state) {
     google::protobuf::TextFormat::ParseFromString(kTable, table.get());
     game::BulletDataConfig::SetForTest(table);
 
-    constexpr int kGrid = 10;
+    constexpr int kColumns = 10;
     constexpr float kSpacing = 3;
-    for (int i = 0; i < kGrid; ++i)
-        for (int j = 0; j < kGrid; ++j) Monster(static_cast<float>(i) * kSpacing, static_cast<float>(j) * kSpacing);
+    const int monsters = static_cast<int>(state.range(0));
+    const int rows = (monsters + kColumns - 1) / kColumns;
+    for (int k = 0; k < monsters; ++k) Monster(static_cast<float>(k % kColumns) * kSpacing, static_cast<float>(k / kColumns) * kSpacing);
 
     auto attack = std::make_shared<game::AttTable>(
         game::AttTable{{game::AttType::Attack, 1}, {game::AttType::BulletDamageCount, 1e9f}, {game::AttType::BulletCollisionCount, 1}});
     const game::BulletRecord bullet = game::BulletDataConfig::GetBullet(1);
-    const int bullets = static_cast<int>(state.range(0));
+    const int bullets = static_cast<int>(state.range(1));
+    // Circles of radius about 1.3 around points all over the grid, at every heading.
+    const int across = 37, down = std::max(1, rows * 37 / kColumns);
     int made = 0;
     for (int k = 0; k < bullets; ++k) {
-        // Circles of radius about 1.3 around points all over the grid, at every heading.
-        const float x = static_cast<float>(k % 37) * 0.8f;
-        const float z = static_cast<float>((k / 37) % 37) * 0.8f;
+        const float x = static_cast<float>(k % across) * 0.8f;
+        const float z = static_cast<float>((k / across) % down) * 0.8f;
         const float yaw = static_cast<float>(k * 37 % 360);
         const engine::Vector3 v = engine::Quaternion::AngleAxis(yaw, engine::Vector3::up()) * engine::Vector3{0, 0, 2};
         if (game::BulletData::CreatBullet(bullet, attack, {}, nullptr, {x, 0, z}, engine::Quaternion::LookRotation(v), v, 1e9f,
@@ -90,10 +94,11 @@ void BM_BulletStep(benchmark::State& state) {
     for (int k = 0; k < 5; ++k) root.GameFixedUpdate(root.FixedDelta());  // bodies built, first contacts settled
     for (auto _ : state) root.GameFixedUpdate(root.FixedDelta());
     state.counters["bullets"] = static_cast<double>(made);
+    state.counters["monsters"] = static_cast<double>(monsters);
     game::BulletDataConfig::SetForTest(nullptr);
     engine::World::Get().Reset();
     engine::PhysicsWorld::Get().Reset();
 }
-BENCHMARK(BM_BulletStep)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BulletStep)->Args({100, 1000})->Args({200, 2000})->ArgNames({"monsters", "bullets"})->Unit(benchmark::kMillisecond);
 
 }  // namespace

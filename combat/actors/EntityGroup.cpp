@@ -100,6 +100,7 @@ void EntityGroup::DeadLoot(EntityGroupType killer, float deathEnergy, engine::Ve
     if (EntityGroup* parent = ParetGroup.Get()) {
         parent->RemoveChileGroup(*this, killer, deathEnergy, pos, deathDir);
     } else if (Group == EntityGroupType::Player) {
+        engine::Log("the hero died: " + gameObject().name());
         HeroDeath(deathEnergy);
     } else {
         engine::Log("a monster died: " + gameObject().name());

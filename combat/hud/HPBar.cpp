@@ -15,7 +15,29 @@ namespace {
 engine::RectTransform* RectOf(engine::Component* c) {
     return c ? c->gameObject().GetComponent<engine::RectTransform>() : nullptr;
 }
+const engine::Color kBacking{0.08f, 0.08f, 0.1f, 0.8f};
+const engine::Color kTrail{0.9f, 0.2f, 0.15f, 1};
+const engine::Color kLife{0.3f, 0.9f, 0.35f, 1};
+
+engine::UIImage& Strip(engine::Transform& parent, const char* name, engine::Color color) {
+    engine::SceneObject* obj = engine::SceneObject::CreateChild(name, parent);
+    engine::RectTransform& rt = engine::RectTransform::Of(*obj);
+    rt.SetAnchors({0, 0.5f}, {0, 0.5f});
+    rt.SetPivot({0, 0.5f});
+    rt.SetAnchoredPosition({});
+    auto* image = obj->AddComponent<engine::UIImage>();
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return *image;
+}
 }  // namespace
+
+void HPBar::BuildLook() {
+    engine::RectTransform::Of(gameObject());
+    m_back = engine::Ref<engine::UIImage>(&Strip(transform(), "back", kBacking));
+    red = engine::Ref<engine::UIImage>(&Strip(transform(), "red", kTrail));
+    green = engine::Ref<engine::UIImage>(&Strip(transform(), "green", kLife));
+}
 
 void HPBar::SetLabel(float life) {
     if (engine::Text* t = text.Get()) t->SetText(std::to_string(static_cast<long long>(std::ceil(life))));
@@ -26,12 +48,14 @@ void HPBar::SetWidth(engine::UIImage* image, float width) {
 }
 
 void HPBar::InitHpBar(float life, float percent, float width, float height, engine::SceneObject* target, float heightAbove) {
+    if (!red && !green) BuildLook();
     SetLabel(life);
     m_target = target;
     m_height = heightAbove;
     m_oldpct = m_topct = percent;
     m_baseSize = {width, height};
     if (engine::RectTransform* own = gameObject().GetComponent<engine::RectTransform>()) own->SetSizeDelta(m_baseSize);
+    SetWidth(m_back.Get(), width);
     SetWidth(green.Get(), width * percent);
     SetWidth(red.Get(), width * percent);
     AllwaysShow = false;

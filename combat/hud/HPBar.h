@@ -42,6 +42,9 @@ public:
     float ShowTime() const { return m_showtime; }
 
 private:
+    // A template that carries only this behaviour gets the plain look: a dark backing, the red
+    // trailing image and the green one, left-aligned so that they shrink towards the left.
+    void BuildLook();
     void SetLabel(float life);
     void SetWidth(engine::UIImage* image, float width);
 
@@ -51,6 +54,7 @@ private:
     engine::Vector2 m_baseSize;
     float m_showtime = 0;
     engine::Ref<engine::SceneObject> m_target;
+    engine::Ref<engine::UIImage> m_back;  // the plain look's backing, when it was built
     float m_height = 0;
 };
 

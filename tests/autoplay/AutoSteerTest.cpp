@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/MoveKeys.h"
+#include "autoplay/StuckGuard.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,8 @@ TEST(AutoSteer, ChoosesByWhatItSees) {
     inReach.monsters = {{{5, 0, 0}}};
     AutoSteer::Situation hidden = At({0, 0, 0});
     hidden.monsters = {{{0, 0, 5}, false, true}, {{5, 0, 0}, true, false}};
+    AutoSteer::Situation behindWall = At({0, 0, 0});
+    behindWall.monsters = {{{3, 0, 0}, false, true}};  // too near if it were seen, but a wall stands between
     AutoSteer::Situation loot = At({0, 0, 0});
     loot.loot = {{0, 0, -4}};
     AutoSteer::Situation shot = At({0, 0, 0});
@@ -51,6 +54,7 @@ TEST(AutoSteer, ChoosesByWhatItSees) {
         {"backs off from a monster at arm's length", near, {0, -1}},
         {"stands to shoot a monster in reach", inReach, {0, 0}},
         {"walks to the monster its gun aims at while scenery hides it", hidden, {0, 1}},
+        {"walks round to a monster behind scenery rather than backing off from it", behindWall, {1, 0}},
         {"picks up loot when no monster is left", loot, {0, -1}},
         {"steps out of the way of a shot close by", shot, {1, 0}},
         {"stands when there is nothing to do", At({0, 0, 0}), {0, 0}},
@@ -89,6 +93,27 @@ TEST(AutoSteer, GoalsFollowTheRouteAndOtherMovesTurnFromBlockedGround) {
 
     auto nowhere = [](V3, V3) { return false; };
     ExpectDir(AutoSteer::Choose(near, nowhere), {0, 0});
+}
+
+TEST(StuckGuard, StepsAsideWhenAWalkGoesNowhereOneWayThenTheOtherThenBack) {
+    StuckGuard guard;
+    const V2 up{0, 1};
+    // Walking that moves, and standing still on purpose, are left alone.
+    for (int f = 0; f < 3 * StuckGuard::kStuckFrames; ++f) ExpectDir(guard.Direction({0, 0, 0.1f * f}, up), up);
+    for (int f = 0; f < 3 * StuckGuard::kStuckFrames; ++f) ExpectDir(guard.Direction({0, 0, 0}, {}), {});
+    // Pressed into a corner, the body jitters but gets nowhere.
+    auto blocked = [&] {
+        V2 got = up;
+        for (int f = 0; f < StuckGuard::kStuckFrames; ++f) got = guard.Direction({0, 0, f % 2 ? 0.05f : 0.0f}, up);
+        return got;
+    };
+    const V2 first = blocked();
+    EXPECT_NEAR(std::abs(first.x), 1, 1e-3f);
+    for (int f = 0; f < StuckGuard::kDetourFrames; ++f) ExpectDir(guard.Direction({0, 0, 0}, up), first);
+    const V2 second = blocked();
+    ExpectDir(second, {-first.x, 0});
+    for (int f = 0; f < StuckGuard::kDetourFrames; ++f) guard.Direction({0, 0, 0}, up);
+    ExpectDir(blocked(), {0, -1});  // then back the way it came
 }
 
 TEST(MoveKeys, RoundsToTheEightDirectionsSeenFromTheCamera) {

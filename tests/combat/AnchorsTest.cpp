@@ -152,6 +152,27 @@ TEST_F(AnchorsTest, HpBarGreenJumpsRedTrailsAndFollowsItsTarget) {
     EXPECT_EQ(bar->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition(), (engine::Vector2{-10, 60}));
 }
 
+TEST_F(AnchorsTest, HpBarFromATemplateWithoutImagesDrawsItsOwnLook) {
+    engine::SceneObject* canvas = engine::SceneObject::Create("hud");
+    canvas->AddComponent<engine::Canvas>();
+    Rect(*canvas);
+    auto tpl = ParseText<rec::PrefabData>(R"(root { name: "hpbar" components { className: "HPBar" } })");
+    engine::SceneObject* obj = engine::PrefabInstantiator::Instantiate(tpl, {}, engine::Quaternion::identity(), &canvas->transform());
+    ASSERT_NE(obj, nullptr);
+    HPBar* bar = obj->GetComponent<HPBar>();
+    ASSERT_NE(bar, nullptr);
+    engine::SceneObject* target = engine::SceneObject::Create("actor");
+    bar->InitHpBar(40, 0.25f, 60, 8, target, 2);
+    ASSERT_TRUE(bar->green && bar->red);
+    EXPECT_FLOAT_EQ(Width(bar->green), 15);
+    EXPECT_FLOAT_EQ(Width(bar->red), 15);
+    EXPECT_NE(bar->green->color(), bar->red->color());
+    // A second start keeps the one look it has.
+    bar->InitHpBar(40, 1, 60, 8, target, 2);
+    EXPECT_EQ(obj->transform().children().size(), 3u);  // backing, red, green
+    EXPECT_FLOAT_EQ(Width(bar->green), 60);
+}
+
 TEST_F(AnchorsTest, HpBarWithTheTrailedPercentSetsBothImagesToIt) {
     engine::SceneObject* target = nullptr;
     HPBar* bar = Bar(target);

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Headless runs of the automatic player, measured: a new player signs up against the local account
+# service, then plays RUNS runs in a row (start -> lobby -> chapter -> result -> lobby each time).
+# Prints every run's summary, then how fast the first run simulated, the memory in use after run 5
+# and after the last run, and the process's peak memory. The player is given the energy for RUNS
+# runs up front: it refills by one point per five minutes of real time, and a soak cannot wait.
+# usage: bench/autoplay/chapters.sh [RUNS [SEED]]   (after scripts/build game account-service)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+runs=${1:-1} seed=${2:-1}
+build=${BUILD_DIR:-build}
+game=$build/app/game service=$build/tools/account-service/account-service
+work=$(mktemp -d)
+service_pid=""
+cleanup() {
+  [ -n "$service_pid" ] && kill -TERM "$service_pid" 2>/dev/null && wait "$service_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$service" --port 0 --db "$work/accounts.db" >"$work/service.log" 2>&1 &
+service_pid=$!
+port=""
+for _ in $(seq 100); do
+  port=$(sed -n 's/^account-service: listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/service.log")
+  [ -n "$port" ] && break
+  sleep 0.1
+done
+[ -n "$port" ] || { cat "$work/service.log"; echo "bench: the account service did not start" >&2; exit 1; }
+url="http://127.0.0.1:$port"
+
+"$game" --headless --frames 2000000 --until-scene gamemain --data-dir "$work/game" --service "$url" \
+  --input-script tests/e2e/start.input >"$work/enter.log" 2>&1
+decode() { protoc --decode=rec.PrefileData -I proto proto/PrefileData.proto; }
+encode() { protoc --encode=rec.PrefileData -I proto proto/PrefileData.proto; }
+decode <"$work/game/PrefileData" | sed "s/^energy: .*/energy: $((runs * 5))/" | encode >"$work/record" 
+mv "$work/record" "$work/game/PrefileData"
+
+/usr/bin/time -v "$game" --headless --autoplay --seed "$seed" --chapters "$runs" --data-dir "$work/game" --service "$url" \
+  >"$work/play.log" 2>"$work/time.log"
+grep '^autoplay: ' "$work/play.log"
+speed=$(grep -m1 'simulated seconds per wall second' "$work/play.log" | sed 's/^autoplay: \([0-9.]*\) .*/\1/')
+memory() { grep 'simulated seconds per wall second' "$work/play.log" | sed -n "${1}p" | sed 's/.*memory \([0-9.]*\) MB.*/\1/'; }
+echo "bench: run 1: $speed simulated seconds per wall second"
+if [ "$runs" -ge 5 ]; then
+  first=$(memory 5) last=$(memory "$runs")
+  echo "bench: memory in use after run 5: $first MB, after run $runs: $last MB ($(awk -v a="$first" -v b="$last" 'BEGIN { printf "%+.1f", (b - a) / a * 100 }') %)"
+fi
+echo "bench: peak memory of the process: $(awk '/Maximum resident/ { printf "%.1f", $NF / 1024 }' "$work/time.log") MB"

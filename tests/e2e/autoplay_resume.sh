@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A run killed in the middle and started again: the automatic player is killed once map 2 is
+# behind it (the game logs the start of map 3), which leaves the run snapshot; started again it
+# takes the resume offer and finishes the run from map 3, back in the lobby with no snapshot left.
+# The tutorial that marks a new player's first steps done is not part of this build, so the
+# player's record is marked as past it, as the start screen makes the offer only then.
+# usage: autoplay_resume.sh GAME ACCOUNT_SERVICE PROTOC PROTO_DIR ENTRY_SCRIPT WORK_DIR
+set -u
+game=$1 service=$2 protoc=$3 protos=$4 entry=$5 work=$6
+. "$(dirname "$0")/service.sh"
+. "$(dirname "$0")/autoplay.sh"
+
+new_player "$entry"
+# The movement lesson (tutorial step 2) is done.
+"$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/game/PrefileData" |
+  awk '/^tutorialStepStates \{/ { block = 1 } block && /^  key: 2$/ { move = 1 } move && /^  value:/ { $0 = "  value: 1"; move = 0 }
+       /^\}/ { block = 0 } { print }' >"$work/record.txt"
+"$protoc" --encode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/record.txt" >"$work/game/PrefileData" ||
+  fail "the progress record could not be written"
+
+ASAN_OPTIONS=detect_leaks=0 "$game" --headless --autoplay --seed 1 --data-dir "$work/game" --service "$url" >"$work/killed.log" 2>&1 &
+pid=$!
+for _ in $(seq 2400); do
+  grep -qF "map started: normal1_map03" "$work/killed.log" && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.05
+done
+kill -KILL "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+expect killed "map started: normal1_map03"
+refuse killed "autoplay: chapter"
+[ -e "$work/game/GameData" ] || fail "the killed run left no snapshot"
+
+autoplay resumed --seed 1
+expect resumed "autoplay: pressed continuebtn"
+refuse resumed "map started: normal1_map01"
+refuse resumed "map started: normal1_map02"
+expect resumed "map started: normal1_map03"
+grep -qE "^autoplay: chapter 1 \(normal1\) (won|lost)" "$work/resumed.log" || fail "the resumed run did not reach its end screen"
+expect resumed "lobby: reached gamemain"
+[ ! -e "$work/game/GameData" ] || fail "the run snapshot is still there"
+grep "^autoplay: chapter" "$work/resumed.log"
+echo "e2e autoplay resume: the killed run was resumed from its snapshot and finished"
