@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -15,8 +16,10 @@
 
 #include "AcountData.pb.h"
 #include "GameData.pb.h"
+#include "IapRequestDatas.pb.h"
 #include "PrefileData.pb.h"
 #include "data/files/RecordFile.h"
+#include "data/iap/IapManager.h"
 #include "data/run/GameData.h"
 #include "tests/data/DataFixture.h"
 
@@ -27,7 +30,7 @@ constexpr const char* kPassword = "kill-test-password";
 
 // The version numbers of the files on disk; -1 for a file not written yet.
 struct Versions {
-    int progress = -1, run = -1, account = -1;
+    int progress = -1, run = -1, account = -1, orders = -1;
 };
 
 [[noreturn]] void SaveForever() {
@@ -36,15 +39,33 @@ struct Versions {
     AcountData& account = AcountData::GetIns();
     GameData run;
     int n = progress->Data().gold() + 1;
-    for (;; ++n) {
-        progress->Data().set_gold(n);
-        progress->SavePrefile();
-        run.Data().set_playerlevel(n);
-        run.Save();
-        account.Data().set_acountname("v" + std::to_string(n));
-        account.SetPassword(kPassword);
-        account.SaveAcount();
-    }
+    const std::function<void(int)> saves[] = {
+        [&](int v) {
+            progress->Data().set_gold(v);
+            progress->SavePrefile();
+        },
+        [&](int v) {
+            run.Data().set_playerlevel(v);
+            run.Save();
+        },
+        [&](int v) {
+            account.Data().set_acountname("v" + std::to_string(v));
+            account.SetPassword(kPassword);
+            account.SaveAcount();
+        },
+        // The order file is written through the same record file path as the purchase bridge's.
+        [&](int v) {
+            rec::IapRequestDatas orders;
+            rec::IapRequest& order = (*orders.mutable_requests())["order"];
+            order.set_orderid("order");
+            order.set_iapitemdataid(v);
+            RecordFile::Save(IapManager::requestpath, orders);
+        },
+    };
+    constexpr int kFiles = 4;
+    // Each start begins with another file, so a kill that comes early still reaches every file.
+    for (int first = n % kFiles;; ++n)
+        for (int k = 0; k < kFiles; ++k) saves[(first + k) % kFiles](n);
 }
 
 class SaveKillTest : public DataFixture {
@@ -55,10 +76,14 @@ protected:
         rec::PrefileData progress;
         rec::GameData run;
         rec::AcountData account;
+        rec::IapRequestDatas orders;
         using R = RecordFile::LoadResult;
         R p = RecordFile::Load(PrefileData::prefilepath, progress);
         R g = RecordFile::Load(GameData::gamedatapath, run);
         R a = RecordFile::Load(AcountData::acountpath, account);
+        R o = RecordFile::Load(IapManager::requestpath, orders);
+        EXPECT_NE(o, R::Bad);
+        if (o == R::Loaded) v.orders = orders.requests().at("order").iapitemdataid();
         EXPECT_NE(p, R::Bad);
         EXPECT_NE(g, R::Bad);
         EXPECT_NE(a, R::Bad);
@@ -86,7 +111,7 @@ TEST_F(SaveKillTest, EveryFileIsAWholeVersionAfterAKillAtAnyMoment) {
     const unsigned seed = std::random_device{}();
     std::printf("kill test seed %u\n", seed);
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayUs(0, 15000);
+    std::uniform_int_distribution<int> delayUs(0, 40000);
     Versions last;
     int kills = 0;
     for (int round = 0; round < 150 && !HasFailure(); ++round) {
@@ -106,6 +131,7 @@ TEST_F(SaveKillTest, EveryFileIsAWholeVersionAfterAKillAtAnyMoment) {
         EXPECT_GE(now.progress, last.progress) << "round " << round;
         EXPECT_GE(now.run, last.run) << "round " << round;
         EXPECT_GE(now.account, last.account) << "round " << round;
+        EXPECT_GE(now.orders, last.orders) << "round " << round;
         last = now;
     }
     EXPECT_EQ(BadFiles(), 0);
@@ -114,6 +140,7 @@ TEST_F(SaveKillTest, EveryFileIsAWholeVersionAfterAKillAtAnyMoment) {
     EXPECT_GT(last.progress, 10);
     EXPECT_GT(last.run, 10);
     EXPECT_GT(last.account, 10);
+    EXPECT_GT(last.orders, 10);
 }
 
 }  // namespace
