@@ -75,7 +75,7 @@ public:
     }
     void Prepare() {
         UseTexts(LangText::en, {{13002, "Progress:%s"}, {13004, "Clear chapter %a to unlock"}, {13021, "Maps:"},
-                                {17290, " (Hard)"}, {900, "Forest"}, {901, "Caves"}, {17339, "Full"}});
+                                {17290, " (Hard)"}, {900, "Forest"}, {901, "Caves"}, {17339, "Offline"}});
         record = PrefileData::LoadPrefileData("tester");
         record->Data().set_energy(20);
         record->Data().set_level(1);

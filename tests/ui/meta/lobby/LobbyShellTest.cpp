@@ -81,7 +81,7 @@ TEST_F(LobbyShellTest, CountDownRunsOnlyBelowTheCapAndAsksForOneRefill) {
     EXPECT_LE(DataActionManager::GetIns().PendingCount(), 1u);
     RunUntilSettled();
     DateTime::SetClockForTests(nullptr);
-    EXPECT_EQ(lobby.energytime->text(), "Full");
+    EXPECT_EQ(lobby.energytime->text(), "Offline");
     EXPECT_FALSE(lobby.CountDownRunning());
 }
 
