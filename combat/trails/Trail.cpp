@@ -71,6 +71,9 @@ engine::Rigidbody* Trail::CreatRig(const rec::TrailData& data, const std::string
     rig->SetMass(1);
     rig->SetUseGravity(false);
     rig->SetFreezeRotation(true);
+    // Bullets touch only floors, walls and triggers; away from them the simulation has nothing
+    // to add to the trajectory's own velocity.
+    rig->SetFliesFree(true);
     return rig;
 }
 

@@ -437,6 +437,10 @@ void BulletScene::Reinsert(BodyRecord& b) {
     b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     bool gravity = rb && rb->m_useGravity && b.type == BodyType::Dynamic;
     b.body->setGravity(gravity ? ToBt(m_gravity) : btVector3(0, 0, 0));
+    Join(b);
+}
+
+void BulletScene::Join(BodyRecord& b) {
     m_world->addRigidBody(b.body.get());
     StampLayers(*b.body);
     if (b.type != BodyType::Static) b.body->forceActivationState(DISABLE_DEACTIVATION);
@@ -469,7 +473,8 @@ void BulletScene::RefreshProxy(ColliderRecord& r) {
     btCollisionObject* obj = r.object ? r.object.get() : nullptr;
     if (!obj)
         if (const BodyRecord* b = BodyAtSlot(r.body)) obj = b->body.get();
-    if (!obj) return;
+    // A body flying free has no proxy; it is stamped when it joins the world again.
+    if (!obj || !obj->getBroadphaseHandle()) return;
     StampLayers(*obj);
     m_world->refreshBroadphaseProxy(obj);
 }
@@ -479,6 +484,12 @@ void BulletScene::StampLayers(btCollisionObject& obj) const {
     if (!proxy) return;
     uint32_t layers = 0;
     uint32_t collides = 0;
+    LayerMasks(obj, layers, collides);
+    proxy->m_collisionFilterGroup = static_cast<int>(layers);
+    proxy->m_collisionFilterMask = static_cast<int>(collides);
+}
+
+void BulletScene::LayerMasks(const btCollisionObject& obj, uint32_t& layers, uint32_t& collides) const {
     auto add = [&](int slot) {
         if (const ColliderRecord* r = ColliderAtSlot(slot)) {
             layers |= Layers::MaskOf(r->layer);
@@ -491,8 +502,6 @@ void BulletScene::StampLayers(btCollisionObject& obj) const {
         if (const BodyRecord* b = BodyAtSlot(obj.getUserIndex()))
             for (int s : b->solids) add(s);
     }
-    proxy->m_collisionFilterGroup = static_cast<int>(layers);
-    proxy->m_collisionFilterMask = static_cast<int>(collides);
 }
 
 // --- Step phases ---
@@ -506,6 +515,7 @@ void BulletScene::PrepareStep(float dt) {
     }
     SyncBodies(dt);
     SyncColliders();
+    PlaceFreeFliers(dt);
 }
 
 void BulletScene::SyncBodies(float dt) {
@@ -586,7 +596,80 @@ void BulletScene::SyncColliders() {
         if (b && b->compoundChanged) RebuildCompound(*b);
 }
 
-void BulletScene::Simulate(float dt) { m_world->stepSimulation(dt, 0, dt); }
+void BulletScene::Simulate(float dt) {
+    m_world->stepSimulation(dt, 0, dt);
+    FlyFree(dt);
+}
+
+size_t BulletScene::simulatedBodyCount() const {
+    return static_cast<size_t>(std::count_if(m_bodies.begin(), m_bodies.end(),
+                                             [](const auto& b) { return b && b->body->isInWorld(); }));
+}
+
+void BulletScene::PlaceFreeFliers(float dt) {
+    for (auto& rec : m_bodies) {
+        if (!rec) continue;
+        BodyRecord& b = *rec;
+        const Rigidbody* rb = b.ref.Get();
+        const bool free = rb && rb->m_fliesFree && b.type == BodyType::Dynamic && PathClear(b, dt);
+        if (free && b.body->isInWorld()) m_world->removeRigidBody(b.body.get());
+        else if (!free && !b.body->isInWorld()) Join(b);
+    }
+}
+
+namespace {
+// Notes whether any proxy the pair filter would pair with the probe overlaps the tested box.
+struct PathProbe : btBroadphaseAabbCallback {
+    PathProbe(btOverlapFilterCallback& filter, btBroadphaseProxy& probe) : filter(filter), probe(probe) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!found) found = filter.needBroadphaseCollision(&probe, const_cast<btBroadphaseProxy*>(proxy));
+        return true;
+    }
+    btOverlapFilterCallback& filter;
+    btBroadphaseProxy& probe;
+    bool found = false;
+};
+
+// Room around the path beyond the bounds Bullet pairs by (its contact threshold on each side).
+constexpr btScalar kPathClearance = 0.1f;
+}  // namespace
+
+bool BulletScene::PathClear(const BodyRecord& b, float dt) const {
+    if (b.solids.empty()) return true;  // nothing of it can touch anything
+    const btRigidBody& body = *b.body;
+    const btTransform& pose = body.getWorldTransform();
+    btTransform next = pose;
+    next.setOrigin(pose.getOrigin() + (body.getLinearVelocity() + body.getGravity() * dt) * dt);
+    btVector3 lo, hi, nextLo, nextHi;
+    body.getCollisionShape()->getAabb(pose, lo, hi);
+    body.getCollisionShape()->getAabb(next, nextLo, nextHi);
+    lo.setMin(nextLo);
+    hi.setMax(nextHi);
+    const btVector3 clearance(kPathClearance, kPathClearance, kPathClearance);
+    lo -= clearance;
+    hi += clearance;
+    uint32_t layers = 0;
+    uint32_t collides = 0;
+    LayerMasks(body, layers, collides);
+    btBroadphaseProxy probe(lo, hi, const_cast<btRigidBody*>(&body), static_cast<int>(layers), static_cast<int>(collides));
+    PathProbe test(*m_filter, probe);
+    m_broadphase->aabbTest(lo, hi, test);
+    return !test.found;
+}
+
+void BulletScene::FlyFree(float dt) {
+    for (auto& rec : m_bodies) {
+        if (!rec || rec->body->isInWorld() || rec->type != BodyType::Dynamic) continue;
+        btRigidBody& body = *rec->body;
+        // The world's own per-body pipeline for a body that touches nothing: damping, the
+        // gravity impulse the solver would add, then the integrated pose.
+        body.applyDamping(dt);
+        body.setLinearVelocity(body.getLinearVelocity() + body.getGravity() * dt);
+        btTransform next;
+        body.predictIntegratedTransform(dt, next);
+        body.proceedToTransform(next);
+    }
+}
 
 void BulletScene::FinishStep() {
     for (auto& rec : m_bodies) {

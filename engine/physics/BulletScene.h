@@ -108,6 +108,7 @@ public:
     void SetGravity(Vector3 gravity);
     size_t colliderCount() const { return m_colliderCount; }
     size_t bodyCount() const { return m_bodyCount; }
+    size_t simulatedBodyCount() const;
     void Clear();
 
 private:
@@ -118,12 +119,19 @@ private:
     void BuildPending();
     void RebuildCompound(BodyRecord& body);
     void Reinsert(BodyRecord& body);
+    void Join(BodyRecord& body);
+    // Free-flying bodies leave the world for steps whose path is clear and join it again
+    // otherwise; after the world's step the ones outside move by themselves.
+    void PlaceFreeFliers(float dt);
+    bool PathClear(const BodyRecord& body, float dt) const;
+    void FlyFree(float dt);
     void SyncBodies(float dt);
     void SyncColliders();
     void RefreshProxy(ColliderRecord& record);
     void SyncQueryLayers();
     // Writes the object's layers and the layers they collide with into its broadphase proxy.
     void StampLayers(btCollisionObject& object) const;
+    void LayerMasks(const btCollisionObject& object, uint32_t& layers, uint32_t& collides) const;
     void LocalPose(const ColliderRecord& record, const Collider& collider, Vector3& position,
                    Quaternion& rotation) const;
     btTransform FollowerPose(const ColliderRecord& record) const;

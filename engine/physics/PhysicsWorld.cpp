@@ -123,6 +123,8 @@ size_t PhysicsWorld::colliderCount() const { return m_scene->colliderCount(); }
 
 size_t PhysicsWorld::bodyCount() const { return m_scene->bodyCount(); }
 
+size_t PhysicsWorld::simulatedBodyCount() const { return m_scene->simulatedBodyCount(); }
+
 void PhysicsWorld::Reset() {
     if (m_stepping) {
         LogError("PhysicsWorld: Reset called from inside a contact report; ignored");

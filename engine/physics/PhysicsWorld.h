@@ -63,6 +63,8 @@ public:
     // --- Diagnostics and tests ---
     size_t colliderCount() const;
     size_t bodyCount() const;
+    // Bodies the last step simulated (those flying free on a clear path are not).
+    size_t simulatedBodyCount() const;
     // Drops every collider, body and contact, and restores gravity (tests; the scene should be
     // empty already).
     void Reset();

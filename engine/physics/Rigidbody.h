@@ -30,6 +30,14 @@ public:
     void SetUseGravity(bool use);
     bool freezeRotation() const { return m_freezeRotation; }
     void SetFreezeRotation(bool freeze);
+    // A dynamic body that flies free skips the simulation in every step in which nothing it can
+    // collide with is near its path: it then moves by its velocity (gravity applied) exactly as
+    // the simulation would move a body that touches nothing, at a fraction of the cost. It is
+    // simulated again for the steps in which something is near, so contacts, bounces and trigger
+    // reports stay the same. Meant for many small movers such as projectiles; another mover that
+    // comes at it within one step is noticed a step later.
+    bool fliesFree() const { return m_fliesFree; }
+    void SetFliesFree(bool fliesFree) { m_fliesFree = fliesFree; }
 
     // Linear velocity in units per second. On a kinematic body it is the velocity of its last move.
     Vector3 velocity() const;
@@ -55,6 +63,7 @@ private:
     float m_drag = 0;
     bool m_useGravity = true;
     bool m_freezeRotation = false;
+    bool m_fliesFree = false;
     bool m_settingsChanged = true;
     bool m_hasTargetPosition = false;
     bool m_hasTargetRotation = false;

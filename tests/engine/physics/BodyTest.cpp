@@ -144,5 +144,61 @@ TEST_F(PhysicsTest, FrozenRotationSurvivesALandingOnAnEdge) {
     }
 }
 
+// A free-flying body must leave the simulation only where that changes nothing: each scene runs
+// once simulated and once flying free, and path and reports must match step for step.
+TEST_F(PhysicsTest, AFreeFlyingBodyMovesAndReportsAsASimulatedOne) {
+    struct Scene {
+        const char* name;
+        bool gravity;
+        bool collider;
+        Vector3 start;
+        Vector3 velocity;
+        bool simulatedAtTheEnd;  // whether it ends near something it can collide with
+        const char* report;      // a report the scene must produce, if any
+    };
+    const Scene scenes[] = {
+        {"open flight", false, true, {}, {0, 0, 9}, false, nullptr},
+        {"falls in the open", true, true, {}, {1, 0, 0}, false, nullptr},
+        {"bounces off a wall and flies on", false, true, {}, {6, 0, 0}, false, "mover:CollisionEnter:wall"},
+        {"passes a trigger", false, true, {}, {0, 0, -6}, false, "mover:TriggerEnter:gate"},
+        {"lands on the floor", true, true, {10, -38, 10}, {}, true, "mover:CollisionEnter:floor"},
+        {"has no collider", true, false, {}, {2, 0, 0}, false, nullptr},
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        std::vector<std::vector<Vector3>> paths;
+        std::vector<std::vector<std::string>> reports;
+        for (bool free : {false, true}) {
+            Clean();
+            Box("floor", {0, -40.5f, 0}, {60, 1, 60});
+            Box("wall", {4, 0, 0}, {1, 4, 4})->SetMaterial({0, 1});
+            Box("gate", {0, 0, -4}, {4, 4, 0.5f}, true);
+            SceneObject* mover = Object("mover", scene.start);
+            if (scene.collider) mover->AddComponent<SphereCollider>()->SetRadius(0.3f);
+            Listen(*mover);
+            auto* rb = mover->AddComponent<Rigidbody>();
+            rb->SetUseGravity(scene.gravity);
+            rb->SetFreezeRotation(true);
+            rb->SetVelocity(scene.velocity);
+            rb->SetFliesFree(free);
+            std::vector<Vector3> path;
+            for (int i = 0; i < 75; ++i) {
+                Step();
+                path.push_back(mover->transform().position());
+            }
+            EXPECT_EQ(physics().simulatedBodyCount(), !free || scene.simulatedAtTheEnd ? 1u : 0u);
+            paths.push_back(path);
+            reports.push_back(Take());
+        }
+        EXPECT_EQ(reports[1], reports[0]);
+        if (scene.report) EXPECT_NE(std::find(reports[0].begin(), reports[0].end(), scene.report), reports[0].end());
+        ASSERT_EQ(paths[1].size(), paths[0].size());
+        for (size_t i = 0; i < paths[0].size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(Vector3::Distance(paths[1][i], paths[0][i]), 0.0f, 1e-5f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace physics_test
