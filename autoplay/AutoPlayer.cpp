@@ -13,6 +13,7 @@
 #include "GameLevelData.pb.h"
 #include "autoplay/AutoSteer.h"
 #include "autoplay/ScreenButtons.h"
+#include "autoplay/TutorialHand.h"
 #include "combat/actors/ActorAttribute.h"
 #include "combat/actors/AttackLayerMask.h"
 #include "combat/actors/EnergyAttribute.h"
@@ -34,6 +35,7 @@
 #include "level/flow/GameLevel.h"
 #include "level/flow/TranslationSwitchMapState.h"
 #include "ui/framework/UIManager.h"
+#include "ui/tutorial/TutorialPlay.h"
 
 namespace game {
 namespace {
@@ -193,7 +195,9 @@ void AutoPlayer::EndRun(RunSummary::Outcome outcome, long frame) {
     (m_keys = MoveKeys{}).Apply();
     const RunSummary done = Summary();
     done.Print();
-    m_done.push_back(done);
+    // The tutorial level is a new player's lesson on the way to the lobby, not one of the runs
+    // asked for.
+    if (m_scene != TutorialPlay::kScene) m_done.push_back(done);
 }
 
 // The end screen settles, then its buttons lead back to the lobby, where the next run starts or,
@@ -253,6 +257,13 @@ void AutoPlayer::Steer() {
 }
 
 void AutoPlayer::PressButtons() {
+    // While the tutorial's hand points, the mask lets only its target be tapped, and a person
+    // taps where the hand shows.
+    if (std::optional<TutorialHand::Pointed> pointed = TutorialHand::Find()) {
+        ScreenButtons::Tap(pointed->point);
+        engine::Log("autoplay: pressed " + pointed->name + " where the tutorial's hand points");
+        return;
+    }
     for (const char* name : kRunButtons)
         if (ScreenButtons::Click(name)) {
             engine::Log(std::string("autoplay: pressed ") + name);

@@ -4,9 +4,11 @@
 // monsters, loot on the ground, the end point of a cleared map, the open screens), holds the
 // movement keys that AutoSteer chooses, and taps screen buttons: the first buff offered, the
 // energy skill when the gauge is full, and the buttons that carry a run on (the resume offer's
-// continue among them). At the finish or failure screen it reports the run's RunSummary and
-// presses on to the lobby; there it starts the next run until it has played the runs it was
-// asked for, and then ends the game.
+// continue among them). While the tutorial's hand points at something it taps there instead,
+// as a new player does under the tutorial's mask. At the finish or failure screen it reports the
+// run's RunSummary and presses on to the lobby; there it starts the next run until it has played
+// the runs it was asked for, and then ends the game. The tutorial level is reported too, but it is
+// not one of the runs asked for.
 #include <chrono>
 #include <optional>
 #include <string>

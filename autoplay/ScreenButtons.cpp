@@ -15,12 +15,6 @@ namespace {
 
 constexpr int kMousePointer = -1;  // the id the window gives the mouse
 
-bool IsInside(const engine::SceneObject* hit, const engine::SceneObject& target) {
-    for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
-        if (&t->gameObject() == &target) return true;
-    return false;
-}
-
 void Collect(engine::SceneObject& obj, const std::string& name, std::vector<engine::SceneObject*>& out) {
     if (!obj.activeInHierarchy()) return;
     if (obj.name() == name)
@@ -42,10 +36,20 @@ std::optional<engine::Vector2> ScreenButtons::FindTarget(const std::string& name
         if (!rt) continue;
         engine::UIRect r = rt->GetScreenRect();
         engine::Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
-        std::vector<engine::RaycastResult> hits = engine::EventSystem::Get().RaycastAll(centre);
-        if (!hits.empty() && IsInside(hits.front().gameObject.Get(), **it)) return centre;
+        if (IsInside(FrontAt(centre), **it)) return centre;
     }
     return std::nullopt;
+}
+
+engine::SceneObject* ScreenButtons::FrontAt(engine::Vector2 point) {
+    std::vector<engine::RaycastResult> hits = engine::EventSystem::Get().RaycastAll(point);
+    return hits.empty() ? nullptr : hits.front().gameObject.Get();
+}
+
+bool ScreenButtons::IsInside(const engine::SceneObject* hit, const engine::SceneObject& target) {
+    for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == &target) return true;
+    return false;
 }
 
 void ScreenButtons::Tap(engine::Vector2 point) {

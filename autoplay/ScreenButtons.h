@@ -6,6 +6,10 @@
 
 #include "engine/math/Vector2.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace game {
 
 class ScreenButtons {
@@ -17,6 +21,10 @@ public:
     static void Tap(engine::Vector2 point);
     // Taps the target named name; false when it is not on screen.
     static bool Click(const std::string& name);
+    // The front-most raycast target a press at point would reach; null when none lies there.
+    static engine::SceneObject* FrontAt(engine::Vector2 point);
+    // Whether hit is target or lies inside it.
+    static bool IsInside(const engine::SceneObject* hit, const engine::SceneObject& target);
 };
 
 }  // namespace game

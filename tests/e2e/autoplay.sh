@@ -1,7 +1,7 @@
 # Shared by the automatic player's end-to-end scripts, after service.sh: sourced, not run.
 # Expects $game, $service, $protoc, $protos and $work. The player's progress lives in $work/game.
-# new_player ENTRY_SCRIPT empties $work, starts the service (its address in $url), signs a new player up and stops
-# in the lobby; autoplay NAME ARGS...
+# new_player ENTRY_SCRIPT empties $work, starts the service (its address in $url), signs a new player up through
+# ENTRY_SCRIPT (which leaves the tutorial level) and stops in the lobby; autoplay NAME ARGS...
 # lets the automatic player play into $work/NAME.log and fails unless it exits 0; record FIELD
 # prints that field of the progress record, one value a line.
 

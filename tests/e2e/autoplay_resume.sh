@@ -2,8 +2,8 @@
 # A run killed in the middle and started again: the automatic player is killed once map 2 is
 # behind it (the game logs the start of map 3), which leaves the run snapshot; started again it
 # takes the resume offer and finishes the run from map 3, back in the lobby with no snapshot left.
-# The tutorial that marks a new player's first steps done is not part of this build, so the
-# player's record is marked as past it, as the start screen makes the offer only then.
+# The new player has left the tutorial level, which counts the movement lesson done, as the start
+# screen makes the offer only then.
 # usage: autoplay_resume.sh GAME ACCOUNT_SERVICE PROTOC PROTO_DIR ENTRY_SCRIPT WORK_DIR
 set -u
 game=$1 service=$2 protoc=$3 protos=$4 entry=$5 work=$6
@@ -11,12 +11,9 @@ game=$1 service=$2 protoc=$3 protos=$4 entry=$5 work=$6
 . "$(dirname "$0")/autoplay.sh"
 
 new_player "$entry"
-# The movement lesson (tutorial step 2) is done.
 "$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/game/PrefileData" |
-  awk '/^tutorialStepStates \{/ { block = 1 } block && /^  key: 2$/ { move = 1 } move && /^  value:/ { $0 = "  value: 1"; move = 0 }
-       /^\}/ { block = 0 } { print }' >"$work/record.txt"
-"$protoc" --encode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/record.txt" >"$work/game/PrefileData" ||
-  fail "the progress record could not be written"
+  awk '/^tutorialStepStates \{/ { block = 1 } block && /^  key: 2$/ { move = 1 } move && /^  value: 1$/ { done = 1 }
+       /^\}/ { block = 0; move = 0 } END { exit !done }' || fail "the movement lesson is not stored done"
 
 ASAN_OPTIONS=detect_leaks=0 "$game" --headless --autoplay --seed 1 --data-dir "$work/game" --service "$url" >"$work/killed.log" 2>&1 &
 pid=$!

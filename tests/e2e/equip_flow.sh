@@ -20,6 +20,7 @@ looks() { sed -n 's/^equipment page: //p' "$work/$1.log" | tail -n 1; }
 attack() { looks "$1" | sed -n 's/.*attack \([0-9]*\),.*/\1/p'; }
 run() { play "$1" --data-dir "$work/game" --service "$url" --input-script "$inputs/$2"; }
 
+# A first start signs the new player up and leaves the tutorial level for the lobby.
 play enter --until-scene gamemain --data-dir "$work/game" --service "$url" --input-script "$entry"
 expect enter "lobby: reached gamemain"
 

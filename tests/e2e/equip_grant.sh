@@ -1,14 +1,18 @@
 # Shared by the equipment end-to-end run and scripts/screenshots: sourced, not run.
 # grant_equipment PROTOC PROTO_DIR RECORD gives the progress record RECORD (as a grant would,
 # between runs) a gun and a helmet in the bag, five of each upgrade material, 1000 gems and the
-# equipment page unlocked. Every field it sets is dropped first, so none is given twice.
+# equipment page unlocked. Every field it sets is dropped first, so none is given twice; the
+# tutorial's other steps are kept.
 grant_equipment() {
   local protoc=$1 protos=$2 record=$3 text
   text=$("$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$record") || return 1
   printf '%s\n' "$text" | awk '
     /^(gem|itemID): / { next }
-    /^(tutorialStepStates|equipList|weaponPlus|equipPlus) \{/ { skip = 1 }
+    /^(equipList|weaponPlus|equipPlus) \{/ { skip = 1 }
     skip { if ($0 ~ /^\}/) skip = 0; next }
+    # The other tutorial steps stay as they are (a lesson already done is not given again).
+    /^tutorialStepStates \{/ { step = $0; next }
+    step != "" { step = step "\n" $0; if ($0 ~ /^\}/) { if (step !~ /\n  key: 13\n/) print step; step = "" } next }
     { print }
     END {
       print "gem: 1000"

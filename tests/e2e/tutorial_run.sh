@@ -45,8 +45,9 @@ expect killed "start tutorial:Move"
 expect killed "input script: clicked reel1"
 [ "$(step_states 2)" = "0" ] || fail "killed: the movement lesson was stored before it was done"
 
-# 2. The next start resumes the tutorial level; the automatic player finishes it.
-play resumed --autoplay --data-dir "$work/game" --service "$url"
+# 2. The next start resumes the tutorial level; the automatic player finishes it and the game ends
+#    back in the lobby.
+play resumed --autoplay --input-script "$here/tutorial_lobby.input" --data-dir "$work/game" --service "$url"
 expect resumed "start: entering tutorial"
 expect resumed "start tutorial:Move"
 expect resumed "autoplay: chapter 1 (tutorial) won"
