@@ -60,8 +60,8 @@ refuse lobby "start tutorial:"
 refuse lobby "entering tutorial"
 
 # 4. With the first chapter cleared the energy skill is unlocked: its introduction opens at the
-#    start of the next run and is closed, and the skill lesson starts with the run. (It ends when
-#    the skill is used; the heroes carry no energy skill yet, so here it only waits.)
+#    start of the next run and is closed, and the skill lesson starts with the run; it ends when
+#    the automatic player presses the full gauge and the hero's skill fires.
 decode | awk 'BEGIN {n = 0} /^normalLevelDatas:/ && n++ == 0 {print "normalLevelDatas: 10"; next} {print}' |
   "$protoc" --encode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" >"$work/PrefileData.new" &&
   mv "$work/PrefileData.new" "$work/game/PrefileData" || fail "the progress record could not be edited"
@@ -71,6 +71,7 @@ expect skill "autoplay: pressed closebtn"
 expect skill "start tutorial:EnergySkill"
 refuse skill "start tutorial:Move"
 done_once skill 17
+done_once skill 18
 done_once skill 2
 
 # 5. The introduction was shown: the next run starts without it. (The run left halfway would be
@@ -81,5 +82,6 @@ expect again "autoplay: pressed LevelStartButton"
 refuse again "autoplay: pressed closebtn"
 refuse again "start tutorial:Move"
 done_once again 17
+done_once again 18
 done_once again 2
 echo "e2e tutorial: the movement lesson resumed after a kill and finished, the skill introduction showed once, and no lesson came twice"

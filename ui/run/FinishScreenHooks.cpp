@@ -1,5 +1,6 @@
 #include "ui/run/FinishScreenHooks.h"
 
+#include "data/record/Item.h"
 #include "engine/log/Log.h"
 #include "ui/framework/UIItemBox.h"
 #include "ui/framework/UIManager.h"
@@ -37,6 +38,16 @@ void FinishScreenHooks::FillItemBox(engine::SceneObject& cell, const rec::Item& 
     }
     box->SetItemInfor(item);
     box->SetItemBtnState(true);
+}
+
+void FinishScreenHooks::LogCells(const std::string& screen, const std::vector<const rec::Item*>& shown) {
+    std::string line = screen + ": " + std::to_string(shown.size()) + " item cells";
+    const char* sep = ": ";
+    for (const rec::Item* item : shown) {
+        line += sep + std::to_string(item->itemplantformid()) + " x" + std::to_string(Item::Count(*item));
+        sep = ", ";
+    }
+    engine::Log(line);
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 // manager's item template with an item (installed with the screens, FillItemBox; empty, a cell is
 // made and shown without content), and ending the tutorial's running lesson.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Item.pb.h"
 #include "engine/object/SceneObject.h"
@@ -26,6 +28,10 @@ struct FinishScreenHooks {
     // A cell from the current screen manager's item template under parent, active and filled;
     // null (logged) when there is no manager or no template.
     static engine::SceneObject* MakeItemCell(engine::Transform& parent, const rec::Item& item);
+
+    // Logs the cells a screen shows, "<screen>: N item cells: <config id> x<count>, ...", so a
+    // run's log tells what the player was shown.
+    static void LogCells(const std::string& screen, const std::vector<const rec::Item*>& shown);
 };
 
 }  // namespace game

@@ -102,12 +102,16 @@ void UIGameResult::FillLoot(const GameData& run) {
     ItemConfig::GetIns().RewardShowSort(loot);
     for (const auto& cell : m_rewardItemList) engine::World::Get().Destroy(cell.Get());
     m_rewardItemList.clear();
+    std::vector<const rec::Item*> shown;
     if (engine::SceneObject* area = rewardcontent.Get()) {
         for (const auto& item : loot)
             if (item)
-                if (engine::SceneObject* cell = FinishScreenHooks::MakeItemCell(area->transform(), *item))
+                if (engine::SceneObject* cell = FinishScreenHooks::MakeItemCell(area->transform(), *item)) {
                     m_rewardItemList.emplace_back(cell);
+                    shown.push_back(item.get());
+                }
     }
+    FinishScreenHooks::LogCells(IsFinish() ? "finish screen" : "failure screen", shown);
     const bool any = !m_rewardItemList.empty();
     if (engine::SceneObject* view = scrollect.Get()) view->SetActive(any);
     if (!any)

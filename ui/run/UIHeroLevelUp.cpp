@@ -75,6 +75,7 @@ void UIHeroLevelUp::OnReward(DataAction&, int level) {
                 // A reveal already over shows a late cell at once; otherwise the reveal shows it.
                 cell->SetActive(m_revealed);
                 m_rewardItemList.emplace_back(cell);
+                FinishScreenHooks::LogCells("hero level-up", {shown.get()});
             }
     }
     m_answered = true;
