@@ -133,7 +133,7 @@ UITemplate TutorialTemplates::UnLock() {
         screen->energyskillitem = &UnLockEntry(r, {"energyskillitem", 16035, "page_equip", {0.9f, 0.7f, 0.2f, 1}});
         screen->hardmodeitem = &UnLockEntry(r, {"hardmodeitem", 43702, "page_level", {0.85f, 0.25f, 0.25f, 1}});
         W::Label(panel, "how", {0, -120}, {560, 50}, 26, kTextUnlockedHow);
-        W::AddButton(panel, "unlockclosebtn", {0, -205}, {300, 84}, W::kPrimary, kTextOk,
+        W::AddButton(panel, "UnLockCloseButton", {0, -205}, {300, 84}, W::kPrimary, kTextOk,
                      W::Call(*screen, &UIUnLock::CloseUI));
         return root;
     };

@@ -25,7 +25,7 @@ public:
     static engine::SceneObject* Hand(engine::Transform& parent);
     // The energy-skill introduction screen (UITutorialSkillShow); its close control is "closebtn".
     static UITemplate SkillShow();
-    // The unlock announcement (UIUnLock; its close control is "unlockclosebtn") and its flight
+    // The unlock announcement (UIUnLock; its close control is "UnLockCloseButton") and its flight
     // screen (UIUnLockAnimation).
     static UITemplate UnLock();
     static UITemplate UnLockAnimation();
