@@ -159,6 +159,7 @@ bool LevelStartTapped() {
 
 }  // namespace
 
+// The gun lesson's hints stand high, clear of the backpack and the page bar the hand points at.
 engine::Task LobbyLessons::EquipGun(Trigger self) {
     co_await Opening(1, TutorialStep::UnLockEquip);
     S::VeilOff();
@@ -172,7 +173,7 @@ engine::Task LobbyLessons::EquipGun(Trigger self) {
             UIActorBoard* board = BoardOf<UIActorBoard>(ScrollPage::Equipment);
             return board ? board->GetTutorialRectTrfom() : nullptr;
         });
-        S::Hint(kHintPickGun);
+        S::Hint(kHintPickGun, TutorialSteps::kHighHintPosition);
         co_await WaitTop<UIEquipInfo>();
         S::ClearHighlight();
         S::HideHint();
@@ -191,7 +192,7 @@ engine::Task LobbyLessons::EquipGun(Trigger self) {
         UIActorBoard* board = BoardOf<UIActorBoard>(ScrollPage::Equipment);
         return board && !board->equipposlist.empty() ? board->equipposlist[0].Get() : nullptr;
     });
-    S::Hint(kHintWeaponSlot);
+    S::Hint(kHintWeaponSlot, TutorialSteps::kHighHintPosition);
     co_await WaitTop<UIEquipInfo>();
     S::ClearHighlight();
     S::HideHint();
