@@ -157,6 +157,24 @@ bool LevelStartTapped() {
     return board && board->isclickstartbtn;
 }
 
+// The player opened a piece's equipment info: its hint goes, and the veil covers the lobby for a
+// moment before the next highlight.
+engine::Task InfoOpened() {
+    co_await WaitTop<UIEquipInfo>();
+    S::ClearHighlight();
+    S::HideHint();
+    S::VeilOn();
+    co_await WaitRealSeconds(0.5f);
+}
+
+// A button of the equipment info on top.
+Target InfoButton(engine::Ref<engine::Button> UIEquipInfo::*button) {
+    return [button] {
+        UIEquipInfo* info = S::Top<UIEquipInfo>();
+        return info ? RectOf((info->*button).Get()) : nullptr;
+    };
+}
+
 }  // namespace
 
 // The gun lesson's hints stand high, clear of the backpack and the page bar the hand points at.
@@ -174,15 +192,8 @@ engine::Task LobbyLessons::EquipGun(Trigger self) {
             return board ? board->GetTutorialRectTrfom() : nullptr;
         });
         S::Hint(kHintPickGun, TutorialSteps::kHighHintPosition);
-        co_await WaitTop<UIEquipInfo>();
-        S::ClearHighlight();
-        S::HideHint();
-        S::VeilOn();
-        co_await WaitRealSeconds(0.5f);
-        co_await PointWhenThere([] {
-            UIEquipInfo* info = S::Top<UIEquipInfo>();
-            return info ? RectOf(info->equipbtn.Get()) : nullptr;
-        });
+        co_await InfoOpened();
+        co_await PointWhenThere(InfoButton(&UIEquipInfo::equipbtn));
         co_await WaitTop<UIMain>();
         S::Store(TutorialStep::EquipGun);
         co_await MoveOn(0.5f);
@@ -193,15 +204,8 @@ engine::Task LobbyLessons::EquipGun(Trigger self) {
         return board && !board->equipposlist.empty() ? board->equipposlist[0].Get() : nullptr;
     });
     S::Hint(kHintWeaponSlot, TutorialSteps::kHighHintPosition);
-    co_await WaitTop<UIEquipInfo>();
-    S::ClearHighlight();
-    S::HideHint();
-    S::VeilOn();
-    co_await WaitRealSeconds(0.5f);
-    co_await PointWhenThere([] {
-        UIEquipInfo* info = S::Top<UIEquipInfo>();
-        return info ? RectOf(info->levelupbtn.Get()) : nullptr;
-    });
+    co_await InfoOpened();
+    co_await PointWhenThere(InfoButton(&UIEquipInfo::levelupbtn));
     for (;;) {
         UIEquipInfo* info = S::Top<UIEquipInfo>();
         if (info && info->IsClickLevelUpTutorial()) break;
