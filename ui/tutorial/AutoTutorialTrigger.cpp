@@ -11,6 +11,7 @@
 #include "ui/run/UIGamePlay.h"
 #include "ui/run/UILastMonster.h"
 #include "ui/run/UISkillBar.h"
+#include "ui/tutorial/LobbyLessons.h"
 #include "ui/tutorial/TuTorialConfig.h"
 #include "ui/tutorial/TutorialSteps.h"
 #include "ui/tutorial/TutorialTemplates.h"
@@ -31,6 +32,13 @@ struct Script {
 
 constexpr Script kScripts[] = {
     {TutorialStep::Move, &AutoTutorialTrigger::StartMoveTutorial},
+    {TutorialStep::GunPlus, &AutoTutorialTrigger::StartEquipGunTutorial},
+    {TutorialStep::TalentLevelUp, &AutoTutorialTrigger::StartTalentLevelUpTutorial},
+    {TutorialStep::ChooseRune, &AutoTutorialTrigger::StartChooseRuneTutorial},
+    {TutorialStep::Shop, &AutoTutorialTrigger::StartShopTutorial},
+    {TutorialStep::Task, &AutoTutorialTrigger::StartTaskTutorial},
+    {TutorialStep::EquipCompose, &AutoTutorialTrigger::StartEquipComposeTutorial},
+    {TutorialStep::EnterLevel, &AutoTutorialTrigger::StartEnterLevelTutorial},
     {TutorialStep::EnergySkill, &AutoTutorialTrigger::StartEnergyTutorial},
 };
 
@@ -58,6 +66,14 @@ void AutoTutorialTrigger::StartTutorial() {
             return;
         }
 }
+
+engine::Task AutoTutorialTrigger::StartEquipGunTutorial() { return LobbyLessons::EquipGun(engine::Ref<AutoTutorialTrigger>(this)); }
+engine::Task AutoTutorialTrigger::StartTalentLevelUpTutorial() { return LobbyLessons::TalentLevelUp(engine::Ref<AutoTutorialTrigger>(this)); }
+engine::Task AutoTutorialTrigger::StartChooseRuneTutorial() { return LobbyLessons::ChooseRune(engine::Ref<AutoTutorialTrigger>(this)); }
+engine::Task AutoTutorialTrigger::StartShopTutorial() { return LobbyLessons::Shop(engine::Ref<AutoTutorialTrigger>(this)); }
+engine::Task AutoTutorialTrigger::StartTaskTutorial() { return LobbyLessons::Task(engine::Ref<AutoTutorialTrigger>(this)); }
+engine::Task AutoTutorialTrigger::StartEquipComposeTutorial() { return LobbyLessons::EquipCompose(engine::Ref<AutoTutorialTrigger>(this)); }
+engine::Task AutoTutorialTrigger::StartEnterLevelTutorial() { return LobbyLessons::EnterLevel(engine::Ref<AutoTutorialTrigger>(this)); }
 
 void AutoTutorialTrigger::SetRunStill(bool still) {
     m_stillRun = still;

@@ -35,6 +35,14 @@ public:
     // The run scripts.
     engine::Task StartMoveTutorial();
     engine::Task StartEnergyTutorial();
+    // The lobby scripts (LobbyLessons).
+    engine::Task StartEquipGunTutorial();
+    engine::Task StartTalentLevelUpTutorial();
+    engine::Task StartChooseRuneTutorial();
+    engine::Task StartShopTutorial();
+    engine::Task StartTaskTutorial();
+    engine::Task StartEquipComposeTutorial();
+    engine::Task StartEnterLevelTutorial();
 
     // A lesson cut off while it held the run still gives the game its time back.
     void OnDestroy() override;

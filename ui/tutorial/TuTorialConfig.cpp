@@ -1,13 +1,22 @@
 #include "ui/tutorial/TuTorialConfig.h"
 
 #include "PrefileData.pb.h"
+#include "core/GameMain.h"
 #include "data/inventory/ItemConfig.h"
+#include "data/record/CurrencyChangeEvent.h"
+#include "data/record/GameModeConfig.h"
+#include "data/talents/TalentDataConfig.h"
+#include "ui/framework/UIAddEvent.h"
+#include "ui/meta/lobby/LobbyTutorialHooks.h"
+#include "ui/tutorial/TutorialTemplates.h"
+#include "ui/tutorial/UIUnLock.h"
 #include "data/record/Item.h"
 #include "data/record/ItemData.h"
 #include "data/record/ItemDataConfig.h"
 #include "data/record/PrefileData.h"
 #include "data/record/TutorialRunning.h"
 #include "engine/app/SceneManager.h"
+#include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "level/flow/LevelFlowHooks.h"
 #include "ui/framework/UIManager.h"
@@ -47,6 +56,99 @@ void TuTorialConfig::NeedEnergySkillTutorial() {
     PrefileData* record = Record();
     if (!record || Done(TutorialStep::EnergySkill) || isTutorial || !record->ActorSkillIsUnLock()) return;
     StartTutorial(TutorialStep::EnergySkill);
+}
+
+void TuTorialConfig::NeedEquipGunTutorial() {
+    PrefileData* record = Record();
+    if (!record || !Done(TutorialStep::Move)) return;
+    if (!Done(TutorialStep::EquipGun) && ItemConfig::GetIns().IsExitGuned())
+        record->SetTutorialStepState(TutorialStep::EquipGun, 1, true);
+    const bool equipped = Done(TutorialStep::EquipGun);
+    if ((Done(TutorialStep::GunPlus) && equipped) || (equipped && !ItemConfig::GetIns().IsExitPlusGuned()) || isTutorial)
+        return;
+    StartTutorial(TutorialStep::GunPlus);
+}
+
+void TuTorialConfig::NeedTalentLevelUpTutorial() {
+    PrefileData* record = Record();
+    if (!record || Done(TutorialStep::TalentLevelUp)) return;
+    if (record->Data().talentlevelupcount() > 0) {
+        record->SetTutorialStepState(TutorialStep::TalentLevelUp, 1, true);
+        return;
+    }
+    if (!isTutorial && TalentDataConfig::GetIns().IsCanLevelUp(true)) StartTutorial(TutorialStep::TalentLevelUp);
+}
+
+void TuTorialConfig::NeedChooseRuneTutorial() {
+    PrefileData* record = Record();
+    if (!record || Done(TutorialStep::ChooseRune)) return;
+    if (TalentDataConfig::GetIns().HaveChoosedRune()) {
+        record->SetTutorialStepState(TutorialStep::ChooseRune, 1, true);
+        return;
+    }
+    if (!isTutorial && TalentDataConfig::GetIns().CanChooseRuneIndex() != -1) StartTutorial(TutorialStep::ChooseRune);
+}
+
+void TuTorialConfig::NeedShopTutorial() {
+    PrefileData* record = Record();
+    if (!record || Done(TutorialStep::Shop) || isTutorial) return;
+    std::shared_ptr<const rec::GameLevelData> first = GameModeConfig::GetIns().GetLevelData(0, 0);
+    const auto& cleared = record->Data().normalleveldatas();
+    if (first && !cleared.empty() && cleared.Get(0) >= first->maxlevelcount()) StartTutorial(TutorialStep::Shop);
+}
+
+void TuTorialConfig::NeedTaskTutorial() {
+    PrefileData* record = Record();
+    if (!record || Done(TutorialStep::Task) || isTutorial) return;
+    const auto& cleared = record->Data().normalleveldatas();
+    if (!cleared.empty() && cleared.Get(0) > kTaskLevels) StartTutorial(TutorialStep::Task);
+}
+
+void TuTorialConfig::NeedEquipComposeTutorial() {
+    if (!Record() || Done(TutorialStep::EquipCompose) || isTutorial) return;
+    const int quality = ItemConfig::GetIns().IsEquipCanUpQuality();
+    if (quality < 0) return;
+    SendEquip();
+    StartTutorial(TutorialStep::EquipCompose, quality);
+}
+
+void TuTorialConfig::NeedEnterLevelTutorial() {
+    if (!Record() || Done(TutorialStep::EnterLevel) || isTutorial) return;
+    StartTutorial(TutorialStep::EnterLevel);
+}
+
+void TuTorialConfig::LobbyChecks() {
+    NeedEquipGunTutorial();
+    NeedTalentLevelUpTutorial();
+    NeedTaskTutorial();
+    NeedEquipComposeTutorial();
+    NeedChooseRuneTutorial();
+}
+
+void TuTorialConfig::UnLockAnimation() {
+    PrefileData* record = Record();
+    if (!record) return;
+    CheckTutorial();
+    std::vector<UnLockType> lists;
+    if (!Done(TutorialStep::UnLockEquip)) lists.push_back(UnLockType::Equip);
+    if (!Done(TutorialStep::UnLockTalent) && record->TalentIsUnLock()) {
+        if (record->Data().gold() < kTalentGold) {
+            record->Data().set_gold(record->Data().gold() + kTalentGold);
+            record->SavePrefile();
+            if (GameMain::Exists())
+                GameMain::GetIns().GetGameEventSystem().AddEvent(std::make_shared<CurrencyChangeEvent>(ItemType::Gold));
+        }
+        lists.push_back(UnLockType::Talent);
+    }
+    if (!Done(TutorialStep::UnLockTask) && record->TaskIsUnLock()) lists.push_back(UnLockType::Task);
+    if (!Done(TutorialStep::UnLockHardMode) && record->HardModeIsUnLock()) lists.push_back(UnLockType::HardMode);
+    if (lists.empty() || !GameMain::Exists()) return;
+    UIAddEvent add(UIType::UIUnLock, UIAddType::Push);
+    GameMain::GetIns().GetGameEventSystem().ExecuteEvent(add);
+    const UIManager* ui = UIManager::Ins.Get();
+    engine::SceneObject* top = ui ? ui->GetTopUIRes().uiobj.Get() : nullptr;
+    if (UIUnLock* popup = top ? top->GetComponent<UIUnLock>() : nullptr) popup->SetUnLockInfo(lists);
+    else engine::LogWarning("TuTorialConfig: the unlock announcement did not open; it is made at the next lobby start");
 }
 
 bool TuTorialConfig::IsExitSkillTutorial() {
@@ -101,6 +203,15 @@ void TuTorialConfig::Install() {
     engine::SceneManager::Get().AddLoadedHook([](const std::string& scene) {
         if (scene == UIManager::kLobbyScene) GetIns().isTutorial = false;
     });
+    LobbyTutorialHooks& lobby = LobbyTutorialHooks::Get();
+    lobby.installOverlay = [](UIManager& ui) { TutorialTemplates::Overlay(ui); };
+    lobby.lobbyStart = [] {
+        GetIns().isTutorial = false;
+        GetIns().UnLockAnimation();
+    };
+    lobby.lobbyChecks = [] { GetIns().LobbyChecks(); };
+    lobby.checkUnlocks = [] { GetIns().CheckTutorial(); };
+    lobby.taskPageTapped = [] { GetIns().NeedTaskTutorial(); };
 }
 
 }  // namespace game

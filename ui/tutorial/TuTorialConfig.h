@@ -25,12 +25,31 @@ public:
     // Start their lesson when it is due (the buff choice screen asks, in this order).
     void NeedMoveTutorial();
     void NeedEnergySkillTutorial();
+    // The lobby's lessons: each stores what progress already shows, or starts its lesson when due.
+    // The lobby asks them once per start, in the order of LobbyChecks.
+    void NeedEquipGunTutorial();
+    void NeedTalentLevelUpTutorial();
+    void NeedChooseRuneTutorial();
+    void NeedShopTutorial();
+    void NeedTaskTutorial();
+    void NeedEquipComposeTutorial();
+    void NeedEnterLevelTutorial();
+    void LobbyChecks();
+    // Opens the unlock announcement when some feature unlocked and was not announced yet.
+    void UnLockAnimation();
     // The energy-skill introduction is due at the start of a run.
     bool IsExitSkillTutorial();
     // Gives the compose lesson's three pieces, once.
     void SendEquip();
     // Stores the unlock steps that follow from progress.
     void CheckTutorial();
+    // Gold given with the talent page's announcement to a player who has less than that.
+    static constexpr int kTalentGold = 1000;
+    // Gems given before the shop lesson to a player who has no more than that.
+    static constexpr int kShopGems = 20;
+    // Maps of chapter 1 cleared before the task lesson (more than this many).
+    static constexpr int kTaskLevels = 9;
+
     // Marks every step done (test accounts).
     void ClearTutorial();
 

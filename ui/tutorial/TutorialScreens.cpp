@@ -11,6 +11,10 @@
 #include "ui/tutorial/UIMaskFullScreen.h"
 #include "ui/tutorial/UITutorial.h"
 #include "ui/tutorial/UITutorialSkillShow.h"
+#include "ui/tutorial/UIUnLock.h"
+#include "ui/tutorial/UIUnLockAnimation.h"
+#include "ui/tutorial/UIUnLockItem.h"
+#include "ui/meta/lobby/LobbyScene.h"
 
 namespace game {
 
@@ -22,7 +26,15 @@ void TutorialScreens::Register() {
     ComponentRegistry::Register<UIHandShow>("UIHandShow");
     ComponentRegistry::Register<UITutorialSkillShow>("UITutorialSkillShow");
     ComponentRegistry::Register<TutorialPlay>("TutorialPlay");
+    ComponentRegistry::Register<UIUnLock>("UIUnLock");
+    ComponentRegistry::Register<UIUnLockItem>("UIUnLockItem");
+    ComponentRegistry::Register<UIUnLockAnimation>("UIUnLockAnimation");
     UITemplates::Register(UIType::UITutorialSkillShow, TutorialTemplates::SkillShow());
+    UITemplates::Register(UIType::UIUnLock, TutorialTemplates::UnLock());
+    UITemplates::Register(UIType::UIUnLockAni, TutorialTemplates::UnLockAnimation());
+    LobbyScene::AddScreens([](std::vector<UIScreenEntry>& table) {
+        for (UIType type : {UIType::UIUnLock, UIType::UIUnLockAni}) table.push_back(UIScreenEntry{type, false, {}});
+    });
     TutorialPlay::RegisterScene();
     // Lessons run in the level scenes: each one's screen manager carries the overlay too.
     LevelFlowHooks& hooks = LevelFlowHooks::Get();

@@ -41,10 +41,14 @@ void TutorialSteps::ClearHighlight() {
 
 void TutorialSteps::Hint(int textId, engine::Vector3 showpos) {
     const UIManager* ui = UIManager::Ins.Get();
-    UITextInfo* panel = ui ? ui->textinfor.Get() : nullptr;
-    if (!panel) return;
-    panel->SetAddShowPos(showpos);
-    panel->ShowTextInfor(nullptr, TextData::GetIns().GetText(textId));
+    if (UITextInfo* panel = ui ? ui->textinfor.Get() : nullptr) panel->SetAddShowPos(showpos);
+    Hint(textId);
+}
+
+void TutorialSteps::Hint(int textId) {
+    const UIManager* ui = UIManager::Ins.Get();
+    if (UITextInfo* panel = ui ? ui->textinfor.Get() : nullptr)
+        panel->ShowTextInfor(nullptr, TextData::GetIns().GetText(textId));
 }
 
 void TutorialSteps::HideHint() {

@@ -41,6 +41,8 @@ public:
 
     // Shows the localised text in the hint panel, first moved to showpos.
     static void Hint(int textId, engine::Vector3 showpos);
+    // The same at the panel's current show position.
+    static void Hint(int textId);
     static void HideHint();
 
     // Stores the step as done, saved and reported.

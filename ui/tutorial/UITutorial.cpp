@@ -27,7 +27,7 @@ void UITutorial::MoveRoundTo(engine::RectTransform& target, bool framed) {
     engine::RectTransform* r = round.Get();
     if (!r) return;
     r->transform().SetPosition(target.transform().position());
-    r->SetSizeDelta(target.sizeDelta());
+    r->SetSizeDelta(target.size());
     if (engine::UIImage* frame = FrameOf(r)) frame->SetEnabled(framed);
     r->transform().SetLocalScale({1, 1, 1});
 }
@@ -37,7 +37,7 @@ void UITutorial::SetFrameLightTarget(engine::RectTransform& target) { MoveRoundT
 void UITutorial::SetLightTarget(engine::RectTransform& target) { MoveRoundTo(target, true); }
 
 void UITutorial::SetRoundSize(const engine::RectTransform& target) {
-    if (engine::RectTransform* r = round.Get()) r->SetSizeDelta(target.sizeDelta());
+    if (engine::RectTransform* r = round.Get()) r->SetSizeDelta(target.size());
 }
 
 void UITutorial::ResetRound() {

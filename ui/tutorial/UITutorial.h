@@ -27,7 +27,8 @@ public:
     bool ishide = false;  // a fade-out is running
 
     // --- Pointing ---
-    // Shows the overlay with the hole over the target, unframed.
+    // Shows the overlay with the hole over the target, unframed. The hole takes the target's real
+    // size (a rectangle stretched over its parent has no size delta of its own).
     void SetFrameLightTarget(engine::RectTransform& target);
     // The same with the frame image around the hole.
     void SetLightTarget(engine::RectTransform& target);

@@ -22,8 +22,13 @@
 namespace game {
 namespace {
 
-// The hero's energy skill record; null (logged) when the hero or its template lacks one.
-std::shared_ptr<const rec::EnergyAttributeData> HeroEnergySkill() {
+void SetGlow(UISkillBar& bar, bool on) {
+    if (engine::SceneObject* light = bar.light.Get()) light->SetActive(on);
+}
+
+}  // namespace
+
+std::shared_ptr<const rec::EnergyAttributeData> UITutorialSkillShow::HeroEnergySkill() {
     const rec::ItemData* hero = HeroFactory::ChosenHero();
     if (!hero) return nullptr;
     std::shared_ptr<const rec::EntityData> entity =
@@ -35,12 +40,6 @@ std::shared_ptr<const rec::EnergyAttributeData> HeroEnergySkill() {
     engine::LogWarning("UITutorialSkillShow: the hero " + hero->resname() + " has no energy skill; the bar shows none");
     return nullptr;
 }
-
-void SetGlow(UISkillBar& bar, bool on) {
-    if (engine::SceneObject* light = bar.light.Get()) light->SetActive(on);
-}
-
-}  // namespace
 
 void UITutorialSkillShow::Awake() { TutorialSteps::VeilOff(); }
 

@@ -3,6 +3,9 @@
 // time a run begins with the energy skill unlocked): a copy of the HUD's skill bar with the hero's
 // skill, its gauge filling again and again. Closing it flies the bar onto the HUD's skill bar and
 // then closes the popup. Showing it stores the introduction as seen, so it opens only once.
+#include <memory>
+
+#include "EnergyAttributeData.pb.h"
 #include "engine/math/Color.h"
 #include "engine/object/Ref.h"
 #include "engine/task/Task.h"
@@ -21,6 +24,9 @@ public:
     static constexpr float kFlySeconds = 0.7f;
     static constexpr float kCloseDelay = 1;
     static inline const engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+
+    // The chosen hero's energy skill record; null (logged) when the hero or its template lacks one.
+    static std::shared_ptr<const rec::EnergyAttributeData> HeroEnergySkill();
 
     // --- Template fields ---
     engine::Ref<UISkillBar> skillbar;

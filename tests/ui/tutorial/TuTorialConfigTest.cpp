@@ -122,6 +122,37 @@ TEST_F(TuTorialConfigTest, TheFinishScreensAndTheLobbyEndALeftoverLesson) {
     }
 }
 
+TEST_F(TuTorialConfigTest, TheTalentAnnouncementTopsGoldUpOnlyWhenDueAndBelowAThousand) {
+    struct Case {
+        const char* name;
+        int level, gold, unlockTalent, goldAfter;
+    } cases[] = {
+        {"talents locked", 0, 500, 0, 500},
+        {"due, gold below", 1, 500, 0, 1500},
+        {"due, gold enough", 1, 1200, 0, 1200},
+        {"announced before", 1, 500, 1, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        record->Data().set_level(c.level);
+        record->Data().set_gold(c.gold);
+        record->SetTutorialStepState(TutorialStep::UnLockTalent, c.unlockTalent, false);
+        TuTorialConfig::GetIns().UnLockAnimation();
+        EXPECT_EQ(record->Data().gold(), c.goldAfter);
+    }
+}
+
+TEST_F(TuTorialConfigTest, TheTaskLessonStartsFromTheTenthClearedMapOnly) {
+    for (const auto& [cleared, starts] : {std::pair{9, false}, std::pair{10, true}}) {
+        SCOPED_TRACE(cleared);
+        record->SetLevelData(0, 0, cleared);
+        TuTorialConfig::GetIns().isTutorial = false;
+        TuTorialConfig::GetIns().NeedTaskTutorial();
+        AutoTutorialTrigger* lesson = Lesson();
+        EXPECT_EQ(lesson ? lesson->tstep : TutorialStep::Null, starts ? TutorialStep::Task : TutorialStep::Null);
+    }
+}
+
 TEST_F(TuTorialConfigTest, ClearingMarksEveryStepDoneAndReportsIt) {
     TuTorialConfig::GetIns().ClearTutorial();
     int finished = 0;

@@ -7,7 +7,7 @@
 
 #include "Item.pb.h"
 #include "ui/meta/compose/ComposeChoice.h"
-#include "ui/meta/compose/SortType.h"
+#include "ui/meta/kit/SortType.h"
 
 namespace game {
 

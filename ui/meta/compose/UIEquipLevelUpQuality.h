@@ -22,7 +22,7 @@
 #include "ui/framework/UITemplate.h"
 #include "ui/framework/UIType.h"
 #include "ui/meta/compose/ComposeChoice.h"
-#include "ui/meta/compose/SortType.h"
+#include "ui/meta/kit/SortType.h"
 
 namespace game {
 

@@ -22,7 +22,7 @@
 #include "ui/framework/UIItemBox.h"
 #include "ui/framework/UIItemBoxEquip.h"
 #include "ui/framework/UITemplate.h"
-#include "ui/meta/equipment/SortType.h"
+#include "ui/meta/kit/SortType.h"
 #include "ui/meta/equipment/UIEquipmentBar.h"
 #include "ui/meta/lobby/ILobbyPage.h"
 

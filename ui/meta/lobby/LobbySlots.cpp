@@ -8,6 +8,7 @@
 #include "ui/framework/UITemplates.h"
 #include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/kit/UISlotPlaceholder.h"
+#include "ui/meta/lobby/LobbyTutorialHooks.h"
 
 namespace game {
 namespace {
@@ -62,7 +63,12 @@ void LobbySlots::Fill(UIManager& ui) {
     // The fly-in's library registers its template; without it a labelled stand-in keeps the slot.
     ui.uirewardanimation = UITemplates::Has(UIType::UIRewardAnimation) ? UITemplates::Find(UIType::UIRewardAnimation)
                                                                         : CellPlaceholder("uirewardanimation");
-    // The overlay lies above every screen, so its stand-in sits on the canvas beside the screen layer.
+    // The tutorial puts its overlay in; without it a named stand-in keeps the slot, on the canvas
+    // beside the screen layer where the overlay would lie above every screen.
+    if (const auto& install = LobbyTutorialHooks::Get().installOverlay) {
+        install(ui);
+        if (ui.uitutorial) return;
+    }
     engine::SceneObject* para = ui.uipara.Get();
     if (engine::Transform* canvas = para ? para->transform().parent() : nullptr) {
         engine::SceneObject* tutorial = InactiveChild(canvas, "uitutorial");

@@ -1,7 +1,7 @@
 #pragma once
 // What the lobby scene puts into its screen manager's shared slots: the red point template, the
 // button font materials, the item cell templates, the reward fly-in (its library registers the
-// template) and the named stand-in for the tutorial overlay, which comes later.
+// template) and the tutorial overlay (its library installs it; a named stand-in otherwise).
 #include <vector>
 
 #include "ui/framework/UIFontMaterial.h"

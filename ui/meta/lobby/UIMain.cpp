@@ -24,6 +24,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/meta/kit/CountDownText.h"
 #include "ui/meta/kit/MetaRedPoint.h"
+#include "ui/meta/lobby/LobbyTutorialHooks.h"
 #include "ui/meta/lobby/ScrollPage.h"
 #include "ui/meta/lobby/UIPageBtn.h"
 
@@ -80,6 +81,23 @@ void UIMain::Start() {
     for (RedPointType t : {RedPointType::DispatchTask, RedPointType::AchievementTask, RedPointType::EquipEquip,
                            RedPointType::EquipPlus, RedPointType::EquipUpQuality})
         points.RefreshRedPointState(t);
+    CheckTutorial();
+}
+
+void UIMain::CheckTutorial() {
+    if (const auto& start = LobbyTutorialHooks::Get().lobbyStart) start();
+    engine::Tasks::Start(*this, WaitCheckTutorial());
+}
+
+engine::Task UIMain::WaitCheckTutorial() {
+    // An announcement (or any popup) over the lobby comes first; the lessons start under it later.
+    for (;;) {
+        const UIManager* ui = UIManager::Ins.Get();
+        const engine::SceneObject* top = ui ? ui->GetTopUIRes().uiobj.Get() : nullptr;
+        if (top && top->GetComponent<UIMain>()) break;
+        co_await engine::NextFrame();
+    }
+    if (const auto& checks = LobbyTutorialHooks::Get().lobbyChecks) checks();
 }
 
 void UIMain::SetInfo() {

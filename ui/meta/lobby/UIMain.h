@@ -57,6 +57,8 @@ public:
     void EnergyLoseAnim(int losevalue);
     void OnPageChange(int) {}
     bool CountDownRunning() const;
+    // The lobby's start-up tutorial checks: announcements first, the lessons once the lobby is on top.
+    void CheckTutorial();
 
     // The lobby screen of the current scene's manager, or null.
     static UIMain* Current();
@@ -68,6 +70,7 @@ public:
 
 private:
     engine::Task ShowTime();
+    engine::Task WaitCheckTutorial();
     void SetHeaderLevel();
     void StopShowTime();
 

@@ -9,6 +9,7 @@
 #include "data/record/PrefileData.h"
 #include "data/texts/TextData.h"
 #include "ui/framework/UIManager.h"
+#include "ui/meta/lobby/LobbyTutorialHooks.h"
 #include "ui/meta/lobby/ScrollPage.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void Toast(int textId) {
 void UIPageBtn::Awake() { SetUnLock(); }
 
 void UIPageBtn::SetUnLock() {
+    if (const auto& check = LobbyTutorialHooks::Get().checkUnlocks) check();
     PrefileData* record = LobbyRecord::Get();
     switch (Page) {
         case ScrollPage::Talent:
@@ -56,7 +58,10 @@ void UIPageBtn::ShowUnlocked(bool unlocked) {
 
 void UIPageBtn::OnPageBtnClick() {
     const PrefileData* record = LobbyRecord::Get();
-    if (Page == ScrollPage::Tasks && !(record && record->TaskIsUnLock())) return;
+    if (Page == ScrollPage::Tasks) {
+        if (!(record && record->TaskIsUnLock())) return;
+        if (const auto& tapped = LobbyTutorialHooks::Get().taskPageTapped) tapped();
+    }
     if (Page == ScrollPage::Shop && !(!record || record->ShopIsUnLock())) {
         Toast(kShopLockedText);
         return;

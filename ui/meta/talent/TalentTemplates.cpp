@@ -172,7 +172,7 @@ UITemplate TalentTemplates::TalentLevelUpInfo() {
         screen->arrow = &arrow.gameObject();
         screen->newValue = &W::Label(W::Child(d, "newValue", {140, -30}, {170, 50}), "", 34, TextAnchor::MiddleCenter,
                                      UISkin::kGood);
-        CaptionButton(p, "TalentLevelUpCloseButton", {0, -290}, {300, 80}, W::kMuted, kCloseText,
+        screen->closebtn = &CaptionButton(p, "TalentLevelUpCloseButton", {0, -290}, {300, 80}, W::kMuted, kCloseText,
                       W::Call(screen, &UITalentLevelUpInfo::CloseUI));
         return root;
     };

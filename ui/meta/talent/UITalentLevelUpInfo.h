@@ -7,6 +7,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIType.h"
@@ -23,6 +24,7 @@ public:
     engine::Ref<UITalentItem> talentItem;
     engine::Ref<engine::Text> desName, oldValue, newValue;
     engine::Ref<engine::SceneObject> arrow, desobj, rotateobj;
+    engine::Ref<engine::Button> closebtn;
     float nameStarTime = 0.5f;
     float nameMoveHeigh = 50, nameMoveTime = 0.3f;
     float itemIconStarTime = 0.5f;
