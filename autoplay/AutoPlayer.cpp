@@ -42,10 +42,12 @@ namespace {
 
 // Buttons that carry the game on, tried in this order: the resume offer's continue (a run cut
 // short is played to its end), the start screen's start button (sign-in, then the lobby), the
-// level page's start button (energy paid, then chapter 1), the first buff of a buff offer, the
-// close button of a buff's details, the refusal of a revive (which leads to the failure screen),
-// and the exit of the end screens and of the run level gained (back to the lobby).
-constexpr const char* kRunButtons[] = {"continuebtn", "StartButton", "LevelStartButton", "reel0", "close", "closebtn", "exitbtn"};
+// close of the lobby's unlock announcement, the level page's start button (energy paid, then
+// chapter 1), the first buff of a buff offer, the close button of a buff's details, the refusal
+// of a revive (which leads to the failure screen), and the exit of the end screens and of the run
+// level gained (back to the lobby).
+constexpr const char* kRunButtons[] = {"continuebtn", "StartButton",   "UnLockCloseButton", "LevelStartButton",
+                                       "reel0",       "close",         "closebtn",          "exitbtn"};
 constexpr const char* kEnergySkillButton = "skillBar";
 
 // The end screens and what they mean.

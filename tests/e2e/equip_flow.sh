@@ -27,6 +27,9 @@ expect enter "lobby: reached gamemain"
 # The grant: a gun and a helmet in the bag, upgrade materials, gems, the equipment page unlocked.
 . "$(dirname "$0")/equip_grant.sh"
 grant_equipment "$protoc" "$protos" "$work/game/PrefileData" || fail "the granted record does not encode"
+# The lobby's lessons are not what this run tests: the player has been through them.
+. "$(dirname "$0")/lessons_done.sh"
+lessons_done "$protoc" "$protos" "$work/game/PrefileData" || fail "the record could not be marked as through the tutorial"
 gold=$(record gold)
 
 run look equip_look.input

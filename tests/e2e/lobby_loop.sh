@@ -22,6 +22,9 @@ record() {  # record FIELD: that field of the progress record as it stands
 # energy before any run is known.
 play enter --until-scene gamemain --data-dir "$work/game" --service "$url" --input-script "$entry"
 expect enter "lobby: reached gamemain"
+# The lobby's lessons are not what this run tests: the player has been through them.
+. "$(dirname "$0")/lessons_done.sh"
+lessons_done "$protoc" "$protos" "$work/game/PrefileData" || fail "the record could not be marked as through the tutorial"
 energy=$(record energy)
 
 play loop --data-dir "$work/game" --service "$url" --input-script "$script"

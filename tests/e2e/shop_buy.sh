@@ -25,6 +25,9 @@ orders() {  # the open orders in the order file
 play enter --until-scene gamemain --data-dir "$work/game" --service "$url" \
   --input-script "$(dirname "$0")/tutorial_leave.input"
 expect enter "lobby: reached gamemain"
+# The lobby's lessons are not what this run tests: the player has been through them.
+. "$(dirname "$0")/lessons_done.sh"
+lessons_done "$protoc" "$protos" "$work/game/PrefileData" || fail "the record could not be marked as through the tutorial"
 gems_before=$(record gem)
 play shop --data-dir "$work/game" --service "$url" --input-script "$script"
 expect shop "input script: clicked ShopCurrency110002"

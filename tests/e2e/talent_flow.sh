@@ -31,6 +31,9 @@ url="http://127.0.0.1:$port"
 play enter --until-scene gamemain --data-dir "$work/game" --service "$url" --input-script "$entry"
 expect enter "lobby: reached gamemain"
 seed_record "$protoc" "$protos" "$work/game/PrefileData" || fail "the record could not be seeded"
+# The lobby's lessons are not what this run tests: the player has been through them.
+. "$(dirname "$0")/lessons_done.sh"
+lessons_done "$protoc" "$protos" "$work/game/PrefileData" || fail "the record could not be marked as through the tutorial"
 
 play round1 --data-dir "$work/game" --service "$url" --input-script "$round1"
 expect round1 "input script: clicked TalentChooseButton"

@@ -53,10 +53,10 @@ expect resumed "start tutorial:Move"
 expect resumed "autoplay: chapter 1 (tutorial) won"
 done_once resumed 2
 
-# 3. Done: the lobby, and no lesson.
+# 3. Done: the lobby, and no lesson of the tutorial level again (the lobby's own lessons may start).
 play lobby --until-scene gamemain --data-dir "$work/game" --service "$url" --input-script "$here/start.input"
 expect lobby "lobby: reached gamemain"
-refuse lobby "start tutorial:"
+refuse lobby "start tutorial:Move"
 refuse lobby "entering tutorial"
 
 # 4. With the first chapter cleared the energy skill is unlocked: its introduction opens at the
@@ -65,6 +65,10 @@ refuse lobby "entering tutorial"
 decode | awk 'BEGIN {n = 0} /^normalLevelDatas:/ && n++ == 0 {print "normalLevelDatas: 10"; next} {print}' |
   "$protoc" --encode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" >"$work/PrefileData.new" &&
   mv "$work/PrefileData.new" "$work/game/PrefileData" || fail "the progress record could not be edited"
+# The lobby's own lessons are another run's subject (tutorial_lobby): this player has been through them.
+. "$here/lessons_done.sh"
+lessons_done "$protoc" "$protos" "$work/game/PrefileData" 3 4 5 6 7 8 9 10 11 12 13 14 15 19 ||
+  fail "the record could not be marked as through the lobby's lessons"
 play skill --autoplay --input-script "$here/tutorial_skill.input" --data-dir "$work/game" --service "$url"
 expect skill "autoplay: pressed LevelStartButton"
 expect skill "autoplay: pressed closebtn"
