@@ -14,16 +14,7 @@ mkdir -p "$work"
 
 start_service "$service" "$work"
 url="http://127.0.0.1:$port"
-decode() { "$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/game/PrefileData"; }
-step_states() {
-  decode | awk -v step="$1" '/^tutorialStepStates \{/ {inside = 1; key = ""; next}
-    inside && /key:/ {key = $2} inside && /value:/ {if (key == step) print $2} inside && /\}/ {inside = 0}'
-}
-done_once() {  # done_once NAME STEP
-  local states
-  states=$(step_states "$2" | tr '\n' ' ')
-  [ "$states" = "1 " ] || fail "$1: step $2 is stored as '$states', not done once"
-}
+. "$(dirname "$0")/tutorial_steps.sh"
 not_done() {  # not_done NAME STEP
   [ "$(step_states "$2" | tr -d '\n')" != "1" ] || fail "$1: step $2 is stored done too early"
 }
@@ -47,17 +38,8 @@ edit '/^itemID: / {next} /^weaponPlus \{/ {skip = 1} skip {if ($0 ~ /^\}/) skip 
   print "itemID: 902"
   print "equipList { itemPlantformID: 40001 ID: 901 equip { Level: 0 Quality: 0 EquipPos: 0 } }"
   print "weaponPlus { itemPlantformID: 180067 weaponPlus { count: 5 } }" }'
-ASAN_OPTIONS=detect_leaks=0 "$game" --headless --frames 60000 --data-dir "$work/game" --service "$url" \
-  --input-script "$inputs/tutorial_lobby_equip.input" >"$work/killed.log" 2>&1 &
-pid=$!
-for _ in $(seq 900); do
-  grep -qF "input script: clicked EquipButton" "$work/killed.log" && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-sleep 3
-kill -KILL "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+kill_once killed "input script: clicked EquipButton" 900 3 --data-dir "$work/game" --service "$url" \
+  --input-script "$inputs/tutorial_lobby_equip.input"
 expect killed "input script: clicked EquipButton"
 done_once killed 3
 not_done killed 4

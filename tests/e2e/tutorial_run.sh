@@ -16,30 +16,10 @@ here=$(dirname "$0")
 
 start_service "$service" "$work"
 url="http://127.0.0.1:$port"
-decode() { "$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/game/PrefileData"; }
-# step_states STEP: every stored state of that tutorial step, one a line.
-step_states() {
-  decode | awk -v step="$1" '/^tutorialStepStates \{/ {inside = 1; key = ""; next}
-    inside && /key:/ {key = $2} inside && /value:/ {if (key == step) print $2} inside && /\}/ {inside = 0}'
-}
-done_once() {  # done_once NAME STEP
-  local states
-  states=$(step_states "$2" | tr '\n' ' ')
-  [ "$states" = "1 " ] || fail "$1: step $2 is stored as '$states', not done once"
-}
+. "$here/tutorial_steps.sh"
 
 # 1. A new player, killed while the joystick lesson holds the run still.
-ASAN_OPTIONS=detect_leaks=0 "$game" --headless --frames 60000 --data-dir "$work/game" --service "$url" \
-  --input-script "$stop" >"$work/killed.log" 2>&1 &
-pid=$!
-for _ in $(seq 600); do
-  grep -qF "input script: clicked reel1" "$work/killed.log" && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-sleep 2
-kill -KILL "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
+kill_once killed "input script: clicked reel1" 600 2 --data-dir "$work/game" --service "$url" --input-script "$stop"
 expect killed "start: entering tutorial"
 expect killed "start tutorial:Move"
 expect killed "input script: clicked reel1"
