@@ -4,6 +4,7 @@
 
 #include "data/iap/Channel.h"
 #include "data/iap/IapManager.h"
+#include "data/transactions/JsonInt.h"
 #include "engine/log/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpDate.h"
@@ -15,24 +16,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// An integer written as a number or as a text of digits; none for anything else.
-std::optional<int> ReadInt(const Json& value) {
-    if (value.is_number_integer()) {
-        long long v = value.get<long long>();
-        if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-        return static_cast<int>(v);
-    }
-    if (!value.is_string()) return std::nullopt;
-    const std::string& s = value.get_ref<const std::string&>();
-    size_t used = 0;
-    try {
-        long long v = std::stoll(s, &used);
-        if (used != s.size() || v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-        return static_cast<int>(v);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
 
 // A string value as it is; any other value as its JSON text; empty when absent or null.
 std::string ReadText(const Json& object, const char* key) {
@@ -76,8 +59,8 @@ AccountAnswer AccountAction::Read(const std::string& body, const std::string* da
     Json doc = Json::parse(body, nullptr, false);
     if (!doc.is_object()) return answer;
     answer.read = true;
-    if (auto it = doc.find("ec"); it != doc.end()) answer.ec = ReadInt(*it);
-    if (auto it = doc.find("type"); it != doc.end()) answer.type = ReadInt(*it).value_or(0);
+    if (auto it = doc.find("ec"); it != doc.end()) answer.ec = JsonInt(*it);
+    if (auto it = doc.find("type"); it != doc.end()) answer.type = JsonInt(*it).value_or(0);
     answer.account = ReadText(doc, "account");
     answer.pd = ReadText(doc, "pd");
     answer.downloadurl = ReadText(doc, "downloadurl");

@@ -19,6 +19,7 @@
 #include "data/record/ItemDataConfig.h"
 #include "data/record/PrefileData.h"
 #include "data/texts/TextData.h"
+#include "data/transactions/JsonInt.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
@@ -68,20 +69,7 @@ std::optional<DateTime> ParseUtcText(const std::string& text) {
 // A JSON integer, or a text holding only a decimal integer; 0 otherwise.
 int IntOf(const Json& doc, const char* key) {
     auto it = doc.find(key);
-    if (it == doc.end()) return 0;
-    if (it->is_number_integer()) {
-        long long v = it->get<long long>();
-        return v < INT32_MIN || v > INT32_MAX ? 0 : static_cast<int>(v);
-    }
-    if (!it->is_string()) return 0;
-    const std::string& s = it->get_ref<const std::string&>();
-    try {
-        size_t used = 0;
-        long long v = std::stoll(s, &used);
-        return used != s.size() || v < INT32_MIN || v > INT32_MAX ? 0 : static_cast<int>(v);
-    } catch (const std::exception&) {
-        return 0;
-    }
+    return it == doc.end() ? 0 : JsonInt(*it).value_or(0);
 }
 
 std::string TextOf(const Json& doc, const char* key) {
