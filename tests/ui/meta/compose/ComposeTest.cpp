@@ -13,9 +13,9 @@
 #include "data/record/DataRandom.h"
 #include "data/record/ItemDataConfig.h"
 #include "data/record/TutorialRunning.h"
-#include "data/transactions/VideoBridge.h"
 #include "engine/platform/Files.h"
 #include "tests/ParseText.h"
+#include "tests/ui/framework/FakeVideos.h"
 #include "tests/ui/framework/TapButton.h"
 #include "tests/ui/framework/UiFixture.h"
 #include "engine/ui/Button.h"
@@ -49,21 +49,6 @@ equipPlusMaxLevels: [10, 20, 30, 40, 50, 60]
 
 constexpr int kWeapon = 40001, kWing = 50001, kLowHead = 60001, kHead = 60002;
 
-// A video service whose answer the test gives.
-class Videos : public VideoBridge {
-public:
-    bool available = false;
-    std::weak_ptr<DataAction> waiting;
-    bool HasVedio() override { return available; }
-    int PlayVedio(std::weak_ptr<DataAction> action) override {
-        waiting = std::move(action);
-        return 1;
-    }
-    void Forget(int) override {}
-    void Answer(int state) {
-        if (auto a = waiting.lock()) a->SetVedioState(state);
-    }
-};
 
 rec::Item Piece(int itemid, int quality, int level = 0, int pos = 0, int id = 0) {
     rec::Item p;
@@ -139,7 +124,7 @@ public:
         return d;
     }
 
-    Videos videos;
+    FakeVideos videos{false};  // a test makes a video ready when it needs one
 };
 
 TEST_F(ComposeTest, RatesAndGridSizesFollowTheirTables) {

@@ -5,9 +5,9 @@
 
 #include "ItemDataConfig.pb.h"
 #include "data/record/ItemDataConfig.h"
-#include "data/transactions/VideoBridge.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Toggle.h"
+#include "tests/ui/framework/FakeVideos.h"
 #include "tests/ui/meta/lobby/LobbyFixture.h"
 #include "ui/framework/UIItemBox.h"
 #include "ui/meta/rewards/RewardScreens.h"
@@ -63,21 +63,6 @@ ItemList Golds(int n) {
     return list;
 }
 
-// Videos answered by the test.
-class Videos : public VideoBridge {
-public:
-    bool HasVedio() override { return available; }
-    int PlayVedio(std::weak_ptr<DataAction> action) override {
-        pending = std::move(action);
-        return 1;
-    }
-    void Forget(int) override {}
-    void Answer(int state) {
-        if (auto a = pending.lock()) a->SetVedioState(state);
-    }
-    bool available = true;
-    std::weak_ptr<DataAction> pending;
-};
 
 class RewardsTest : public LobbyFixture {
 public:
@@ -112,7 +97,7 @@ public:
     static int FlyIns() { return static_cast<int>(FlyInList().size()); }
     static UIRewardAnimation* FlyIn() { return FlyIns() ? FlyInList().back() : nullptr; }
 
-    Videos videos;
+    FakeVideos videos;
 };
 
 // How many icon copies and cells fly, by what the reward holds.

@@ -1,6 +1,6 @@
 #pragma once
-// A video bridge that the run-screen tests answer: it keeps the latest request and sets its
-// outcome when told.
+// A video bridge that the screen tests answer: it says whether a video is ready, keeps the latest
+// request and sets its outcome when told.
 #include <memory>
 
 #include "data/transactions/DataAction.h"
@@ -10,7 +10,8 @@ namespace game::test {
 
 class FakeVideos : public VideoBridge {
 public:
-    bool HasVedio() override { return true; }
+    explicit FakeVideos(bool ready = true) : available(ready) {}
+    bool HasVedio() override { return available; }
     int PlayVedio(std::weak_ptr<DataAction> action) override {
         pending = std::move(action);
         return ++count;
@@ -19,6 +20,7 @@ public:
     void Answer(int state) {
         if (auto a = pending.lock()) a->SetVedioState(state);
     }
+    bool available = true;
     std::weak_ptr<DataAction> pending;
     int count = 0;
 };
