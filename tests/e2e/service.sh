@@ -1,6 +1,8 @@
 # Shared by the end-to-end scripts that need the account service: sourced, not run.
 # start_service SERVICE WORK_DIR sets $port to where the real local service listens (a free
 # loopback port, its database and log in WORK_DIR); stop_service ends it; both are safe to repeat.
+# later_service SERVICE WORK_DIR SECONDS restarts it on the same port and database with its clock
+# SECONDS ahead, as if that much time had passed between two sessions.
 # play NAME ARGS... runs the game headless into WORK_DIR/NAME.log and fails on a non-zero exit;
 # expect NAME TEXT and refuse NAME TEXT check that log.
 
@@ -28,6 +30,20 @@ start_service() {
   done
   cat "$work/service.log"
   fail "the account service did not start"
+}
+
+later_service() {
+  local service=$1 work=$2 seconds=$3
+  stop_service
+  "$service" --port "$port" --db "$work/accounts.db" --clock-offset "$seconds" >"$work/service-later.log" 2>&1 &
+  service_pid=$!
+  for _ in $(seq 100); do
+    grep -q "listening" "$work/service-later.log" && return 0
+    kill -0 "$service_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$work/service-later.log"
+  fail "the account service did not start again"
 }
 
 play() {

@@ -51,10 +51,7 @@ levels=$(record talentLevels | awk '{s+=$1} END {print s}')
 [ "$(dispatch state)" = 1 ] || fail "dispatch task 1 is not running (state $(dispatch state))"
 gold=$(record gold)
 
-stop_service
-"$service" --port "$port" --db "$work/accounts.db" --clock-offset 7200 >"$work/service-later.log" 2>&1 &
-service_pid=$!
-for _ in $(seq 100); do grep -q "listening" "$work/service-later.log" && break; sleep 0.1; done
+later_service "$service" "$work" 7200
 play round2 --data-dir "$work/game" --service "$url" --input-script "$round2"
 expect round2 "input script: clicked DispatchRewardButton1"
 [ "$(dispatch rewardCount)" = 1 ] || fail "dispatch task 1 collected $(dispatch rewardCount) times, not once"

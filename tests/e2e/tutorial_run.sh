@@ -45,7 +45,7 @@ refuse lobby "entering tutorial"
 decode | awk 'BEGIN {n = 0} /^normalLevelDatas:/ && n++ == 0 {print "normalLevelDatas: 10"; next} {print}' |
   "$protoc" --encode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" >"$work/PrefileData.new" &&
   mv "$work/PrefileData.new" "$work/game/PrefileData" || fail "the progress record could not be edited"
-# The lobby's own lessons are another run's subject (tutorial_lobby): this player has been through them.
+# The lobby's own lessons are another run's subject (tutorial_whole): this player has been through them.
 . "$here/lessons_done.sh"
 lessons_done "$protoc" "$protos" "$work/game/PrefileData" 3 4 5 6 7 8 9 10 11 12 13 14 15 19 ||
   fail "the record could not be marked as through the lobby's lessons"

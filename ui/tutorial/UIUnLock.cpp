@@ -1,8 +1,11 @@
 #include "ui/tutorial/UIUnLock.h"
 
+#include <string>
+
 #include "combat/actors/EnergyAttribute.h"
 #include "core/GameMain.h"
 #include "data/record/PrefileData.h"
+#include "data/record/TutorialStep.h"
 #include "data/texts/TextData.h"
 #include "engine/log/Log.h"
 #include "ui/framework/UIAddEvent.h"
@@ -70,6 +73,7 @@ UIUnLockItem* UIUnLock::Entry(UnLockType type) const {
 void UIUnLock::SetUnLockInfo(const std::vector<UnLockType>& lists) {
     unlocklists = lists;
     PrefileData* record = PrefileData::IsLoaded() ? PrefileData::GetIns() : nullptr;
+    std::string announced;
     for (UnLockType type : lists) {
         const TutorialStep step = UnLockStep(type);
         if (step == TutorialStep::Null) {
@@ -77,6 +81,7 @@ void UIUnLock::SetUnLockInfo(const std::vector<UnLockType>& lists) {
             continue;
         }
         if (record) record->SetTutorialStepState(step, 1, true);
+        announced += " " + TutorialStepName(step);
         UIUnLockItem* entry = Entry(type);
         if (!entry) continue;
         if (type == UnLockType::Energy) {
@@ -85,6 +90,7 @@ void UIUnLock::SetUnLockInfo(const std::vector<UnLockType>& lists) {
         }
         entry->gameObject().SetActive(true);
     }
+    if (!announced.empty()) engine::Log("unlock: announced" + announced);
 }
 
 void UIUnLock::CloseUI() {

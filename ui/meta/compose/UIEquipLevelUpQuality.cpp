@@ -183,6 +183,8 @@ void UIEquipLevelUpQuality::SetBackPack() {
     while (parking && static_cast<int>(m_unequipboxlist.size()) < n) {
         UIItemBoxEquip* cell = MakeCell(parking->transform());
         if (!cell) break;
+        // Named by grid place, as the backpack's cells are, so scripted play can tap them.
+        cell->gameObject().SetName("ComposeCell" + std::to_string(m_unequipboxlist.size()));
         m_unequipboxlist.emplace_back(cell);
     }
     for (int i = 0; i < static_cast<int>(m_unequipboxlist.size()); ++i) {

@@ -7,7 +7,7 @@ namespace game {
 
 rec::Item* EquipCell::Piece() const {
     const UIItemBoxEquip* cell = gameObject().GetComponent<UIItemBoxEquip>();
-    return cell && cell->m_equip.id() ? ItemConfig::GetIns().GetEquipByID(cell->m_equip.id()) : nullptr;
+    return cell && cell->m_equip.has_id() ? ItemConfig::GetIns().GetEquipByID(cell->m_equip.id()) : nullptr;
 }
 
 }  // namespace game

@@ -315,7 +315,7 @@ void UIActorBoard::ShowAttributes() {
 }
 
 rec::Item* UIActorBoard::PieceOf(const UIItemBoxEquip& cell) {
-    return cell.m_equip.id() ? ItemConfig::GetIns().GetEquipByID(cell.m_equip.id()) : nullptr;
+    return cell.m_equip.has_id() ? ItemConfig::GetIns().GetEquipByID(cell.m_equip.id()) : nullptr;
 }
 
 void UIActorBoard::SetUpQualityRedPoint() {

@@ -63,7 +63,7 @@ void UIEquipInfo::Awake() {
     m_equipplusanimation = gameObject().GetComponent<UIEquipPlusAnimation>();
 }
 
-rec::Item* UIEquipInfo::Piece() const { return m_pieceId ? ItemConfig::GetIns().GetEquipByID(m_pieceId) : nullptr; }
+rec::Item* UIEquipInfo::Piece() const { return m_pieceId ? ItemConfig::GetIns().GetEquipByID(*m_pieceId) : nullptr; }
 
 const rec::ItemData* UIEquipInfo::Data() const {
     const rec::Item* piece = Piece();
@@ -80,7 +80,7 @@ engine::Ref<UIItemBox> UIEquipInfo::MakeCost() {
 }
 
 void UIEquipInfo::SetInfo(const rec::Item& equip) {
-    m_pieceId = equip.id();
+    m_pieceId = equip.has_id() ? std::optional<int>(equip.id()) : std::nullopt;
     for (const auto& row : m_attlist)
         if (engine::Text* t = row.Get()) engine::World::Get().Destroy(&t->gameObject());
     m_attlist.clear();

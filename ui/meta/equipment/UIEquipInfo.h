@@ -2,6 +2,7 @@
 // The popup of one owned equipment piece: name, description, level line, attributes, the cost of
 // the next level, and the buttons to put it on or take it off and to raise its level. Opened by
 // a piece cell of the equipment page, which hands over the piece and itself (the page object).
+#include <optional>
 #include <vector>
 
 #include "Item.pb.h"
@@ -70,7 +71,8 @@ private:
     const rec::ItemData* Data() const;
     engine::Ref<UIItemBox> MakeCost();
 
-    int m_pieceId = 0;
+    // The shown piece; ids start at 0, so "none" cannot be told by the value.
+    std::optional<int> m_pieceId;
     UITemplate m_box, m_itembox;
     engine::Ref<UIItemBoxEquip> m_equipbox;
     engine::Ref<UIItemBox> m_materialitemplus, m_materialitemgold;

@@ -58,7 +58,8 @@ public:
         rec::PrefileData& d = record->Data();
         rec::Item* p = d.add_equiplist();
         p->set_itemplantformid(itemid);
-        p->set_id(d.itemid() + 1);
+        // Numbered as looting numbers them: a record's first piece has id 0.
+        p->set_id(d.itemid());
         d.set_itemid(d.itemid() + 1);
         p->mutable_equip()->set_quality(quality);
         p->mutable_equip()->set_level(level);
