@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/platform/Files.h"
 #include "level/flow/LevelFlowHooks.h"
 #include "tests/ui/meta/tasks/BoardsFixture.h"
@@ -16,6 +17,7 @@
 #include "ui/meta/compose/ComposeScreens.h"
 #include "ui/meta/equipment/EquipmentScreens.h"
 #include "ui/meta/lobby/LobbyTutorialHooks.h"
+#include "ui/meta/lobby/UIPageBtn.h"
 #include "ui/start/StartScreens.h"
 #include "ui/tutorial/AutoTutorialTrigger.h"
 #include "ui/tutorial/TuTorialConfig.h"
@@ -78,6 +80,9 @@ public:
         const engine::Vector2 at = engine::RectTransform::Of(panel->gameObject()).anchoredPosition();
         return at.x != panel->hidepos.x || at.y != panel->hidepos.y;
     }
+    static UIPageBtn& PageButton(int page) { return *UIMain::Current()->ScrollPage->pagebtns[static_cast<size_t>(page)]; }
+    static engine::RectTransform& PageIcon(int page) { return engine::RectTransform::Of(PageButton(page).icon->gameObject()); }
+    static int Page() { return UIMain::Current()->ScrollPage->GetCurrPageIndex(); }
     static bool LobbyIdle() { return UIMain::Current() && UIManager::Ins->GetPushUICount() == 0 && TopIs<UIMain>(); }
     template <class T>
     static bool TopIs() {
@@ -101,6 +106,8 @@ public:
         EXPECT_FALSE(Veiled());
         EXPECT_FALSE(HintShown());
     }
+
+    engine::LogCapture quiet;  // the lobby's texts and pictures are not in the test's folders
 
 private:
     LevelFlowHooks m_levelHooks;

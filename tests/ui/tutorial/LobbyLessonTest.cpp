@@ -12,7 +12,8 @@
 #include "ui/meta/compose/UIEquipLevelUpQuality.h"
 #include "ui/meta/compose/UIQualityUpSuccess.h"
 #include "ui/meta/dispatch/UIDispatchTaskBoard.h"
-#include "ui/meta/lobby/UIPageBtn.h"
+#include "ui/meta/talent/UITalentBoard.h"
+#include "ui/meta/talent/UITalentInfo.h"
 #include "ui/meta/tasks/UIMissionBoard.h"
 
 namespace game::test {
@@ -32,7 +33,6 @@ public:
         return obj ? obj->GetComponent<AutoTutorialTrigger>() : nullptr;
     }
     static TutorialStep RunningStep() { return Running() ? Running()->tstep : TutorialStep::Null; }
-    static int Page() { return UIMain::Current()->ScrollPage->GetCurrPageIndex(); }
     // Taps where the lesson points and waits for it to point at its next target.
     static void TapAndFollow(float seconds = 3) {
         TapPointed();
@@ -76,7 +76,7 @@ TEST_F(LobbyLessonTest, TheTaskLessonGivesUpWithoutStoringItsStepOnABoardThatSta
             Run(1);
         } else {
             ASSERT_TRUE(RunUntil(Lit, 2));
-            EXPECT_TRUE(HoleOver(engine::RectTransform::Find(UIMain::Current()->ScrollPage->pagebtns[3]->icon->gameObject())));
+            EXPECT_TRUE(HoleOver(&PageIcon(ScrollPage::Tasks)));
             TapPointed();
             ASSERT_TRUE(RunUntil([] { return Page() == ScrollPage::Tasks; }, 3));
             Run(0.5f);
@@ -148,6 +148,43 @@ TEST_F(LobbyLessonTest, TheComposeLessonEndsOnTheResultScreenWithItsPiecesForgot
     for (const rec::Item& p : saved->equiplist())
         kept += std::count(given.begin(), given.end(), p.id());
     EXPECT_EQ(kept, 1);
+}
+
+TEST_F(LobbyLessonTest, TheRuneLessonPointsAtTheTalentPageButtonOnlyOffThatPageThenAtTheTalentCell) {
+    SetSteps({TutorialStep::Task, TutorialStep::EquipCompose}, 1);
+    struct Case {
+        const char* name;
+        int page;              // where the lobby stands when the lesson starts
+        float firstPointAfter;  // seconds until the lesson first points
+        bool atPageButton;     // first at the talent page's button, else at once at the talent cell
+    } cases[] = {
+        {"on the talent page", ScrollPage::Talent, 0.5f + 0.6f, false},
+        {"on the level page", ScrollPage::Level, 0.5f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rec().set_talentlevels(0, 0);
+        Lobby();
+        ASSERT_EQ(Lesson(), nullptr);
+        if (Page() != c.page) Tap(engine::RectTransform::Of(PageButton(c.page).gameObject()));
+        ASSERT_TRUE(RunUntil([&c] { return Page() == c.page; }, 3));
+        Run(0.5f);
+        Rec().set_talentlevels(0, 4);  // its first rune opens at level 3
+        TuTorialConfig::GetIns().NeedChooseRuneTutorial();  // as the next lobby start would
+        ASSERT_EQ(RunningStep(), TutorialStep::ChooseRune);
+        int frames = 0;
+        for (; !Lit() && frames < 120; ++frames) Frame();
+        EXPECT_NEAR(static_cast<float>(frames) / 60, c.firstPointAfter, 0.05f);
+        if (c.atPageButton) {
+            EXPECT_TRUE(HoleOver(&PageIcon(ScrollPage::Talent)));
+            TapAndFollow();
+        }
+        UITalentBoard* board = UIMain::Current()->ScrollPage->uipagelist[ScrollPage::Talent]->GetComponent<UITalentBoard>();
+        ASSERT_NE(board, nullptr);
+        EXPECT_TRUE(HoleOver(board->GetTutorialRectTransform()));
+        TapAndFollow();  // the talent opens with its runes
+        EXPECT_TRUE(TopIs<UITalentInfo>());
+    }
 }
 
 }  // namespace

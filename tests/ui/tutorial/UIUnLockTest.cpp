@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/Log.h"
 #include "tests/ui/tutorial/LessonLobbyFixture.h"
-#include "ui/meta/lobby/UIPageBtn.h"
 #include "ui/tutorial/UIUnLock.h"
 #include "ui/tutorial/UIUnLockAnimation.h"
 #include "ui/tutorial/UIUnLockItem.h"
@@ -50,7 +48,6 @@ public:
             default: return -1;
         }
     }
-    static UIPageBtn& PageButton(int page) { return *UIMain::Current()->ScrollPage->pagebtns[static_cast<size_t>(page)]; }
     static bool PageLocked(int page) { return PageButton(page).lockobj->activeSelf(); }
     static engine::RectTransform& CloseButton() {
         for (engine::Button* b : UIManager::Ins->uipara->GetComponentsInChildren<engine::Button>())
@@ -141,8 +138,11 @@ TEST_F(UIUnLockTest, TheLobbyStartAnnouncesOnlyNewFeaturesAndItsCloseGivesTheLob
             EXPECT_TRUE(TopIs<UIUnLockAnimation>());  // the icons are on their way
             Run(0.5f);
             EXPECT_TRUE(LobbyIdle());  // landed: the flight screen has gone
-            for (UnLockType t : c.announced)
-                if (const int page = PageOf(t); page >= 0) EXPECT_FALSE(PageLocked(page)) << page;
+            for (UnLockType t : c.announced) {
+                if (const int page = PageOf(t); page >= 0) {
+                    EXPECT_FALSE(PageLocked(page)) << page;
+                }
+            }
         }
         engine::SceneObject* lesson = Lesson();
         EXPECT_EQ(lesson ? lesson->GetComponent<AutoTutorialTrigger>()->tstep : TutorialStep::Null, c.lessonAfter);
