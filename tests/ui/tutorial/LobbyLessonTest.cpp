@@ -1,5 +1,6 @@
 // The lobby lessons as a player meets them, started by the lobby itself and followed by tapping
-// where they point: the task lesson's ways of giving up, and the end of the compose lesson.
+// where they point: the task lesson's ways of giving up, the end of the compose lesson, and where
+// the rune lesson first points.
 #include <algorithm>
 #include <cmath>
 #include <optional>
