@@ -118,10 +118,6 @@ engine::Task WaitUnlock(TutorialStep step) {
     while (!StepIs(step, 1)) co_await NextFrame();
 }
 
-engine::Task WaitLobbyIdle() {
-    while (!LobbyIdle()) co_await NextFrame();
-}
-
 engine::Task WaitPage(int page) {
     while (Page() != page) co_await NextFrame();
 }
@@ -131,12 +127,13 @@ engine::Task WaitTop() {
     while (!S::Top<Screen>()) co_await NextFrame();
 }
 
-// The common opening: under the veil while the lobby settles and the feature is announced.
-engine::Task Opening(float seconds, TutorialStep unlock) {
+// The common opening: under the veil while the lobby settles and the feature is announced. The
+// wait for the idle lobby also ends as soon as stopWhen holds (a lesson that gives up then).
+engine::Task Opening(float seconds, TutorialStep unlock, std::function<bool()> stopWhen = {}) {
     S::VeilOn();
     co_await WaitRealSeconds(seconds);
     if (unlock != TutorialStep::Null) co_await WaitUnlock(unlock);
-    co_await WaitLobbyIdle();
+    while (!LobbyIdle() && !(stopWhen && stopWhen())) co_await NextFrame();
 }
 
 // Clears the highlight and the flag and removes the carrier; the caller returns right after.
@@ -288,7 +285,12 @@ engine::Task LobbyLessons::Task(Trigger self) {
         S::HideHint();
         Finish(self);
     };
-    co_await Opening(1, TutorialStep::UnLockTask);
+    // A message box over the lobby ends the lesson before it points, too.
+    co_await Opening(1, TutorialStep::UnLockTask, promptOnTop);
+    if (promptOnTop()) {
+        giveUp();
+        co_return;
+    }
     S::VeilOff();
     co_await PointAtPage(ScrollPage::Tasks);
     co_await WaitPage(ScrollPage::Tasks);
