@@ -377,9 +377,12 @@ engine::Task LobbyLessons::EquipCompose(Trigger self) {
         }
     }
     co_await MoveOn(0.5f);
+    // The compose button wakes only once the last chosen piece has landed in its slot; the hand
+    // waits for that, so the first tap on it is not lost.
     co_await PointWhenThere([] {
         UIEquipLevelUpQuality* screen = S::Top<UIEquipLevelUpQuality>();
-        return screen ? RectOf(screen->upbtn.Get()) : nullptr;
+        engine::Button* up = screen ? screen->upbtn.Get() : nullptr;
+        return up && up->enabled() && up->interactable() ? RectOf(up) : nullptr;
     });
     // A failed compose ends the lesson as a successful one does, so the player is not kept under
     // the mask with nothing left to compose.

@@ -12,7 +12,7 @@
 #include "engine/platform/Files.h"
 #include "level/flow/LevelFlowHooks.h"
 #include "tests/ui/meta/tasks/BoardsFixture.h"
-#include "tests/ui/tutorial/ScreenTaps.h"
+#include "tests/ui/framework/ScreenTaps.h"
 #include "ui/framework/UITextInfo.h"
 #include "ui/meta/compose/ComposeScreens.h"
 #include "ui/meta/equipment/EquipmentScreens.h"

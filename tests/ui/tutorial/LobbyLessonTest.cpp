@@ -134,7 +134,7 @@ TEST_F(LobbyLessonTest, TheComposeLessonEndsOnTheResultScreenWithItsPiecesForgot
     EXPECT_TRUE(HoleOver(engine::RectTransform::Find(TutorialSteps::Top<UIEquipLevelUpQuality>()->upbtn->gameObject())));
     EXPECT_EQ(SavedState(TutorialStep::EquipCompose), 0);
 
-    Run(0.6f);  // the last piece lands first: its flying copy passes over the compose button
+    // Tapped at once: the last piece's flying copy, still passing over the button, lets it through.
     TapPointed();
     RunUntilSettled();
     ASSERT_TRUE(TopIs<UIQualityUpSuccess>());

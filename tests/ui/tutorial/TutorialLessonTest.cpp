@@ -7,7 +7,7 @@
 #include "engine/object/Scene.h"
 #include "engine/object/World.h"
 #include "tests/ui/framework/UiFixture.h"
-#include "tests/ui/tutorial/ScreenTaps.h"
+#include "tests/ui/framework/ScreenTaps.h"
 #include "ui/run/BuffDataConfig.h"
 #include "ui/run/BuffScreens.h"
 #include "ui/run/RegisterHudScreens.h"

@@ -4,7 +4,7 @@
 #include "engine/app/Time.h"
 #include "engine/ui/Button.h"
 #include "tests/ui/framework/UiFixture.h"
-#include "tests/ui/tutorial/ScreenTaps.h"
+#include "tests/ui/framework/ScreenTaps.h"
 #include "ui/framework/UIScreenTemplate.h"
 #include "ui/tutorial/TutorialTemplates.h"
 #include "ui/tutorial/UIHandShow.h"

@@ -4,6 +4,7 @@
 #include "engine/task/Tasks.h"
 #include "engine/task/Wait.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/framework/UIItemBoxEquip.h"
 #include "ui/meta/compose/UIEquipLevelUpQuality.h"
 
@@ -25,6 +26,8 @@ void UIEquipUpQualityAnimation::PlayChooseMoveAnimation(UIItemBoxEquip& cell, UI
         flying->CloseBtn();
         flying->CloseBtnAnimation();
         copy->transform().SetPosition(cell.transform().position());
+        // Only a picture in flight: taps go through it to the buttons it passes over.
+        copy->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
         copy->SetActive(false);
     }
     m_dopos = target.transform().position();

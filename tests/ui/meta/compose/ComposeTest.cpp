@@ -16,6 +16,7 @@
 #include "engine/platform/Files.h"
 #include "tests/ParseText.h"
 #include "tests/ui/framework/FakeVideos.h"
+#include "tests/ui/framework/ScreenTaps.h"
 #include "tests/ui/framework/TapButton.h"
 #include "tests/ui/framework/UiFixture.h"
 #include "engine/ui/Button.h"
@@ -27,6 +28,7 @@
 #include "ui/meta/rewards/UIAttDataDes.h"
 #include "ui/meta/rewards/UIShowReward.h"
 #include "ui/meta/compose/UIEquipLevelUpQuality.h"
+#include "ui/meta/compose/UIEquipUpQualityAnimation.h"
 #include "ui/meta/compose/UIEquipUpQualityTip.h"
 #include "ui/meta/compose/UIQualityUpAnimation.h"
 #include "ui/meta/compose/UIQualityUpSuccess.h"
@@ -300,6 +302,23 @@ TEST_F(ComposeTest, APieceTakenOutBeforeItLandsNeverShowsInItsSlot) {
     Run(1.0f);
     EXPECT_EQ(screen->GetChooseCount(), 1);
     EXPECT_FALSE(screen->SlotCells()[1]->gameObject().activeSelf());
+}
+
+TEST_F(ComposeTest, AChosenPieceFlyingToItsSlotLetsTapsThroughToWhatItPassesOver) {
+    const int main = Own(kHead, 1);
+    const int second = Own(kHead, 1);
+    UIEquipLevelUpQuality* screen = OpenCompose();
+    Tap(*screen, main);
+    Press(*GridCell(*screen, second));
+    Run(0.5f);  // mid-flight
+    engine::Transform& flights = screen->gameObject().GetComponent<UIEquipUpQualityAnimation>()->animationcontent->transform();
+    ASSERT_GT(flights.childCount(), 0);
+    engine::SceneObject& copy = flights.GetChild(flights.childCount() - 1)->gameObject();
+    ASSERT_TRUE(copy.activeInHierarchy());
+    const engine::RectTransform& at = engine::RectTransform::Of(copy);
+    for (const engine::RaycastResult& hit : engine::EventSystem::Get().RaycastAll(CentreOf(at)))
+        for (const engine::Transform* t = &hit.gameObject->transform(); t; t = t->parent())
+            EXPECT_NE(&t->gameObject(), &copy) << "the flying copy took the tap";
 }
 
 TEST_F(ComposeTest, ThreePiecesComposeIntoAHigherQualityThatIsSaved) {
