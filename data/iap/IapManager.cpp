@@ -50,7 +50,7 @@ std::string UtcText(DateTime t) {
     std::time_t s = static_cast<std::time_t>(t.UnixSeconds());
     std::tm tm{};
     gmtime_r(&s, &tm);
-    char buf[32];
+    char buf[80];  // room for any int in every field, so the compiler can see nothing is cut
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
                   tm.tm_hour, tm.tm_min, tm.tm_sec);
     return buf;
