@@ -16,7 +16,7 @@ namespace game {
 class ShopUi {
 public:
     static std::string Text(int id);
-    // The text with "%s" and then "%a" replaced.
+    // The text with "%s" replaced by left and "%a" by max.
     static std::string Left(int id, int left, int max);
     static void Toast(int id);
     // Opens the reward popup (Push) over the current screen for the items.
