@@ -40,15 +40,13 @@ const rec::ItemData* ShopUi::CurrencyOf(const rec::ItemData* cost) {
     return ItemDataConfig::GetIns().GetItemData(cost->costitemdata().itemdataid(), rec::ItemData::kCurrencyData);
 }
 
-bool ShopUi::ShowShopResult(DataAction& done) {
+void ShopUi::ShowShopResult(DataAction& done) {
     auto* action = dynamic_cast<ShopItemAction*>(&done);
-    if (!action || !action->reslt) return false;
-    if (!action->isSuccess) {
+    if (!action || !action->reslt) return;
+    if (action->isSuccess)
+        ShowReward(action->itemlist);
+    else
         Toast(ShopTexts::kNoGems);
-        return false;
-    }
-    ShowReward(action->itemlist);
-    return true;
 }
 
 void ShopUi::SetRefresh(bool on) {

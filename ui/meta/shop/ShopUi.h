@@ -28,8 +28,7 @@ public:
     static const rec::ItemData* CostRecord(int itemid, const rec::ItemData* kept);
     static const rec::ItemData* CurrencyOf(const rec::ItemData* cost);
     // A buy tile's purchase went through: toast when it was not paid for, else the reward popup.
-    // True when something was granted.
-    static bool ShowShopResult(DataAction& done);
+    static void ShowShopResult(DataAction& done);
     // A transaction callback that reaches method on c while c lives.
     template <class T>
     static DataAction::Callback Callback(T* c, void (T::*method)(DataAction&)) {
