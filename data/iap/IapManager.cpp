@@ -158,16 +158,20 @@ void IapManager::LoadRequests() {
         m_requests.emplace(id, std::move(req));
     }
     if (changed) SaveRequests();
-    const bool simulated = IapPlatform::Get().GetMode() == IapPlatform::Mode::Simulated;
-    std::vector<std::string> confirmed;
-    for (const auto& [id, req] : m_requests) {
-        if (req.requeststate == kConfirmed)
-            confirmed.push_back(id);
-        else if (simulated)
-            engine::Tasks::Start(*this, SimulateAnswer(id));  // the simulated store confirms it again
-    }
+    if (IapPlatform::Get().GetMode() == IapPlatform::Mode::Simulated)
+        for (const auto& [id, req] : m_requests)
+            if (req.requeststate != kConfirmed)
+                engine::Tasks::Start(*this, SimulateAnswer(id));  // the simulated store confirms it again
+    GrantConfirmed();
+}
+
+void IapManager::GrantConfirmed() {
     // A grant removes its order, so the confirmed ones are collected before any is granted.
-    for (const std::string& id : confirmed) Grant(id);
+    std::vector<std::string> confirmed;
+    for (const auto& [id, req] : m_requests)
+        if (req.requeststate == kConfirmed) confirmed.push_back(id);
+    for (const std::string& id : confirmed)
+        if (m_requests.contains(id)) Grant(id);
 }
 
 bool IapManager::SaveRequests() {
@@ -363,11 +367,7 @@ bool IapManager::Grant(const std::string& orderid) {
 
 engine::Task IapManager::GrantWhenRecordLoads() {
     co_await engine::WaitUntil([] { return PrefileData::IsLoaded() && PrefileData::GetIns(); });
-    std::vector<std::string> confirmed;
-    for (const auto& [id, req] : m_requests)
-        if (req.requeststate == kConfirmed) confirmed.push_back(id);
-    for (const std::string& id : confirmed)
-        if (m_requests.contains(id)) Grant(id);
+    GrantConfirmed();
 }
 
 }  // namespace game

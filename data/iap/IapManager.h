@@ -75,6 +75,8 @@ private:
     std::string NewOrderId() const;
     // Applies a confirmed order once a progress record is loaded; true when it was settled.
     bool Grant(const std::string& orderid);
+    // Grant for every order the store confirmed.
+    void GrantConfirmed();
     engine::Task DoOrderCheck(std::string orderid);
     engine::Task SimulateAnswer(std::string orderid);
     engine::Task GrantWhenRecordLoads();

@@ -34,8 +34,8 @@ public:
     // Answers with that method to the owner's object reach handler while the owner lives.
     virtual void Listen(engine::Component& owner, const std::string& method, Handler handler) = 0;
     // The analytics of a purchase that starts and of one that was paid (price in cents).
-    virtual void StartPayTrack(float price, const std::string& item, int chanal, int vl) {}
-    virtual void PayTrack(float price, const std::string& item, int chanal, int vl) {}
+    virtual void StartPayTrack(float /*price*/, const std::string& /*item*/, int /*chanal*/, int /*vl*/) {}
+    virtual void PayTrack(float /*price*/, const std::string& /*item*/, int /*chanal*/, int /*vl*/) {}
 };
 
 }  // namespace game

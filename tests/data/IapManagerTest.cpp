@@ -252,7 +252,7 @@ TEST_F(IapManagerTest, OrdersLeftOpenByTheLastRunAreSettledOnceAtTheNextStart) {
 }
 
 TEST_F(IapManagerTest, ADamagedOrderFileIsMovedAsideAndTheStoreStartsEmpty) {
-    for (const std::string bytes : {std::string("\x0a\xff\xff", 3), std::string("\x0a\x20garbage", 9)}) {
+    for (const std::string& bytes : {std::string("\x0a\xff\xff", 3), std::string("\x0a\x20garbage", 9)}) {
         WriteBytes(IapManager::requestpath, bytes);
         engine::LogCapture log;
         Restart();

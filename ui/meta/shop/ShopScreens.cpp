@@ -1,6 +1,8 @@
 #include "ui/meta/shop/ShopScreens.h"
 
 #include "data/record/ItemDataConfig.h"
+#include "data/shop/OpenChestAction.h"
+#include "data/shop/ShopItemAction.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
@@ -38,7 +40,6 @@ constexpr Vector2 kChestTile{170, 250};
 constexpr Vector2 kCurrencyTile{220, 200};
 // The chest model lives in the reveal's model anchor, whose units are this many canvas units.
 constexpr float kModelUnit = 40;
-constexpr int kVideoGoldId = 150075;
 constexpr int kGemEnergyId = 150050;
 
 // The shop's chests, left to right: gold, gem, high and video chest.
@@ -123,7 +124,7 @@ void ChestTile(engine::Transform& row, int id, Vector2 pos, engine::Ref<RectTran
     W::NamedButton(tip, W::kMuted, W::Call(chest, &UICostChest::OnClickTiShiBtn));
     W::Caption(tip, "?", 24, W::kUsableFont);
     chest->tishipt = &W::Child(t, "tippoint", {0, -170}, {10, 10}).gameObject();
-    if (id == UICostChest::kGemChestId && gemChest) *gemChest = &rt;
+    if (id == OpenChestAction::kGemBoxId && gemChest) *gemChest = &rt;
 }
 
 // A currency tile template: a store pack or a gold offer, filled by SetInfo.
@@ -158,10 +159,10 @@ void NameTiles(RectTransform& row) {
 void VideoGoldTile(engine::Transform& row, Vector2 pos) {
     RectTransform& rt = W::Child(row, "VideoGoldTile", pos, kCurrencyTile);
     auto* item = rt.gameObject().AddComponent<UIShopItem>();
-    item->itemPlantformID = kVideoGoldId;
+    item->itemPlantformID = ShopItemAction::kVedioGoldItemId;
     item->isVideoRewardGold = true;
-    RectTransform& tap = Tile(rt.transform(), "ShopItem" + std::to_string(kVideoGoldId), {0, 0}, kCurrencyTile,
-                              W::Call(item, &UIShopItem::OnClickBuyItem));
+    RectTransform& tap = Tile(rt.transform(), "ShopItem" + std::to_string(item->itemPlantformID), {0, 0},
+                              kCurrencyTile, W::Call(item, &UIShopItem::OnClickBuyItem));
     engine::Transform& t = tap.transform();
     item->icon = &Icon(t, "icon", {0, 48}, 80);
     item->number = &W::Label(W::Child(t, "number", {0, -8}, {200, 36}), "", 30);

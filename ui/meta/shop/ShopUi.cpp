@@ -11,22 +11,11 @@
 #include "ui/meta/shop/ShopTexts.h"
 
 namespace game {
-namespace {
-
-void ReplaceFirst(std::string& s, const std::string& what, const std::string& with) {
-    size_t at = s.find(what);
-    if (at != std::string::npos) s.replace(at, what.size(), with);
-}
-
-}  // namespace
 
 std::string ShopUi::Text(int id) { return TextData::GetIns().GetText(id); }
 
 std::string ShopUi::Left(int id, int left, int max) {
-    std::string s = Text(id);
-    ReplaceFirst(s, "%s", std::to_string(left));
-    ReplaceFirst(s, "%a", std::to_string(max));
-    return s;
+    return TextData::Fill(Text(id), {{"%s", std::to_string(left)}, {"%a", std::to_string(max)}});
 }
 
 void ShopUi::Toast(int id) {
@@ -51,15 +40,13 @@ const rec::ItemData* ShopUi::CurrencyOf(const rec::ItemData* cost) {
     return ItemDataConfig::GetIns().GetItemData(cost->costitemdata().itemdataid(), rec::ItemData::kCurrencyData);
 }
 
-bool ShopUi::ShowShopResult(DataAction& done) {
+void ShopUi::ShowShopResult(DataAction& done) {
     auto* action = dynamic_cast<ShopItemAction*>(&done);
-    if (!action || !action->reslt) return false;
-    if (!action->isSuccess) {
+    if (!action || !action->reslt) return;
+    if (action->isSuccess)
+        ShowReward(action->itemlist);
+    else
         Toast(ShopTexts::kNoGems);
-        return false;
-    }
-    ShowReward(action->itemlist);
-    return true;
 }
 
 void ShopUi::SetRefresh(bool on) {

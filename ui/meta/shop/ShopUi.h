@@ -16,7 +16,7 @@ namespace game {
 class ShopUi {
 public:
     static std::string Text(int id);
-    // The text with "%s" and then "%a" replaced.
+    // The text with "%s" replaced by left and "%a" by max.
     static std::string Left(int id, int left, int max);
     static void Toast(int id);
     // Opens the reward popup (Push) over the current screen for the items.
@@ -28,8 +28,7 @@ public:
     static const rec::ItemData* CostRecord(int itemid, const rec::ItemData* kept);
     static const rec::ItemData* CurrencyOf(const rec::ItemData* cost);
     // A buy tile's purchase went through: toast when it was not paid for, else the reward popup.
-    // True when something was granted.
-    static bool ShowShopResult(DataAction& done);
+    static void ShowShopResult(DataAction& done);
     // A transaction callback that reaches method on c while c lives.
     template <class T>
     static DataAction::Callback Callback(T* c, void (T::*method)(DataAction&)) {

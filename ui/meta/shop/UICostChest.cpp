@@ -39,7 +39,7 @@ void UICostChest::SetBoxState() {
         const int left = std::clamp(max - (record ? record->Data().vedioboxdaynum() : 0), 0, max);
         MetaWidgets::SetText(canOpenCount, ShopUi::Left(ShopTexts::kVideoChestLeft, left, max));
         MetaWidgets::Show(dimobj, left <= 0);
-    } else if (itemPlantformID == kGemChestId || itemPlantformID == kHighChestId) {
+    } else if (itemPlantformID == OpenChestAction::kGemBoxId || itemPlantformID == OpenChestAction::kHighBoxId) {
         MetaWidgets::SetText(canOpenCount, "");
         MetaWidgets::Show(dimobj, false);
     }

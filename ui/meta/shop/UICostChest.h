@@ -15,8 +15,6 @@ namespace game {
 
 class UICostChest : public engine::Component {
 public:
-    static constexpr int kGemChestId = 130005;
-    static constexpr int kHighChestId = 130029;
     static constexpr int kVideoChestId = 130030;
 
     // --- Template ---

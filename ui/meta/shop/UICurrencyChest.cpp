@@ -10,6 +10,7 @@
 #include "core/GameMain.h"
 #include "ui/framework/UIIcons.h"
 #include "ui/framework/UIManager.h"
+#include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/shop/ShopTexts.h"
 #include "ui/meta/shop/ShopUi.h"
 
@@ -46,8 +47,8 @@ void UICurrencyChest::SetInfo(const rec::ItemData& itemdata) {
         return;
     }
     if (engine::UIImage* i = icon.Get()) i->SetSprite(UIIcons::Picture(itemdata.iconname()));
-    if (engine::Text* p = price.Get()) p->SetText(priceText);
-    if (engine::Text* n = num.Get()) n->SetText(kAmountPrefix + amount);
+    MetaWidgets::SetText(price, priceText);
+    MetaWidgets::SetText(num, kAmountPrefix + amount);
 }
 
 void UICurrencyChest::OnClickBuyCurrency() {

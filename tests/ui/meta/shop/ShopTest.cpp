@@ -12,6 +12,7 @@
 #include "data/record/LootPoor.h"
 #include "data/transactions/VideoBridge.h"
 #include "tests/ParseText.h"
+#include "tests/ui/framework/FakeVideos.h"
 #include "tests/ui/framework/TapButton.h"
 #include "tests/ui/meta/lobby/LobbyFixture.h"
 #include "ui/meta/lobby/LobbyPages.h"
@@ -57,13 +58,6 @@ public:
     void Listen(engine::Component&, const std::string&, Handler) override {}
 };
 
-class NoVideo : public VideoBridge {
-public:
-    bool HasVedio() override { return false; }
-    int PlayVedio(std::weak_ptr<DataAction>) override { return 0; }
-    void Forget(int) override {}
-};
-
 class ShopTest : public LobbyFixture {
 public:
     void SetUp() override {
@@ -104,7 +98,7 @@ public:
     static UIType Top() { return UIManager::Ins->GetTopUIRes().uitype; }
 
     SimulatedStore store;
-    NoVideo noVideo;
+    FakeVideos noVideo{false};
 };
 
 TEST_F(ShopTest, TilesShowTheTablesAndTheDaysCounts) {
