@@ -30,12 +30,6 @@ namespace {
 
 bool IsAccumulating(const rec::DispatchTaskData& data) { return data.tasktype() == rec::NoCD; }
 
-// A second tap on a button the first tap disabled does nothing.
-bool Usable(const engine::Ref<engine::Button>& button) {
-    const engine::Button* b = button.Get();
-    return b && b->interactable() && b->gameObject().activeInHierarchy();
-}
-
 void SetBarWidth(const engine::Ref<engine::RectTransform>& bar, float width) {
     if (engine::RectTransform* rt = bar.Get()) rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
 }
@@ -206,7 +200,7 @@ engine::Task UIDispatchTaskItem::RedPointRoutine() {
 
 void UIDispatchTaskItem::OnClickStartBtn() {
     rec::DispatchTask* task = GetDispatchTask();
-    if (!task || !Usable(startbtn)) return;
+    if (!task || !MetaWidgets::Usable(startbtn)) return;
     SetButton(startbtn, startcaption, false);
     if (RedPointItem* dot = m_redpointitem.Get()) dot->gameObject().SetActive(false);
     engine::Ref<UIDispatchTaskItem> self(this);
@@ -243,7 +237,7 @@ void UIDispatchTaskItem::OnStartBtn(DataAction& done) {
 
 void UIDispatchTaskItem::OnClickRewardBtn() {
     rec::DispatchTask* task = GetDispatchTask();
-    if (!task || !Usable(rewardbtn)) return;
+    if (!task || !MetaWidgets::Usable(rewardbtn)) return;
     SetButton(rewardbtn, rewardcaption, false);
     if (RedPointItem* dot = m_redpointitem.Get()) dot->gameObject().SetActive(false);
     if (UIMain* lobby = UIMain::Current()) lobby->isRefresh = false;

@@ -67,6 +67,12 @@ public:
     static void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
         if (engine::Text* t = label.Get()) t->SetText(text);
     }
+    // True while the button lives, can be pressed and is shown: a second tap on a button the first
+    // tap disabled does nothing.
+    static bool Usable(const engine::Ref<engine::Button>& button) {
+        const engine::Button* b = button.Get();
+        return b && b->interactable() && b->gameObject().activeInHierarchy();
+    }
     // A click handler that calls method on component c while c lives.
     template <class T>
     static std::function<void()> Call(T* c, void (T::*method)()) {
