@@ -264,9 +264,7 @@ void UIDispatchTaskItem::OnRewardBtn(DataAction& done) {
     if (const auto& extra = reward->GetExtraReward(); extra && !extra->empty()) {
         // The bonus popup offers a video multiplier and flies everything in when it closes; it
         // hands the header back to the currencies itself.
-        MetaWidgets::OpenScreen(UIType::UIRewardAndVedio, UIAddType::Push);
-        const UIManager* ui = UIManager::Ins.Get();
-        if (auto* popup = ui ? ui->GetTopUIRes().Get<UIRewardAndVedio>(UIType::UIRewardAndVedio) : nullptr) {
+        if (auto* popup = MetaWidgets::Open<UIRewardAndVedio>(UIAddType::Push)) {
             popup->SetInfo(*extra, DispatchTaskDataConfig::GetIns().extraBonusVedioScale());
             popup->SetAnimationInfo(reward->itemlist);
             TrackingManager::GetIns().ShowVideoBtn("VedioScaleReward");

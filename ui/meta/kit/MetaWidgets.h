@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "ui/framework/UIAddType.h"
+#include "ui/framework/UIRes.h"
 #include "ui/framework/UISkin.h"
 #include "ui/framework/UIType.h"
 
@@ -59,6 +60,15 @@ public:
     static engine::UIImage& Fallback(engine::RectTransform& rt, engine::Color c, const std::string& name, int size);
     // Opens a screen of the current scene at once (UIAddEvent on the game's event bus).
     static void OpenScreen(UIType type, UIAddType how);
+    // Opens the screen of T (its uitype) and answers it when it is now on top, so the caller can
+    // fill it; null when it did not open.
+    template <class T>
+    static T* Open(UIAddType how) {
+        OpenScreen(T::uitype, how);
+        return TopScreen().Get<T>(T::uitype);
+    }
+    // The top of the current screen manager's stack; an empty entry without a manager.
+    static UIRes TopScreen();
     // Shows or hides obj while it lives.
     static void Show(const engine::Ref<engine::SceneObject>& obj, bool on) {
         if (engine::SceneObject* o = obj.Get()) o->SetActive(on);

@@ -211,9 +211,7 @@ void UITalentBoard::EndRandom(int drawnSlot) {
     UIManager* ui = UIManager::Ins.Get();
     if (!ui) return;
     ui->HideUITransition();
-    MetaWidgets::OpenScreen(UIType::UITalentLevelUpInfo, UIAddType::Push);
-    if (auto* popup = ui->GetTopUIRes().Get<UITalentLevelUpInfo>(UIType::UITalentLevelUpInfo))
-        popup->SetTalentLevelUpInfo(drawnSlot);
+    if (auto* popup = MetaWidgets::Open<UITalentLevelUpInfo>(UIAddType::Push)) popup->SetTalentLevelUpInfo(drawnSlot);
 }
 
 engine::RectTransform* UITalentBoard::GetTutorialRectTransform() const {

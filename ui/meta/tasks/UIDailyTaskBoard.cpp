@@ -3,7 +3,6 @@
 #include "data/record/PrefileData.h"
 #include "data/record/TaskDataConfig.h"
 #include "data/texts/TextData.h"
-#include "ui/framework/UIManager.h"
 #include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/tasks/TaskRows.h"
 #include "ui/meta/tasks/UITaskItem.h"
@@ -58,10 +57,7 @@ void UIDailyTaskBoard::SetBoxState() {
 }
 
 void UIDailyTaskBoard::OnClickBox(int index) {
-    MetaWidgets::OpenScreen(UIType::UITaskBoxReward, UIAddType::Push);
-    const UIManager* ui = UIManager::Ins.Get();
-    if (UITaskReward* popup = ui ? ui->GetTopUIRes().Get<UITaskReward>(UIType::UITaskBoxReward) : nullptr)
-        popup->SetTaskRewardInfo(index, BoxState(index));
+    if (UITaskReward* popup = MetaWidgets::Open<UITaskReward>(UIAddType::Push)) popup->SetTaskRewardInfo(index, BoxState(index));
 }
 
 }  // namespace game
