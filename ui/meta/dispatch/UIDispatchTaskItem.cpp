@@ -147,8 +147,7 @@ void UIDispatchTaskItem::SetInfo(const rec::DispatchTask& task, DateTime time) {
 
 void UIDispatchTaskItem::SetRedPoint() {
     m_oldfill = -1;
-    engine::RectTransform* at = redpointpos.Get();
-    m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, at ? &at->gameObject() : nullptr, {RedPointType::DispatchTask},
+    m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, redpointpos, {RedPointType::DispatchTask},
                                           engine::Ref<engine::SceneObject>(&gameObject()));
 }
 

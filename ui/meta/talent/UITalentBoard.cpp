@@ -109,8 +109,7 @@ void UITalentBoard::BtnStateChange() {
             need->SetText(texts.GetText(kAllMaxText));
         }
     }
-    engine::RectTransform* at = redpointpos.Get();
-    m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, at ? &at->gameObject() : nullptr, {RedPointType::TalentLevlUp},
+    m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, redpointpos, {RedPointType::TalentLevlUp},
                                           engine::Ref<engine::SceneObject>(&gameObject()));
     RedPointManager::GetIns().RefreshRedPointState(RedPointType::TalentLevlUp);
 }

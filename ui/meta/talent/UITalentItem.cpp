@@ -55,8 +55,7 @@ void UITalentItem::OnClickTalentItem() {
 }
 
 void UITalentItem::SetRedPoint() {
-    engine::RectTransform* at = redpointpos.Get();
-    m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, at ? &at->gameObject() : nullptr, {RedPointType::TalenItem},
+    m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, redpointpos, {RedPointType::TalenItem},
                                           engine::Ref<engine::SceneObject>(&gameObject()));
 }
 

@@ -90,12 +90,10 @@ UIDispatchTaskBoard* UIMissionBoard::GetUIDispatecTash() const { return dispatch
 
 void UIMissionBoard::SetRedPoint() {
     engine::Ref<engine::SceneObject> page(&gameObject());
-    engine::RectTransform* d = dispatchredpointpos.Get();
     m_dispatchredpointitem =
-        MetaRedPoint::Ensure(m_dispatchredpointitem, d ? &d->gameObject() : nullptr, {RedPointType::DispatchTask}, page);
-    engine::RectTransform* a = achievementredpointpos.Get();
-    m_achievementredpointitem = MetaRedPoint::Ensure(m_achievementredpointitem, a ? &a->gameObject() : nullptr,
-                                                     {RedPointType::AchievementTask}, page);
+        MetaRedPoint::Ensure(m_dispatchredpointitem, dispatchredpointpos, {RedPointType::DispatchTask}, page);
+    m_achievementredpointitem =
+        MetaRedPoint::Ensure(m_achievementredpointitem, achievementredpointpos, {RedPointType::AchievementTask}, page);
 }
 
 void UIMissionBoard::RefreshRedPoints() {

@@ -149,8 +149,7 @@ void UITaskItem::EndingAni() {
 }
 
 void UITaskItem::SetRedPoint() {
-    engine::RectTransform* at = redpointpos.Get();
-    m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, at ? &at->gameObject() : nullptr, {RedPointType::AchievementTask},
+    m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, redpointpos, {RedPointType::AchievementTask},
                                           engine::Ref<engine::SceneObject>(&gameObject()));
 }
 
