@@ -30,12 +30,6 @@ namespace {
 
 bool IsAccumulating(const rec::DispatchTaskData& data) { return data.tasktype() == rec::NoCD; }
 
-// A second tap on a button the first tap disabled does nothing.
-bool Usable(const engine::Ref<engine::Button>& button) {
-    const engine::Button* b = button.Get();
-    return b && b->interactable() && b->gameObject().activeInHierarchy();
-}
-
 void SetBarWidth(const engine::Ref<engine::RectTransform>& bar, float width) {
     if (engine::RectTransform* rt = bar.Get()) rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
 }
@@ -153,8 +147,7 @@ void UIDispatchTaskItem::SetInfo(const rec::DispatchTask& task, DateTime time) {
 
 void UIDispatchTaskItem::SetRedPoint() {
     m_oldfill = -1;
-    engine::RectTransform* at = redpointpos.Get();
-    m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, at ? &at->gameObject() : nullptr, {RedPointType::DispatchTask},
+    m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, redpointpos, {RedPointType::DispatchTask},
                                           engine::Ref<engine::SceneObject>(&gameObject()));
 }
 
@@ -206,7 +199,7 @@ engine::Task UIDispatchTaskItem::RedPointRoutine() {
 
 void UIDispatchTaskItem::OnClickStartBtn() {
     rec::DispatchTask* task = GetDispatchTask();
-    if (!task || !Usable(startbtn)) return;
+    if (!task || !MetaWidgets::Usable(startbtn)) return;
     SetButton(startbtn, startcaption, false);
     if (RedPointItem* dot = m_redpointitem.Get()) dot->gameObject().SetActive(false);
     engine::Ref<UIDispatchTaskItem> self(this);
@@ -243,7 +236,7 @@ void UIDispatchTaskItem::OnStartBtn(DataAction& done) {
 
 void UIDispatchTaskItem::OnClickRewardBtn() {
     rec::DispatchTask* task = GetDispatchTask();
-    if (!task || !Usable(rewardbtn)) return;
+    if (!task || !MetaWidgets::Usable(rewardbtn)) return;
     SetButton(rewardbtn, rewardcaption, false);
     if (RedPointItem* dot = m_redpointitem.Get()) dot->gameObject().SetActive(false);
     if (UIMain* lobby = UIMain::Current()) lobby->isRefresh = false;
@@ -270,9 +263,7 @@ void UIDispatchTaskItem::OnRewardBtn(DataAction& done) {
     if (const auto& extra = reward->GetExtraReward(); extra && !extra->empty()) {
         // The bonus popup offers a video multiplier and flies everything in when it closes; it
         // hands the header back to the currencies itself.
-        MetaWidgets::OpenScreen(UIType::UIRewardAndVedio, UIAddType::Push);
-        const UIManager* ui = UIManager::Ins.Get();
-        if (auto* popup = ui ? ui->GetTopUIRes().Get<UIRewardAndVedio>(UIType::UIRewardAndVedio) : nullptr) {
+        if (auto* popup = MetaWidgets::Open<UIRewardAndVedio>(UIAddType::Push)) {
             popup->SetInfo(*extra, DispatchTaskDataConfig::GetIns().extraBonusVedioScale());
             popup->SetAnimationInfo(reward->itemlist);
             TrackingManager::GetIns().ShowVideoBtn("VedioScaleReward");

@@ -28,4 +28,11 @@ engine::Ref<RedPointItem> MetaRedPoint::Ensure(engine::Ref<RedPointItem> existin
     return engine::Ref<RedPointItem>(item);
 }
 
+engine::Ref<RedPointItem> MetaRedPoint::Ensure(engine::Ref<RedPointItem> existing,
+                                               const engine::Ref<engine::RectTransform>& at, std::vector<RedPointType> types,
+                                               engine::Ref<engine::SceneObject> page) {
+    engine::RectTransform* marker = at.Get();
+    return Ensure(existing, marker ? &marker->gameObject() : nullptr, std::move(types), page);
+}
+
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "data/inventory/RedPointType.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 
@@ -17,6 +18,10 @@ public:
     // manager, no template, or the copy carries no RedPointItem.
     static engine::Ref<RedPointItem> Ensure(engine::Ref<RedPointItem> existing, engine::SceneObject* at,
                                             std::vector<RedPointType> types, engine::Ref<engine::SceneObject> page);
+    // The same under the marker rectangle at (null while it is gone).
+    static engine::Ref<RedPointItem> Ensure(engine::Ref<RedPointItem> existing,
+                                            const engine::Ref<engine::RectTransform>& at, std::vector<RedPointType> types,
+                                            engine::Ref<engine::SceneObject> page);
 };
 
 }  // namespace game

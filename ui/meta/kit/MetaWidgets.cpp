@@ -66,6 +66,11 @@ void MetaWidgets::OpenScreen(UIType type, UIAddType how) {
     GameMain::GetIns().GetGameEventSystem().ExecuteEvent(add);
 }
 
+UIRes MetaWidgets::TopScreen() {
+    const UIManager* ui = UIManager::Ins.Get();
+    return ui ? ui->GetTopUIRes() : UIRes{};
+}
+
 void MetaWidgets::ApplyFont(engine::Text& label, int fontMaterial) {
     if (const UIManager* ui = UIManager::Ins.Get()) ui->ApplyFontMaterial(label, fontMaterial);
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "ui/framework/UIAddType.h"
+#include "ui/framework/UIRes.h"
 #include "ui/framework/UISkin.h"
 #include "ui/framework/UIType.h"
 
@@ -59,6 +60,15 @@ public:
     static engine::UIImage& Fallback(engine::RectTransform& rt, engine::Color c, const std::string& name, int size);
     // Opens a screen of the current scene at once (UIAddEvent on the game's event bus).
     static void OpenScreen(UIType type, UIAddType how);
+    // Opens the screen of T (its uitype) and answers it when it is now on top, so the caller can
+    // fill it; null when it did not open.
+    template <class T>
+    static T* Open(UIAddType how) {
+        OpenScreen(T::uitype, how);
+        return TopScreen().Get<T>(T::uitype);
+    }
+    // The top of the current screen manager's stack; an empty entry without a manager.
+    static UIRes TopScreen();
     // Shows or hides obj while it lives.
     static void Show(const engine::Ref<engine::SceneObject>& obj, bool on) {
         if (engine::SceneObject* o = obj.Get()) o->SetActive(on);
@@ -66,6 +76,12 @@ public:
     // Sets the label's text while it lives.
     static void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
         if (engine::Text* t = label.Get()) t->SetText(text);
+    }
+    // True while the button lives, can be pressed and is shown: a second tap on a button the first
+    // tap disabled does nothing.
+    static bool Usable(const engine::Ref<engine::Button>& button) {
+        const engine::Button* b = button.Get();
+        return b && b->interactable() && b->gameObject().activeInHierarchy();
     }
     // A click handler that calls method on component c while c lives.
     template <class T>

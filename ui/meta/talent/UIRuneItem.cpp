@@ -41,8 +41,7 @@ void UIRuneItem::OnClickItem() {
 }
 
 void UIRuneItem::SetRedPoint() {
-    engine::RectTransform* at = redpointpos.Get();
-    m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, at ? &at->gameObject() : nullptr, {RedPointType::RuneItem},
+    m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, redpointpos, {RedPointType::RuneItem},
                                           engine::Ref<engine::SceneObject>(&gameObject()));
 }
 

@@ -109,8 +109,7 @@ void UITalentBoard::BtnStateChange() {
             need->SetText(texts.GetText(kAllMaxText));
         }
     }
-    engine::RectTransform* at = redpointpos.Get();
-    m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, at ? &at->gameObject() : nullptr, {RedPointType::TalentLevlUp},
+    m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, redpointpos, {RedPointType::TalentLevlUp},
                                           engine::Ref<engine::SceneObject>(&gameObject()));
     RedPointManager::GetIns().RefreshRedPointState(RedPointType::TalentLevlUp);
 }
@@ -211,9 +210,7 @@ void UITalentBoard::EndRandom(int drawnSlot) {
     UIManager* ui = UIManager::Ins.Get();
     if (!ui) return;
     ui->HideUITransition();
-    MetaWidgets::OpenScreen(UIType::UITalentLevelUpInfo, UIAddType::Push);
-    if (auto* popup = ui->GetTopUIRes().Get<UITalentLevelUpInfo>(UIType::UITalentLevelUpInfo))
-        popup->SetTalentLevelUpInfo(drawnSlot);
+    if (auto* popup = MetaWidgets::Open<UITalentLevelUpInfo>(UIAddType::Push)) popup->SetTalentLevelUpInfo(drawnSlot);
 }
 
 engine::RectTransform* UITalentBoard::GetTutorialRectTransform() const {

@@ -51,14 +51,11 @@ void UITalentItem::OnClickTalentItem() {
         if (UIManager* ui = UIManager::Ins.Get()) ui->PushUITextTiShi(TextData::GetIns().GetText(kLockedText));
         return;
     }
-    MetaWidgets::OpenScreen(UIType::UITalentInfo, UIAddType::Push);
-    const UIManager* ui = UIManager::Ins.Get();
-    if (UITalentInfo* info = ui ? ui->GetTopUIRes().Get<UITalentInfo>(UIType::UITalentInfo) : nullptr) info->SetTalentInfo(m_slot);
+    if (UITalentInfo* info = MetaWidgets::Open<UITalentInfo>(UIAddType::Push)) info->SetTalentInfo(m_slot);
 }
 
 void UITalentItem::SetRedPoint() {
-    engine::RectTransform* at = redpointpos.Get();
-    m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, at ? &at->gameObject() : nullptr, {RedPointType::TalenItem},
+    m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, redpointpos, {RedPointType::TalenItem},
                                           engine::Ref<engine::SceneObject>(&gameObject()));
 }
 

@@ -6,22 +6,36 @@
 #include "ui/meta/tasks/UITaskItem.h"
 
 namespace game {
+namespace {
 
-UITaskItem* TaskRows::Place(const std::vector<engine::Ref<engine::SceneObject>>& rows, size_t i) {
+UITaskItem* Place(const std::vector<engine::Ref<engine::SceneObject>>& rows, size_t i) {
     engine::SceneObject* obj = i < rows.size() ? rows[i].Get() : nullptr;
     if (!obj) return nullptr;
     obj->SetActive(true);
     obj->transform().SetLocalScale({1, 1, 1});
-    obj->transform().SetLocalPosition({0, -kRowHeight * (static_cast<float>(i) + 0.5f), 0});
+    obj->transform().SetLocalPosition({0, -TaskRows::kRowHeight * (static_cast<float>(i) + 0.5f), 0});
     return obj->GetComponent<UITaskItem>();
 }
 
-void TaskRows::Fit(const engine::Ref<engine::RectTransform>& rowparent, int count) {
+// Makes the scrolled list that holds rowparent as tall as count rows.
+void Fit(const engine::Ref<engine::RectTransform>& rowparent, int count) {
     engine::RectTransform* rows = rowparent.Get();
     engine::Transform* content = rows ? rows->transform().parent() : nullptr;
     if (!content) return;
     engine::RectTransform::Of(content->gameObject())
-        .SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, kRowHeight * static_cast<float>(count));
+        .SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, TaskRows::kRowHeight * static_cast<float>(count));
+}
+
+}  // namespace
+
+std::vector<UITaskItem*> TaskRows::Show(RowPool& pool, const UITemplate& row,
+                                        const engine::Ref<engine::RectTransform>& rowparent, size_t count) {
+    if (pool.Count() == 0 && rowparent) pool = RowPool(row, engine::Ref<engine::SceneObject>(&rowparent->gameObject()));
+    const auto& rows = pool.Resize(static_cast<int>(count));
+    Fit(rowparent, pool.Count());
+    std::vector<UITaskItem*> shown;
+    for (size_t i = 0; i < rows.size(); ++i) shown.push_back(Place(rows, i));
+    return shown;
 }
 
 engine::RectTransform& TaskRows::List(engine::Transform& parent, engine::Vector2 pos, engine::Vector2 size) {

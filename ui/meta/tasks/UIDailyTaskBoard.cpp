@@ -3,7 +3,6 @@
 #include "data/record/PrefileData.h"
 #include "data/record/TaskDataConfig.h"
 #include "data/texts/TextData.h"
-#include "ui/framework/UIManager.h"
 #include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/tasks/TaskRows.h"
 #include "ui/meta/tasks/UITaskItem.h"
@@ -26,12 +25,10 @@ int Needed(int index) {
 }  // namespace
 
 void UIDailyTaskBoard::SetDailyTaskBoard() {
-    if (m_rows.Count() == 0 && rowparent) m_rows = RowPool(taskitem, engine::Ref<engine::SceneObject>(&rowparent->gameObject()));
     const std::vector<rec::TaskData*> list = TaskDataConfig::GetIns().GetRandomTaskDataList();
-    const auto& rows = m_rows.Resize(static_cast<int>(list.size()));
-    TaskRows::Fit(rowparent, m_rows.Count());
+    const std::vector<UITaskItem*> rows = TaskRows::Show(m_rows, taskitem, rowparent, list.size());
     for (size_t i = 0; i < rows.size(); ++i)
-        if (UITaskItem* row = TaskRows::Place(rows, i); row && list[i]) row->SetDailyTaskItemInfo(*list[i]);
+        if (rows[i] && list[i]) rows[i]->SetDailyTaskItemInfo(*list[i]);
     SetBoxState();
 }
 
@@ -58,10 +55,7 @@ void UIDailyTaskBoard::SetBoxState() {
 }
 
 void UIDailyTaskBoard::OnClickBox(int index) {
-    MetaWidgets::OpenScreen(UIType::UITaskBoxReward, UIAddType::Push);
-    const UIManager* ui = UIManager::Ins.Get();
-    if (UITaskReward* popup = ui ? ui->GetTopUIRes().Get<UITaskReward>(UIType::UITaskBoxReward) : nullptr)
-        popup->SetTaskRewardInfo(index, BoxState(index));
+    if (UITaskReward* popup = MetaWidgets::Open<UITaskReward>(UIAddType::Push)) popup->SetTaskRewardInfo(index, BoxState(index));
 }
 
 }  // namespace game

@@ -43,8 +43,7 @@ void UIMissionBoard::OnEnable() {
         ScrollPage* scroller = pager.Get();
         if (scroller && ui && ui->GetTopUIRes().uitype == UIType::UIMain) scroller->OnPageBtn(page);
     });
-    if (UIAchievementTaskBoard* a = achievementboard.Get()) a->SetAchievementTaskBoard();
-    if (UIDailyTaskBoard* d = dailyboard.Get()) d->SetDailyTaskBoard();
+    RedrawTaskLists();
     RefreshRedPoints();
 }
 
@@ -54,22 +53,30 @@ void UIMissionBoard::OnDisable() {
 }
 
 void UIMissionBoard::ResetInfo() {
+    RedrawDispatch();
+    RedrawTaskLists();
+    RefreshRedPoints();
+}
+
+void UIMissionBoard::RedrawDispatch() {
+    // A hidden dispatch board redraws itself when it is shown; asking the service now would be wasted.
     if (UIDispatchTaskBoard* d = dispatchboard.Get(); d && d->gameObject().activeInHierarchy()) d->SetDispatchTaskBoard();
+}
+
+void UIMissionBoard::RedrawTaskLists() {
     if (UIAchievementTaskBoard* a = achievementboard.Get()) a->SetAchievementTaskBoard();
     if (UIDailyTaskBoard* d = dailyboard.Get()) d->SetDailyTaskBoard();
-    RefreshRedPoints();
 }
 
 void UIMissionBoard::OnTaskChange(EventData& ev) {
     auto* change = dynamic_cast<TaskChangeEvent*>(&ev);
     if (!change) return;
     if (change->taskMode == TaskMode::Dispatch) {
-        if (UIDispatchTaskBoard* d = dispatchboard.Get(); d && d->gameObject().activeInHierarchy()) d->SetDispatchTaskBoard();
+        RedrawDispatch();
         return;
     }
     if (change->taskMode != TaskMode::Achievement) return;
-    if (UIAchievementTaskBoard* a = achievementboard.Get()) a->SetAchievementTaskBoard();
-    if (UIDailyTaskBoard* d = dailyboard.Get()) d->SetDailyTaskBoard();
+    RedrawTaskLists();
     RedPointManager::GetIns().RefreshRedPointState(RedPointType::AchievementTask);
 }
 
@@ -90,12 +97,10 @@ UIDispatchTaskBoard* UIMissionBoard::GetUIDispatecTash() const { return dispatch
 
 void UIMissionBoard::SetRedPoint() {
     engine::Ref<engine::SceneObject> page(&gameObject());
-    engine::RectTransform* d = dispatchredpointpos.Get();
     m_dispatchredpointitem =
-        MetaRedPoint::Ensure(m_dispatchredpointitem, d ? &d->gameObject() : nullptr, {RedPointType::DispatchTask}, page);
-    engine::RectTransform* a = achievementredpointpos.Get();
-    m_achievementredpointitem = MetaRedPoint::Ensure(m_achievementredpointitem, a ? &a->gameObject() : nullptr,
-                                                     {RedPointType::AchievementTask}, page);
+        MetaRedPoint::Ensure(m_dispatchredpointitem, dispatchredpointpos, {RedPointType::DispatchTask}, page);
+    m_achievementredpointitem =
+        MetaRedPoint::Ensure(m_achievementredpointitem, achievementredpointpos, {RedPointType::AchievementTask}, page);
 }
 
 void UIMissionBoard::RefreshRedPoints() {

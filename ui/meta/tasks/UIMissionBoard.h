@@ -46,6 +46,9 @@ public:
 private:
     void SetRedPoint();
     void RefreshRedPoints();
+    void RedrawDispatch();
+    // The achievement and daily-task boards.
+    void RedrawTaskLists();
 
     int m_tab = Dispatch;
     engine::Ref<RedPointItem> m_dispatchredpointitem, m_achievementredpointitem;

@@ -31,12 +31,6 @@ struct Rules {
     static ItemList Rewards(const rec::TaskData& t) { return TaskData::RewardItemDataList(t); }
 };
 
-// A second tap on a button the first tap disabled does nothing.
-bool Usable(const engine::Ref<engine::Button>& button) {
-    const engine::Button* b = button.Get();
-    return b && b->interactable() && b->gameObject().activeInHierarchy();
-}
-
 void SetLobbyRefresh(bool on) {
     if (UIMain* lobby = UIMain::Current()) lobby->isRefresh = on;
 }
@@ -98,7 +92,7 @@ void UITaskItem::SetDailyTaskItemInfo(const rec::TaskData& task) {
 void UITaskItem::OnClickGoToBtn() { TaskDataConfig::GetIns().GoToTask(m_tasktype); }
 
 void UITaskItem::OnClickRewardBtn() {
-    if (!Usable(rewardbtn)) return;
+    if (!MetaWidgets::Usable(rewardbtn)) return;
     engine::Ref<UITaskItem> self(this);
     engine::Ref<engine::SceneObject> caller(&gameObject());
     if (const rec::AchievementData* a = GetItemTaskData(); a && AchievementData::IsComplete(*a) && !a->isgetreward()) {
@@ -155,8 +149,7 @@ void UITaskItem::EndingAni() {
 }
 
 void UITaskItem::SetRedPoint() {
-    engine::RectTransform* at = redpointpos.Get();
-    m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, at ? &at->gameObject() : nullptr, {RedPointType::AchievementTask},
+    m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, redpointpos, {RedPointType::AchievementTask},
                                           engine::Ref<engine::SceneObject>(&gameObject()));
 }
 

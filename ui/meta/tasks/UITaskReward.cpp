@@ -10,7 +10,6 @@
 #include "data/transactions/DataActionManager.h"
 #include "ui/framework/UIItemBox.h"
 #include "ui/meta/dispatch/RewardRow.h"
-#include "ui/framework/UIManager.h"
 #include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/rewards/UIReward.h"
 
@@ -45,9 +44,7 @@ void UITaskReward::OnClickRewardUp(DataAction& done) {
     GameMain::GetIns().GetGameEventSystem().AddEvent(std::make_shared<TaskChangeEvent>(TaskMode::Achievement));
     const ItemList granted = claim->itemlist;
     CloseUI();
-    MetaWidgets::OpenScreen(UIType::UIReward, UIAddType::Push);
-    const UIManager* ui = UIManager::Ins.Get();
-    if (UIReward* popup = ui ? ui->GetTopUIRes().Get<UIReward>(UIType::UIReward) : nullptr) popup->SetInfo(granted);
+    if (UIReward* popup = MetaWidgets::Open<UIReward>(UIAddType::Push)) popup->SetInfo(granted);
 }
 
 }  // namespace game
