@@ -18,6 +18,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOpen.h"
 #include "ui/framework/UIIcons.h"
+#include "ui/framework/UIItemBox.h"
 #include "ui/framework/UISkin.h"
 #include "ui/framework/UIText.h"
 #include "ui/framework/UIWidgets.h"
@@ -104,13 +105,8 @@ void UIItemBoxEquip::SetInfo(const rec::Item& equip) {
     if (!data) engine::LogWarning("equipment cell: piece of record " + std::to_string(equip.itemplantformid()) +
                                   " has no record; the cell shows its quality only");
     if (engine::UIImage* board = di.Get()) {
-        const auto picture = data ? ItemData::BoardByQuality(*data, equip.equip().quality()) : nullptr;
-        if (picture) {
-            board->SetSprite(picture);
-            board->SetColor(kWhite);
-        } else {
-            UISkin::Dress(*board, UISkin::Part::Card, UISkin::QualityColor(equip.equip().quality()));
-        }
+        const int quality = equip.equip().quality();
+        UIItemBox::DressBoard(*board, data ? ItemData::BoardByQuality(*data, quality) : nullptr, quality);
     }
     if (engine::UIImage* image = icon.Get()) {
         const auto picture = data ? ItemData::Icon(*data) : nullptr;
