@@ -35,11 +35,6 @@ void Show(const engine::Ref<T>& part, bool on) {
     if (T* p = part.Get()) p->gameObject().SetActive(on);
 }
 
-engine::Task CanClickAfter(engine::Ref<UIItemBoxEquip> cell, std::function<void()> done) {
-    co_await engine::WaitSeconds(UIItemBoxEquip::kChooseBlockSeconds);
-    if (cell) done();
-}
-
 }  // namespace
 
 UITemplate UIItemBoxEquip::Template() {
@@ -259,10 +254,12 @@ void UIItemBoxEquip::AddChooseEquip() {
 void UIItemBoxEquip::StartCanClick() {
     m_isCanClick = false;
     m_canClick.Stop();
-    engine::Ref<UIItemBoxEquip> self(this);
-    m_canClick = engine::Tasks::Start(*this, CanClickAfter(self, [self] {
-        if (UIItemBoxEquip* c = self.Get()) c->m_isCanClick = true;
-    }));
+    m_canClick = engine::Tasks::Start(*this, CanClickAfter(this));
+}
+
+engine::Task UIItemBoxEquip::CanClickAfter(engine::Ref<UIItemBoxEquip> self) {
+    co_await engine::WaitSeconds(kChooseBlockSeconds);
+    if (UIItemBoxEquip* me = self.Get()) me->m_isCanClick = true;
 }
 
 }  // namespace game
