@@ -196,16 +196,17 @@ void UIItemBox::SetItemBtnState(bool on) {
     if (engine::Button* btn = itembtn.Get()) btn->SetEnabled(on);
 }
 
-void UIItemBox::SetBoard(const std::shared_ptr<const engine::Image>& board, int quality) {
-    engine::UIImage* image = di.Get();
-    if (!image) return;
-    // A missing board picture still shows the quality through the skin's colour.
-    if (board) {
-        image->SetSprite(board);
-        image->SetColor(engine::Color{1, 1, 1, 1});
+void UIItemBox::DressBoard(engine::UIImage& board, const std::shared_ptr<const engine::Image>& picture, int quality) {
+    if (picture) {
+        board.SetSprite(picture);
+        board.SetColor(engine::Color{1, 1, 1, 1});
     } else {
-        UISkin::Dress(*image, UISkin::Part::Card, UISkin::QualityColor(quality));
+        UISkin::Dress(board, UISkin::Part::Card, UISkin::QualityColor(quality));
     }
+}
+
+void UIItemBox::SetBoard(const std::shared_ptr<const engine::Image>& board, int quality) {
+    if (engine::UIImage* image = di.Get()) DressBoard(*image, board, quality);
 }
 
 void UIItemBox::SetIcon(const std::shared_ptr<const engine::Image>& picture, bool equip) {

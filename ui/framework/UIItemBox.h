@@ -66,6 +66,10 @@ public:
     // (UIItemDesHaveGoToBtn), and shows the cell's item there; any other state does nothing.
     void OnClickItemBox();
 
+    // Dresses a cell's board: the picture when there is one, else the skin's card in the
+    // quality's colour, so a missing picture still shows the quality.
+    static void DressBoard(engine::UIImage& board, const std::shared_ptr<const engine::Image>& picture, int quality);
+
     const rec::Item* item() const { return m_item.get(); }
     int btnstate() const { return m_btnstate; }
 

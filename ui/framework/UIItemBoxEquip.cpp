@@ -18,6 +18,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIOpen.h"
 #include "ui/framework/UIIcons.h"
+#include "ui/framework/UIItemBox.h"
 #include "ui/framework/UISkin.h"
 #include "ui/framework/UIText.h"
 #include "ui/framework/UIWidgets.h"
@@ -32,11 +33,6 @@ const engine::Color kWhite{1, 1, 1, 1};
 template <class T>
 void Show(const engine::Ref<T>& part, bool on) {
     if (T* p = part.Get()) p->gameObject().SetActive(on);
-}
-
-engine::Task CanClickAfter(engine::Ref<UIItemBoxEquip> cell, std::function<void()> done) {
-    co_await engine::WaitSeconds(UIItemBoxEquip::kChooseBlockSeconds);
-    if (cell) done();
 }
 
 }  // namespace
@@ -104,13 +100,8 @@ void UIItemBoxEquip::SetInfo(const rec::Item& equip) {
     if (!data) engine::LogWarning("equipment cell: piece of record " + std::to_string(equip.itemplantformid()) +
                                   " has no record; the cell shows its quality only");
     if (engine::UIImage* board = di.Get()) {
-        const auto picture = data ? ItemData::BoardByQuality(*data, equip.equip().quality()) : nullptr;
-        if (picture) {
-            board->SetSprite(picture);
-            board->SetColor(kWhite);
-        } else {
-            UISkin::Dress(*board, UISkin::Part::Card, UISkin::QualityColor(equip.equip().quality()));
-        }
+        const int quality = equip.equip().quality();
+        UIItemBox::DressBoard(*board, data ? ItemData::BoardByQuality(*data, quality) : nullptr, quality);
     }
     if (engine::UIImage* image = icon.Get()) {
         const auto picture = data ? ItemData::Icon(*data) : nullptr;
@@ -263,10 +254,12 @@ void UIItemBoxEquip::AddChooseEquip() {
 void UIItemBoxEquip::StartCanClick() {
     m_isCanClick = false;
     m_canClick.Stop();
-    engine::Ref<UIItemBoxEquip> self(this);
-    m_canClick = engine::Tasks::Start(*this, CanClickAfter(self, [self] {
-        if (UIItemBoxEquip* c = self.Get()) c->m_isCanClick = true;
-    }));
+    m_canClick = engine::Tasks::Start(*this, CanClickAfter(this));
+}
+
+engine::Task UIItemBoxEquip::CanClickAfter(engine::Ref<UIItemBoxEquip> self) {
+    co_await engine::WaitSeconds(kChooseBlockSeconds);
+    if (UIItemBoxEquip* me = self.Get()) me->m_isCanClick = true;
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
+#include "engine/task/Task.h"
 #include "engine/task/TaskHandle.h"
 #include "ui/framework/UITemplate.h"
 
@@ -85,7 +86,9 @@ public:
 private:
     IEquipChooseScreen* Chooser() const;
     bool Locked() const;
+    // Blocks taps for kChooseBlockSeconds.
     void StartCanClick();
+    static engine::Task CanClickAfter(engine::Ref<UIItemBoxEquip> self);
 
     engine::Ref<engine::SceneObject> m_page;
     int m_btnstate = 0;

@@ -49,10 +49,9 @@ UITemplate UIItemDes::Template(bool goToButton) {
 void UIItemDes::SetInfo(const rec::Item& item) {
     m_item = item;
     UIManager* ui = UIManager::Ins.Get();
-    m_boxmodel = ui ? ui->itembox : UITemplate{};
     if (UIItemBox* old = m_itembox.Get()) engine::Destroy(&old->gameObject());
     engine::RectTransform* at = itempos.Get();
-    engine::SceneObject* obj = at && m_boxmodel ? m_boxmodel(&at->transform()) : nullptr;
+    engine::SceneObject* obj = at && ui && ui->itembox ? ui->itembox(&at->transform()) : nullptr;
     if (UIItemBox* cell = obj ? obj->GetComponent<UIItemBox>() : nullptr) {
         obj->transform().SetLocalPosition({0, 0, 0});
         obj->SetActive(true);

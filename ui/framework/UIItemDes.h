@@ -36,7 +36,6 @@ public:
     UIItemBox* itembox() const { return m_itembox.Get(); }
 
 private:
-    UITemplate m_boxmodel;
     engine::Ref<UIItemBox> m_itembox;
     rec::Item m_item;
 };

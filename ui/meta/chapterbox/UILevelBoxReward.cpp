@@ -13,8 +13,6 @@
 #include "engine/task/Wait.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UISystem.h"
-#include "ui/framework/UIItemBox.h"
-#include "ui/framework/UIManager.h"
 #include "ui/meta/chapterbox/UILevelRewardItem.h"
 #include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/lobby/LobbyRecord.h"
@@ -36,10 +34,6 @@ std::string UILevelBoxReward::Description(const rec::LevelRewardData& box) {
 }
 
 void UILevelBoxReward::Awake() {
-    UIManager* ui = UIManager::Ins.Get();
-    engine::RectTransform* list = rewardcontent.Get();
-    m_rewardItemList = RowPool(ui ? ui->itembox : UITemplate{},
-                               engine::Ref<engine::SceneObject>(list ? &list->gameObject() : nullptr));
     m_cards = RowPool(levelrewarditem, cardcontent);
     CreateLevelRewardItem();
     SetLevelBoxRewardInfo();
@@ -103,14 +97,7 @@ void UILevelBoxReward::SetLevelBoxRewardInfo() {
 void UILevelBoxReward::SetRewardItem() {
     ItemList items = m_lrd ? LevelRewardData::RewardItemDataList(*m_lrd) : ItemList{};
     ItemConfig::GetIns().RewardShowSort(items);
-    const auto& cells = m_rewardItemList.Resize(static_cast<int>(items.size()));
-    for (size_t i = 0; i < cells.size() && i < items.size(); ++i) {
-        engine::SceneObject* cell = cells[i].Get();
-        UIItemBox* box = cell ? cell->GetComponent<UIItemBox>() : nullptr;
-        if (!box || !items[i]) continue;
-        box->SetItemInfor(*items[i]);
-        box->SetItemBtnState(true);
-    }
+    m_rewardItemList.SetRewardItem(items, rewardcontent);
 }
 
 engine::Text* UILevelBoxReward::ButtonLabel() const {

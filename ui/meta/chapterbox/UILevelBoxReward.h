@@ -20,6 +20,7 @@
 #include "ui/framework/UITemplate.h"
 #include "ui/meta/chapterbox/LevelBoxAnimSettings.h"
 #include "ui/meta/kit/RowPool.h"
+#include "ui/meta/rewards/RewardCellPool.h"
 
 namespace game {
 
@@ -56,7 +57,7 @@ public:
     int currIndex() const { return m_currIndex; }
     float scrollvalue() const { return m_scrollvalue; }
     const std::vector<engine::Ref<UILevelRewardItem>>& cards() const { return m_levelRewardItemList; }
-    const RowPool& rewardcells() const { return m_rewardItemList; }
+    const RewardCellPool& rewardcells() const { return m_rewardItemList; }
 
     void Awake() override;
 
@@ -78,7 +79,7 @@ private:
     engine::Task PlayTopAni();
 
     std::optional<rec::LevelRewardData> m_lrd;
-    RowPool m_rewardItemList;
+    RewardCellPool m_rewardItemList;
     RowPool m_cards;
     std::vector<engine::Ref<UILevelRewardItem>> m_levelRewardItemList;
     bool m_isplayAni = false;

@@ -3,16 +3,9 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UIScreenTemplate.h"
 #include "ui/framework/UISettingWidgets.h"
+#include "ui/meta/kit/MetaWidgets.h"
 
 namespace game {
-namespace {
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* t = label.Get()) t->SetText(text);
-}
-
-}  // namespace
-
 UITemplate UIAttDataDes::Template() {
     return [](engine::Transform* parent) -> engine::SceneObject* {
         using W = UISettingWidgets;
@@ -40,8 +33,8 @@ UITemplate UIAttDataDes::Template() {
 }
 
 void UIAttDataDes::Show(const std::string& name, const std::string& value) {
-    SetText(attname, name);
-    SetText(attvalue, value);
+    MetaWidgets::SetText(attname, name);
+    MetaWidgets::SetText(attvalue, value);
 }
 
 void UIAttDataDes::SetInfo(const AttData& data) {
@@ -58,12 +51,12 @@ void UIAttDataDes::SetCompareInfo(const AttData& left, const AttData& right) {
     m_attdata = left;
     m_compareattdata = right;
     Show(left.Name(), left.ValueStr());
-    SetText(attcomparevalue, right.ValueStr());
+    MetaWidgets::SetText(attcomparevalue, right.ValueStr());
 }
 
 void UIAttDataDes::SetCompareInfo(const std::string& name, const std::string& left, const std::string& right) {
     Show(name, left);
-    SetText(attcomparevalue, right);
+    MetaWidgets::SetText(attcomparevalue, right);
 }
 
 }  // namespace game

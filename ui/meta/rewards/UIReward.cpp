@@ -38,7 +38,6 @@ void UIReward::AddCell(const rec::Item& item) {
     if (!cell) return;
     obj->SetActive(true);
     cell->SetItemInfor(item);
-    cell->SetScale({kCellScale, kCellScale, kCellScale});
     cell->SetSingleText();
     obj->SetActive(false);
     obj->transform().SetLocalScale({0, 0, 0});

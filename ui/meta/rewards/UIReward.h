@@ -21,7 +21,6 @@ public:
     static constexpr UIType uitype = UIType::UIReward;
     // Above this many items the cells' parent fits its size to them.
     static constexpr int kFixedLayoutItems = 12;
-    static constexpr float kCellScale = 1.3f;
 
     // --- Editor values (waits in real time) ---
     float nameStarTime = 0.5f;

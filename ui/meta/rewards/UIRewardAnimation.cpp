@@ -15,6 +15,7 @@
 #include "ui/framework/UIItemBox.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIScreenTemplate.h"
+#include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/lobby/LobbyRecord.h"
 #include "ui/meta/lobby/ScrollPage.h"
 #include "ui/meta/lobby/UIMain.h"
@@ -27,14 +28,6 @@ const engine::Color kClearWhite{1, 1, 1, 0};
 constexpr int kEquipmentPageButton = 1;
 
 int CurrencyIndex(ItemGroup group) { return std::clamp(static_cast<int>(group), 0, 2); }
-
-engine::RectTransform& Stretched(engine::Transform& parent, const char* name) {
-    engine::RectTransform& rt = engine::RectTransform::Of(*UIScreenTemplate::CreateChild(parent, name));
-    rt.SetAnchors({0, 0}, {1, 1});
-    rt.SetSizeDelta({0, 0});
-    rt.SetAnchoredPosition({0, 0});
-    return rt;
-}
 
 void SetAlpha(engine::Graphic* g, float alpha) {
     if (!g) return;
@@ -70,7 +63,7 @@ UITemplate UIRewardAnimation::Template() {
         centre.SetSizeDelta({10, 10});
         centre.SetAnchoredPosition({0, 0});
         fly->centerpos = &centre;
-        fly->contenttrans = &Stretched(root->transform(), "contenttrans");
+        fly->contenttrans = &MetaWidgets::Fill(root->transform(), "contenttrans");
         return root;
     };
 }
@@ -289,14 +282,14 @@ engine::Task UIRewardAnimation::PlayTextChange(engine::Ref<engine::Text> text, I
     *remembered = final;
     const std::vector<int> steps = CountSteps(start, final, textchangecount);
     m_counters.push_back(Counter{text, final, type});
-    if (engine::Text* t = text.Get()) t->SetText(CounterText(start, type));
+    MetaWidgets::SetText(text, CounterText(start, type));
     co_await engine::WaitSeconds(starttextchangetime);
     for (int shown : steps) {
-        if (engine::Text* t = text.Get()) t->SetText(CounterText(shown, type));
+        MetaWidgets::SetText(text, CounterText(shown, type));
         GameSound::GetIns().PlaySound(currencyclip);
         co_await engine::WaitSeconds(eachtextchangetime);
     }
-    if (engine::Text* t = text.Get()) t->SetText(CounterText(final, type));
+    MetaWidgets::SetText(text, CounterText(final, type));
 }
 
 std::vector<int> UIRewardAnimation::CountSteps(int start, int final, int count) {
@@ -329,8 +322,7 @@ void UIRewardAnimation::CloseUI() { engine::Destroy(&gameObject()); }
 
 void UIRewardAnimation::OnDestroy() {
     // A count-up cut short by the close still ends on the saved number.
-    for (const Counter& c : m_counters)
-        if (engine::Text* t = c.text.Get()) t->SetText(CounterText(c.num, c.group));
+    for (const Counter& c : m_counters) MetaWidgets::SetText(c.text, CounterText(c.num, c.group));
 }
 
 }  // namespace game

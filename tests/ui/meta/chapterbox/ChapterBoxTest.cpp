@@ -49,12 +49,11 @@ public:
         ItemDataConfig::Reset();
         LobbyFixture::TearDown();
     }
-    UILevelBoxReward& OpenCarousel(UIMain& lobby) {
+    UILevelBoxReward& OpenCarousel() {
         TapButton("LevelBoxButton");
         EXPECT_EQ(UIManager::Ins->GetTopUIRes().uitype, UIType::UILevelBoxReward);
         UILevelBoxReward* screen = UIManager::Ins->GetTopUIRes().Get<UILevelBoxReward>(UIType::UILevelBoxReward);
         EXPECT_NE(screen, nullptr);
-        (void)lobby;
         Frame();  // the carousel takes its position one frame later
         return *screen;
     }
@@ -80,7 +79,7 @@ TEST_F(ChapterBoxTest, ClaimingFromTheLevelPageGrantsOnceAdvancesTheCarouselAndC
     UIMain& lobby = Lobby();
     UILevelBoard& board = Board(lobby);
     EXPECT_TRUE(RedPointShown(board));
-    UILevelBoxReward& screen = OpenCarousel(lobby);
+    UILevelBoxReward& screen = OpenCarousel();
     ASSERT_EQ(screen.cards().size(), 5u);
     EXPECT_EQ(screen.currIndex(), 0);
     EXPECT_FLOAT_EQ(screen.scrollrect->horizontalNormalizedPosition(), 0);
@@ -145,8 +144,8 @@ TEST_F(ChapterBoxTest, EveryBoxClaimedInHardModeShowsTheLastCardLargeClaimedAndU
     record->SetLevelMode(1);
     LevelRewardConfig::GetIns();  // lists the boxes in the claim states
     for (rec::IntIntEntry& e : *LevelRewardData::ClaimStates(1)) e.set_value(1);
-    UIMain& lobby = Lobby();
-    UILevelBoxReward& screen = OpenCarousel(lobby);
+    Lobby();
+    UILevelBoxReward& screen = OpenCarousel();
     ASSERT_EQ(screen.cards().size(), 2u);
     EXPECT_EQ(screen.currIndex(), 1);
     EXPECT_FLOAT_EQ(screen.scrollvalue(), 1);

@@ -21,40 +21,23 @@ namespace {
 
 constexpr int kGold = 10034, kGem = 10035, kEnergy = 10036, kGun = 40001, kPlus = 50001, kExp = 10037;
 
-std::shared_ptr<rec::Item> Gold(int n) {
+// An item of record id whose counted kind (the item's mutable_* accessor) holds n.
+template <class Kind>
+std::shared_ptr<rec::Item> Counted(int id, Kind* (rec::Item::*kind)(), int n) {
     auto item = std::make_shared<rec::Item>();
-    item->set_itemplantformid(kGold);
-    item->mutable_golditem()->set_count(n);
+    item->set_itemplantformid(id);
+    ((*item).*kind)()->set_count(n);
     return item;
 }
-std::shared_ptr<rec::Item> Gem(int n) {
-    auto item = std::make_shared<rec::Item>();
-    item->set_itemplantformid(kGem);
-    item->mutable_gemitem()->set_count(n);
-    return item;
-}
-std::shared_ptr<rec::Item> Energy(int n) {
-    auto item = std::make_shared<rec::Item>();
-    item->set_itemplantformid(kEnergy);
-    item->mutable_energyitem()->set_count(n);
-    return item;
-}
-std::shared_ptr<rec::Item> Exp(int n) {
-    auto item = std::make_shared<rec::Item>();
-    item->set_itemplantformid(kExp);
-    item->mutable_expitem()->set_count(n);
-    return item;
-}
+std::shared_ptr<rec::Item> Gold(int n) { return Counted(kGold, &rec::Item::mutable_golditem, n); }
+std::shared_ptr<rec::Item> Gem(int n) { return Counted(kGem, &rec::Item::mutable_gemitem, n); }
+std::shared_ptr<rec::Item> Energy(int n) { return Counted(kEnergy, &rec::Item::mutable_energyitem, n); }
+std::shared_ptr<rec::Item> Exp(int n) { return Counted(kExp, &rec::Item::mutable_expitem, n); }
+std::shared_ptr<rec::Item> Plus(int n) { return Counted(kPlus, &rec::Item::mutable_equipplus, n); }
 std::shared_ptr<rec::Item> Gun(int quality) {
     auto item = std::make_shared<rec::Item>();
     item->set_itemplantformid(kGun);
     item->mutable_equip()->set_quality(quality);
-    return item;
-}
-std::shared_ptr<rec::Item> Plus(int n) {
-    auto item = std::make_shared<rec::Item>();
-    item->set_itemplantformid(kPlus);
-    item->mutable_equipplus()->set_count(n);
     return item;
 }
 ItemList Golds(int n) {
@@ -62,7 +45,6 @@ ItemList Golds(int n) {
     for (int i = 1; i <= n; ++i) list.push_back(Gold(i));
     return list;
 }
-
 
 class RewardsTest : public LobbyFixture {
 public:
