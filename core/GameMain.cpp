@@ -31,6 +31,11 @@ GameMain& GameMain::GetIns() {
 
 bool GameMain::Exists() { return static_cast<bool>(g_ins); }
 
+GameData* GameMain::ChosenRun() {
+    GameMain* g = g_ins.Get();
+    return g ? g->ChooseGameData.get() : nullptr;
+}
+
 GameMain::Hooks& GameMain::GetHooks() {
     static Hooks hooks;
     return hooks;

@@ -33,6 +33,9 @@ public:
     static GameMain& GetIns();
     // True once the root exists (code that runs during shutdown must not create it again).
     static bool Exists();
+    // The chosen run (ChooseGameData); null when there is none or the root does not exist (a
+    // lookup never creates it).
+    static GameData* ChosenRun();
 
     // --- Services ---
     GameEventSystem& GetGameEventSystem() { return *m_eventSystem; }

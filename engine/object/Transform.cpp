@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
@@ -100,11 +101,13 @@ Transform* Transform::Find(std::string_view path) const {
     return nullptr;
 }
 
-Transform* Transform::root() {
-    Transform* t = this;
+const Transform* Transform::root() const {
+    const Transform* t = this;
     while (t->m_parent) t = t->m_parent;
     return t;
 }
+
+Transform* Transform::root() { return const_cast<Transform*>(std::as_const(*this).root()); }
 
 bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->m_parent)

@@ -62,7 +62,9 @@ public:
     Transform* GetChild(int index) const;
     // A descendant by name; "a/b" walks a path of children.
     Transform* Find(std::string_view path) const;
+    // The top of the hierarchy this transform hangs in (itself when it has no parent).
     Transform* root();
+    const Transform* root() const;
     bool IsChildOf(const Transform& other) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);

@@ -18,8 +18,7 @@ Transform* RenderTargetView::content() {
 std::vector<RenderTargetView*> RenderTargetView::ActiveViews() { return ActiveList<RenderTargetView>::Live(); }
 
 RenderTargetView* RenderTargetView::ViewOf(const Transform& t) {
-    const Transform* top = &t;
-    while (top->parent()) top = top->parent();
+    const Transform* top = t.root();
     for (RenderTargetView* v : ActiveViews())
         if (SceneObject* s = v->stage(); s && &s->transform() == top) return v;
     return nullptr;

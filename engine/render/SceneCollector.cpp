@@ -21,26 +21,25 @@ std::shared_ptr<const Material> DefaultMaterial() {
     return m;
 }
 
-const Transform& Top(const Transform& t) {
-    const Transform* top = &t;
-    while (top->parent()) top = top->parent();
-    return *top;
-}
-
 }  // namespace
 
-RenderFrame* SceneCollector::Frames::For(const Transform& t) const {
-    RenderFrame* f = frames[0];
+int SceneCollector::Frames::IndexFor(const Transform& t) const {
+    size_t f = 0;
     if (RenderTargetView::StageCount() > 0) {
-        const Transform& top = Top(t);
+        const Transform& top = *t.root();
         if (top.gameObject().tag() == RenderTargetView::kStageTag) {
             size_t i = 0;
             while (i < stages.size() && stages[i] != &top) ++i;
-            if (i == stages.size()) return nullptr;  // its view is hidden
-            f = frames[i + 1];
+            if (i == stages.size()) return -1;  // its view is hidden
+            f = i + 1;
         }
     }
-    return f->hasCamera ? f : nullptr;
+    return frames[f]->hasCamera ? static_cast<int>(f) : -1;
+}
+
+RenderFrame* SceneCollector::Frames::For(const Transform& t) const {
+    const int i = IndexFor(t);
+    return i < 0 ? nullptr : frames[static_cast<size_t>(i)];
 }
 
 void SceneCollector::ReadCamera(const Camera& camera, RenderFrame& frame) {
@@ -63,18 +62,17 @@ RenderFrame SceneCollector::Collect(int width, int height) {
         frame.lightColor = {c.r * i, c.g * i, c.b * i, 1};
     }
     if (Camera* camera = Camera::main()) ReadCamera(*camera, frame);
-    AddTargets(frame);
     Frames frames;
+    frames.stages = AddTargets(frame);
     frames.frames.push_back(&frame);
     for (RenderFrame& t : frame.targets) frames.frames.push_back(&t);
-    for (RenderTargetView* v : RenderTargetView::ActiveViews())
-        if (v->camera() && v->texture()) frames.stages.push_back(&v->stage()->transform());
     AddMeshes(frames);
     AddEffects(frames);
     return frame;
 }
 
-void SceneCollector::AddTargets(RenderFrame& main) {
+std::vector<const Transform*> SceneCollector::AddTargets(RenderFrame& main) {
+    std::vector<const Transform*> stages;
     for (RenderTargetView* v : RenderTargetView::ActiveViews()) {
         const Camera* camera = v->camera();
         const RenderTexture* texture = v->texture();
@@ -89,27 +87,29 @@ void SceneCollector::AddTargets(RenderFrame& main) {
         t.ambient = v->ambient;
         // A disabled camera keeps the picture clear rather than showing a stale view.
         if (camera->isActiveAndEnabled()) ReadCamera(*camera, t);
+        stages.push_back(&v->stage()->transform());
     }
+    return stages;
 }
 
 void SceneCollector::AddMeshes(const Frames& frames) {
     std::vector<std::vector<std::pair<float, MeshDraw>>> blended(frames.frames.size());
     for (MeshRenderer* r : MeshRenderer::ActiveRenderers()) {
         if (!r->mesh() || r->mesh()->indices().empty()) continue;
-        RenderFrame* frame = frames.For(r->transform());
-        if (!frame) continue;
+        const int i = frames.IndexFor(r->transform());
+        if (i < 0) continue;
+        RenderFrame& frame = *frames.frames[static_cast<size_t>(i)];
         MeshDraw d;
         d.mesh = r->mesh();
         d.material = r->sharedMaterial() ? std::shared_ptr<const Material>(r->sharedMaterial()) : DefaultMaterial();
         d.model = rmath::LocalToWorld(r->transform());
         d.transparent = d.material->color().a < 1;
         if (!d.transparent) {
-            frame->meshes.push_back(std::move(d));
+            frame.meshes.push_back(std::move(d));
             continue;
         }
         Vector3 centre{d.model.m[12], d.model.m[13], d.model.m[14]};
-        const size_t i = static_cast<size_t>(std::find(frames.frames.begin(), frames.frames.end(), frame) - frames.frames.begin());
-        blended[i].emplace_back((centre - frame->cameraPosition).sqrMagnitude(), std::move(d));
+        blended[static_cast<size_t>(i)].emplace_back((centre - frame.cameraPosition).sqrMagnitude(), std::move(d));
     }
     for (size_t i = 0; i < blended.size(); ++i) {
         auto& list = blended[i];

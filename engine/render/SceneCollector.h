@@ -21,11 +21,15 @@ private:
     struct Frames {
         std::vector<RenderFrame*> frames;
         std::vector<const Transform*> stages;
-        // The frame that draws what hangs under t, or null when that frame has no camera.
+        // The index of the frame that draws what hangs under t; -1 when that frame has no camera
+        // or t stands on the stage of a hidden view.
+        int IndexFor(const Transform& t) const;
+        // That frame itself, or null.
         RenderFrame* For(const Transform& t) const;
     };
     static void ReadCamera(const Camera& camera, RenderFrame& frame);
-    static void AddTargets(RenderFrame& main);
+    // One frame per active view into main.targets; the views' stages, in the same order.
+    static std::vector<const Transform*> AddTargets(RenderFrame& main);
     static void AddMeshes(const Frames& frames);
     static void AddEffects(const Frames& frames);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <map>
 
 #include "engine/net/HttpUrl.h"
@@ -12,22 +13,21 @@ namespace {
 
 using Setter = std::function<bool(ServiceOptions&, const std::string&)>;
 
-bool ParsePort(const std::string& text, int& port) {
-    int value = -1;
+// The whole text is a whole number from lo to hi.
+bool ParseInt(const std::string& text, int lo, int hi, int& out) {
+    int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > 65535) return false;
-    port = value;
+    if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi) return false;
+    out = value;
     return true;
 }
+
+bool ParsePort(const std::string& text, int& port) { return ParseInt(text, 0, 65535, port); }
 
 // Fewer rounds make each new hash cheaper to compute (and to guess); each account keeps the count
 // it was hashed with, so a change never locks anyone out.
 bool ParseIterations(const std::string& text, int& iterations) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 1000) return false;
-    iterations = value;
-    return true;
+    return ParseInt(text, 1000, std::numeric_limits<int>::max(), iterations);
 }
 
 // "1.2.10" or "1210": the form the client sends, digits only.

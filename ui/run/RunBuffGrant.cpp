@@ -18,7 +18,7 @@
 namespace game {
 
 bool RunBuffGrant::Take(const BuffData& buff, const char* who) {
-    GameData* run = GameMain::Exists() ? GameMain::GetIns().ChooseGameData.get() : nullptr;
+    GameData* run = GameMain::ChosenRun();
     if (!run) {
         engine::LogWarning(std::string(who) + ": no run is under way; the buff is not recorded");
         return false;

@@ -17,11 +17,6 @@
 namespace game {
 namespace {
 
-GameData* RunData() {
-    if (!GameMain::Exists()) return nullptr;
-    return GameMain::GetIns().ChooseGameData.get();
-}
-
 void Toast(int textId) {
     if (UIManager* manager = UIManager::Ins.Get()) manager->PushUITextTiShi(TextData::GetIns().GetText(textId));
 }
@@ -35,7 +30,7 @@ void UIChooseBuff::Awake() {
     SetVeil(true);
     DealOffer(false);
     if (engine::Text* caption = level.Get()) {
-        int runLevel = RunData() ? RunData()->Data().playerlevel() : 0;
+        int runLevel = GameMain::ChosenRun() ? GameMain::ChosenRun()->Data().playerlevel() : 0;
         caption->SetText(TextData::Fill(TextData::GetIns().GetText(kLevelTextId), {{"%s", " " + std::to_string(runLevel + 1)}}));
     }
     engine::Tasks::Start(*this, Opening());
@@ -61,7 +56,7 @@ void UIChooseBuff::OnDestroy() {
 
 void UIChooseBuff::DealOffer(bool playnow) {
     BuffDataConfig::BuffList offer;
-    if (GameData* run = RunData())
+    if (GameData* run = GameMain::ChosenRun())
         offer = BuffDataConfig::GetIns().GetRandomBuff(static_cast<int>(uIBuffChoosBtns.size()), *run,
                                                        BuffDataConfig::PlayerWeaponType(), rec::BuffData::Normal);
     else

@@ -4,7 +4,6 @@
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
 #include "engine/object/World.h"
-#include "data/record/PrefileData.h"
 #include "ui/run/UIGameFinishAnimation.h"
 #include "engine/camera/Camera.h"
 #include "engine/log/Log.h"

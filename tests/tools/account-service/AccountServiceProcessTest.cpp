@@ -78,10 +78,9 @@ TEST(AccountServiceProcess, AnswersOverLoopbackAndStopsOnSigterm) {
 // A clock offset moves the time every answer tells, and a bad offset is refused.
 TEST(AccountServiceProcess, ClockOffsetTellsALaterTime) {
     test::ScratchDir dir;
-    ServiceProcess service({"--port", "0", "--db", dir.File("a.db"), "--clock-offset", "7200"});
-    const auto line = service.FirstLine();
-    ASSERT_TRUE(line) << "the service never said it listens";
-    const int port = std::stoi(line->substr(line->rfind(':') + 1));
+    std::optional<ServiceProcess> service;
+    const int port = StartOnFreePort(service, dir.File("a.db"), {"--clock-offset", "7200"});
+    ASSERT_GT(port, 0) << "the service never said it listens";
     httplib::Client client("127.0.0.1", port);
     const auto stamp = client.Get("/api/v1?action=stamp");
     ASSERT_TRUE(stamp);
@@ -89,7 +88,7 @@ TEST(AccountServiceProcess, ClockOffsetTellsALaterTime) {
     ASSERT_TRUE(told);
     const auto now = static_cast<int64_t>(std::time(nullptr));
     EXPECT_NEAR(static_cast<double>(*told - now), 7200.0, 60.0);
-    EXPECT_EQ(service.Stop(SIGTERM), 0);
+    EXPECT_EQ(service->Stop(SIGTERM), 0);
 
     std::string error;
     for (const char* bad : {"soon", "1e3", "99999999999999"})

@@ -11,7 +11,7 @@ namespace game {
 void UIHermit::Awake() {
     m_isChoose = false;
     m_buffdatalist.clear();
-    GameData* run = GameMain::Exists() ? GameMain::GetIns().ChooseGameData.get() : nullptr;
+    GameData* run = GameMain::ChosenRun();
     for (rec::BuffData::BuffRandomType side : {rec::BuffData::HermitLeft, rec::BuffData::HermitRight}) {
         BuffDataConfig::BuffList drawn;
         if (run) drawn = BuffDataConfig::GetIns().GetRandomBuff(1, *run, BuffDataConfig::PlayerWeaponType(), side);

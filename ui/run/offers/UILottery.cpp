@@ -17,8 +17,6 @@
 namespace game {
 namespace {
 
-GameData* RunData() { return GameMain::Exists() ? GameMain::GetIns().ChooseGameData.get() : nullptr; }
-
 void SlideX(engine::RectTransform& panel, float x, float seconds, float delay) {
     engine::Ref<engine::RectTransform> ref(&panel);
     engine::Tween::To<float>(
@@ -46,7 +44,7 @@ void UILottery::FillCells() {
     int buffs = 0;
     for (const rec::LotteryData& e : m_lotterydatas) buffs += e.lotterytype() == rec::LotteryData::buff ? 1 : 0;
     BuffDataConfig::BuffList drawn;
-    if (GameData* run = RunData(); run && buffs > 0)
+    if (GameData* run = GameMain::ChosenRun(); run && buffs > 0)
         drawn = BuffDataConfig::GetIns().GetRandomBuff(buffs, *run, BuffDataConfig::PlayerWeaponType(), rec::BuffData::Normal);
     if (m_lotterydatas.size() > uilotteryitems.size())
         engine::LogWarning("UILottery: the wheel has " + std::to_string(uilotteryitems.size()) + " cells for " +

@@ -29,7 +29,7 @@ void UILotteryBuff::SetUp() {
     m_bufflist.clear();
     TrackingManager::GetIns().ShowVideoBtn("LotteryBuff");
     if (UILottery* owner = uilottery.Get()) owner->StopGameTime();
-    GameData* run = GameMain::Exists() ? GameMain::GetIns().ChooseGameData.get() : nullptr;
+    GameData* run = GameMain::ChosenRun();
     if (run)
         m_bufflist = BuffDataConfig::GetIns().GetRandomBuff(static_cast<int>(uilotteryitems.size()), *run,
                                                             BuffDataConfig::PlayerWeaponType(), rec::BuffData::Normal);
