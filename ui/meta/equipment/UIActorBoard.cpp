@@ -10,6 +10,7 @@
 #include "data/equipment/Equip.h"
 #include "data/inventory/ItemConfig.h"
 #include "data/inventory/RedPointManager.h"
+#include "data/record/Item.h"
 #include "data/record/ItemDataConfig.h"
 #include "data/record/PrefileData.h"
 #include "data/texts/TextData.h"
@@ -247,7 +248,7 @@ void UIActorBoard::SetEquipPlus() {
         cell->SetItemBtnState(true);
         cell->SetItemInfor(*stacks[i]);
         const rec::Item& s = *stacks[i];
-        cell->SetNum(s.has_equipplus() ? s.equipplus().count() : s.weaponplus().count());
+        cell->SetNum(Item::Count(s));
         PutInto(cell->gameObject(), *m_plusitemdilist[i].Get());
     }
 }
