@@ -305,14 +305,11 @@ void UIActorBoard::ShowAttributes() {
         return;
     }
     att->ResetHeroAttribute();
-    auto line = [&](int textId, AttType type) {
-        return Text(textId) + ": " + std::to_string(static_cast<long long>(std::trunc(att->GetAttribute(type))));
-    };
-    W::SetText(attacktext, line(kTextAttack, AttType::Attack));
-    W::SetText(lifetext, line(kTextLife, AttType::Hp));
-    engine::Log("equipment page: hero " + std::to_string(m_actorindex) + ", attack " +
-                std::to_string(static_cast<long long>(std::trunc(att->GetAttribute(AttType::Attack)))) + ", life " +
-                std::to_string(static_cast<long long>(std::trunc(att->GetAttribute(AttType::Hp)))));
+    auto whole = [&](AttType type) { return std::to_string(static_cast<long long>(std::trunc(att->GetAttribute(type)))); };
+    const std::string attack = whole(AttType::Attack), life = whole(AttType::Hp);
+    W::SetText(attacktext, Text(kTextAttack) + ": " + attack);
+    W::SetText(lifetext, Text(kTextLife) + ": " + life);
+    engine::Log("equipment page: hero " + std::to_string(m_actorindex) + ", attack " + attack + ", life " + life);
 }
 
 rec::Item* UIActorBoard::PieceOf(const UIItemBoxEquip& cell) {
