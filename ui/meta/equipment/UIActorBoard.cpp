@@ -312,9 +312,7 @@ void UIActorBoard::ShowAttributes() {
     engine::Log("equipment page: hero " + std::to_string(m_actorindex) + ", attack " + attack + ", life " + life);
 }
 
-rec::Item* UIActorBoard::PieceOf(const UIItemBoxEquip& cell) {
-    return cell.m_equip.has_id() ? ItemConfig::GetIns().GetEquipByID(cell.m_equip.id()) : nullptr;
-}
+rec::Item* UIActorBoard::PieceOf(const UIItemBoxEquip& cell) { return EquipCell::PieceOf(cell); }
 
 void UIActorBoard::SetUpQualityRedPoint() {
     m_upqualityredpointitem =
