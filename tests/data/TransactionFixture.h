@@ -30,6 +30,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/task/Tasks.h"
 #include "tests/data/DataFixture.h"
+#include "tests/data/OwnedPieces.h"
 #include "tests/engine/net/LocalHttpServer.h"
 
 namespace game::test {
@@ -134,15 +135,7 @@ protected:
 
     // --- The record ---
     static rec::Item* AddPiece(int itemid, int quality, int level, int pos = 0) {
-        rec::PrefileData& d = Rec();
-        rec::Item* p = d.add_equiplist();
-        p->set_itemplantformid(itemid);
-        p->set_id(d.itemid());
-        d.set_itemid(d.itemid() + 1);
-        p->mutable_equip()->set_quality(quality);
-        p->mutable_equip()->set_level(level);
-        p->mutable_equip()->set_equippos(pos);
-        return p;
+        return test::AddPiece(Rec(), itemid, quality, level, pos);
     }
     // The progress record as written on disk.
     rec::PrefileData OnDisk() const {

@@ -118,10 +118,8 @@ void UIEquipLevelUpQuality::SetEquiped(const ComposeChoice* snapshot) {
         if (const rec::Item* p = list.At(i); p && p->id() != m_oneequip->id()) rated.Add(*p);
     if (engine::Text* t = uprate.Get()) {
         t->gameObject().SetActive(true);
-        std::string text = Text(compose_text::kRate);
         const std::string rate = std::to_string(ComposeRules::ChoiceRate(rated)) + "%";
-        if (size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, rate);
-        t->SetText(text);
+        t->SetText(TextData::Fill(Text(compose_text::kRate), {{"%s", rate}}));
     }
 }
 

@@ -7,7 +7,11 @@ namespace game {
 
 rec::Item* EquipCell::Piece() const {
     const UIItemBoxEquip* cell = gameObject().GetComponent<UIItemBoxEquip>();
-    return cell && cell->m_equip.has_id() ? ItemConfig::GetIns().GetEquipByID(cell->m_equip.id()) : nullptr;
+    return cell ? PieceOf(*cell) : nullptr;
+}
+
+rec::Item* EquipCell::PieceOf(const UIItemBoxEquip& cell) {
+    return cell.m_equip.has_id() ? ItemConfig::GetIns().GetEquipByID(cell.m_equip.id()) : nullptr;
 }
 
 }  // namespace game

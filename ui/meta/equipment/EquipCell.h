@@ -6,10 +6,14 @@
 
 namespace game {
 
+class UIItemBoxEquip;
+
 class EquipCell : public engine::Component, public RedPointCell {
 public:
     // The piece of the equipment cell on this object in the progress record, or null.
     rec::Item* Piece() const;
+    // The piece an equipment cell shows, in the progress record, or null.
+    static rec::Item* PieceOf(const UIItemBoxEquip& cell);
     const rec::Item* RedPointEquip() const override { return Piece(); }
 };
 

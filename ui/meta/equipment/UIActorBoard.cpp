@@ -10,6 +10,7 @@
 #include "data/equipment/Equip.h"
 #include "data/inventory/ItemConfig.h"
 #include "data/inventory/RedPointManager.h"
+#include "data/record/Item.h"
 #include "data/record/ItemDataConfig.h"
 #include "data/record/PrefileData.h"
 #include "data/texts/TextData.h"
@@ -247,7 +248,7 @@ void UIActorBoard::SetEquipPlus() {
         cell->SetItemBtnState(true);
         cell->SetItemInfor(*stacks[i]);
         const rec::Item& s = *stacks[i];
-        cell->SetNum(s.has_equipplus() ? s.equipplus().count() : s.weaponplus().count());
+        cell->SetNum(Item::Count(s));
         PutInto(cell->gameObject(), *m_plusitemdilist[i].Get());
     }
 }
@@ -304,19 +305,14 @@ void UIActorBoard::ShowAttributes() {
         return;
     }
     att->ResetHeroAttribute();
-    auto line = [&](int textId, AttType type) {
-        return Text(textId) + ": " + std::to_string(static_cast<long long>(std::trunc(att->GetAttribute(type))));
-    };
-    W::SetText(attacktext, line(kTextAttack, AttType::Attack));
-    W::SetText(lifetext, line(kTextLife, AttType::Hp));
-    engine::Log("equipment page: hero " + std::to_string(m_actorindex) + ", attack " +
-                std::to_string(static_cast<long long>(std::trunc(att->GetAttribute(AttType::Attack)))) + ", life " +
-                std::to_string(static_cast<long long>(std::trunc(att->GetAttribute(AttType::Hp)))));
+    auto whole = [&](AttType type) { return std::to_string(static_cast<long long>(std::trunc(att->GetAttribute(type)))); };
+    const std::string attack = whole(AttType::Attack), life = whole(AttType::Hp);
+    W::SetText(attacktext, Text(kTextAttack) + ": " + attack);
+    W::SetText(lifetext, Text(kTextLife) + ": " + life);
+    engine::Log("equipment page: hero " + std::to_string(m_actorindex) + ", attack " + attack + ", life " + life);
 }
 
-rec::Item* UIActorBoard::PieceOf(const UIItemBoxEquip& cell) {
-    return cell.m_equip.has_id() ? ItemConfig::GetIns().GetEquipByID(cell.m_equip.id()) : nullptr;
-}
+rec::Item* UIActorBoard::PieceOf(const UIItemBoxEquip& cell) { return EquipCell::PieceOf(cell); }
 
 void UIActorBoard::SetUpQualityRedPoint() {
     m_upqualityredpointitem =

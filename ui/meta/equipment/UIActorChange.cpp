@@ -1,7 +1,6 @@
 #include "ui/meta/equipment/UIActorChange.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "ComData.pb.h"
@@ -20,6 +19,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/app/Time.h"
 #include "engine/assets/PrefabInstantiator.h"
+#include "engine/math/Mathf.h"
 #include "engine/object/World.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/equipment/HeroModel.h"
@@ -219,11 +219,6 @@ void UIActorChange::SetScrollInfor() {
     m_pager.m_topage = m_pager.GetToPageBySpeedAndValue(v, ScrollValue());
 }
 
-float UIActorChange::Toward(float from, float to, float step) {
-    if (std::abs(to - from) <= step) return to;
-    return from + (to > from ? step : -step);
-}
-
 void UIActorChange::Update() {
     engine::SceneObject* row = m_actortrans.Get();
     engine::RectTransform* shadows = yingzis.Get();
@@ -240,14 +235,15 @@ void UIActorChange::Update() {
     SetScrollValue(value);
     if (m_pager.Settle(value)) OnPageChange.Invoke(m_pager.m_currectPage);
     const float speed = glide.scrollspeed.x;
+    const float page = static_cast<float>(m_currectindex);
     if (row) {
-        const engine::Vector3 p = row->transform().localPosition();
-        row->transform().SetLocalPosition({Toward(p.x, actorspace * static_cast<float>(m_currectindex), speed * dt), 0, 0});
+        const float x = row->transform().localPosition().x;
+        row->transform().SetLocalPosition({engine::Mathf::MoveTowards(x, actorspace * page, speed * dt), 0, 0});
     }
     if (shadows && actorspace != 0) {
         const float x = shadows->anchoredPosition().x;
         shadows->SetAnchoredPosition(
-            {Toward(x, -yingzispace * static_cast<float>(m_currectindex), speed * yingzispace / actorspace * dt), 0});
+            {engine::Mathf::MoveTowards(x, -yingzispace * page, speed * yingzispace / actorspace * dt), 0});
     }
     if (m_currectindex != m_pager.m_topage) {
         m_currectindex = m_pager.m_topage;

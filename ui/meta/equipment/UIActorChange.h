@@ -80,7 +80,6 @@ private:
     void SetActor();
     float ScrollValue() const;
     void SetScrollValue(float value);
-    static float Toward(float from, float to, float step);
 
     std::vector<const rec::ItemData*> m_actordatas;
     std::vector<engine::Ref<engine::SceneObject>> m_actorlist, m_moveitemlist, m_yingzilist;

@@ -15,6 +15,7 @@
 #include "data/record/TutorialRunning.h"
 #include "engine/platform/Files.h"
 #include "tests/ParseText.h"
+#include "tests/data/OwnedPieces.h"
 #include "tests/ui/framework/FakeVideos.h"
 #include "tests/ui/framework/ScreenTaps.h"
 #include "tests/ui/framework/TapButton.h"
@@ -87,10 +88,7 @@ public:
     static rec::PrefileData& Rec() { return PrefileData::GetIns()->Data(); }
     // Adds a piece to the record; its instance id.
     static int Own(int itemid, int quality, int level = 0, int pos = 0) {
-        rec::Item* p = Rec().add_equiplist();
-        *p = Piece(itemid, quality, level, pos, Rec().itemid());
-        Rec().set_itemid(Rec().itemid() + 1);
-        return p->id();
+        return AddPiece(Rec(), itemid, quality, level, pos)->id();
     }
     // The next compose or retry roll draws this integer of 0..99.
     static void Draw(int value) {

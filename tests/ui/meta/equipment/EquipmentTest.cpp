@@ -10,6 +10,7 @@
 #include "data/record/ItemDataConfig.h"
 #include "engine/ui/Canvas.h"
 #include "tests/ParseText.h"
+#include "tests/data/OwnedPieces.h"
 #include "tests/ui/framework/TapButton.h"
 #include "tests/ui/framework/UiFixture.h"
 #include "ui/meta/equipment/EquipmentScreens.h"
@@ -55,16 +56,7 @@ public:
     }
 
     rec::Item* AddPiece(int itemid, int quality, int level, int pos = 0) {
-        rec::PrefileData& d = record->Data();
-        rec::Item* p = d.add_equiplist();
-        p->set_itemplantformid(itemid);
-        // Numbered as looting numbers them: a record's first piece has id 0.
-        p->set_id(d.itemid());
-        d.set_itemid(d.itemid() + 1);
-        p->mutable_equip()->set_quality(quality);
-        p->mutable_equip()->set_level(level);
-        p->mutable_equip()->set_equippos(pos);
-        return p;
+        return test::AddPiece(record->Data(), itemid, quality, level, pos);
     }
     void SetStacks(int weapon, int equip) {
         rec::PrefileData& d = record->Data();
