@@ -30,30 +30,11 @@
 #include "engine/object/SceneObject.h"
 #include "engine/task/Tasks.h"
 #include "tests/data/DataFixture.h"
+#include "tests/data/FakeVideos.h"
 #include "tests/data/OwnedPieces.h"
 #include "tests/engine/net/LocalHttpServer.h"
 
 namespace game::test {
-
-// A video service under the test's control: it records requests and answers when told.
-class FakeVideos : public VideoBridge {
-public:
-    bool available = true;
-    std::vector<std::weak_ptr<DataAction>> requests;  // index = request number - 1
-    std::vector<int> forgotten;
-
-    bool HasVedio() override { return available; }
-    int PlayVedio(std::weak_ptr<DataAction> action) override {
-        requests.push_back(std::move(action));
-        return static_cast<int>(requests.size());
-    }
-    void Forget(int request) override { forgotten.push_back(request); }
-    // Answers the latest request (when its transaction still exists).
-    void Answer(int state) {
-        if (requests.empty()) return;
-        if (auto a = requests.back().lock()) a->SetVedioState(state);
-    }
-};
 
 // The account service's time answer as the test wants it.
 enum class StampMode { Answer, NoDate, BadDate, ServerError };

@@ -9,7 +9,7 @@
 #include "data/transactions/DataAction.h"
 #include "engine/log/Log.h"
 #include "tests/ui/framework/UiFixture.h"
-#include "tests/ui/framework/FakeVideos.h"
+#include "tests/data/FakeVideos.h"
 #include "ui/run/BuffDataConfig.h"
 #include "ui/run/BuffScreens.h"
 #include "ui/run/RunBuffAttributeSource.h"

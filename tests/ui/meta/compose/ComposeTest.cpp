@@ -16,7 +16,7 @@
 #include "engine/platform/Files.h"
 #include "tests/ParseText.h"
 #include "tests/data/OwnedPieces.h"
-#include "tests/ui/framework/FakeVideos.h"
+#include "tests/data/FakeVideos.h"
 #include "tests/ui/framework/ScreenTaps.h"
 #include "tests/ui/framework/TapButton.h"
 #include "tests/ui/framework/UiFixture.h"

@@ -7,7 +7,7 @@
 #include "data/record/ItemDataConfig.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Toggle.h"
-#include "tests/ui/framework/FakeVideos.h"
+#include "tests/data/FakeVideos.h"
 #include "tests/ui/meta/lobby/LobbyFixture.h"
 #include "ui/framework/UIItemBox.h"
 #include "ui/meta/rewards/RewardScreens.h"

@@ -12,7 +12,7 @@
 #include "data/record/LootPoor.h"
 #include "data/transactions/VideoBridge.h"
 #include "tests/ParseText.h"
-#include "tests/ui/framework/FakeVideos.h"
+#include "tests/data/FakeVideos.h"
 #include "tests/ui/framework/TapButton.h"
 #include "tests/ui/meta/lobby/LobbyFixture.h"
 #include "ui/meta/lobby/LobbyPages.h"

@@ -21,7 +21,7 @@
 #include "LootTriggerData.pb.h"
 #include "tests/ui/framework/TapButton.h"
 #include "tests/ui/framework/UiFixture.h"
-#include "tests/ui/framework/FakeVideos.h"
+#include "tests/data/FakeVideos.h"
 #include "ui/run/BuffDataConfig.h"
 #include "ui/run/offers/LotteryPrize.h"
 #include "ui/run/offers/OfferScreens.h"
