@@ -276,11 +276,7 @@ engine::Task LobbyLessons::ChooseRune(Trigger self) {
 }
 
 engine::Task LobbyLessons::Task(Trigger self) {
-    const auto promptOnTop = [] {
-        const UIManager* ui = UIManager::Ins.Get();
-        engine::SceneObject* top = ui ? ui->GetTopUIRes().uiobj.Get() : nullptr;
-        return top && top->GetComponent<IUIPrompt>();
-    };
+    const auto promptOnTop = [] { return S::Top<IUIPrompt>() != nullptr; };
     const auto giveUp = [self] {
         S::HideHint();
         Finish(self);

@@ -9,11 +9,11 @@
 #include "data/texts/TextData.h"
 #include "engine/log/Log.h"
 #include "ui/framework/UIAddEvent.h"
-#include "ui/framework/UIManager.h"
 #include "ui/meta/lobby/ScrollPage.h"
 #include "ui/meta/lobby/UILevelBoard.h"
 #include "ui/meta/lobby/UIMain.h"
 #include "ui/meta/lobby/UIPageBtn.h"
+#include "ui/tutorial/TutorialSteps.h"
 #include "ui/tutorial/UITutorialSkillShow.h"
 #include "ui/tutorial/UIUnLockAnimation.h"
 #include "ui/tutorial/UIUnLockItem.h"
@@ -96,10 +96,7 @@ void UIUnLock::SetUnLockInfo(const std::vector<UnLockType>& lists) {
 void UIUnLock::CloseUI() {
     UIAddEvent add(UIType::UIUnLockAni, UIAddType::Push);
     GameMain::GetIns().GetGameEventSystem().ExecuteEvent(add);
-    const UIManager* ui = UIManager::Ins.Get();
-    engine::SceneObject* top = ui ? ui->GetTopUIRes().uiobj.Get() : nullptr;
-    UIUnLockAnimation* ani = top ? top->GetComponent<UIUnLockAnimation>() : nullptr;
-    if (ani) {
+    if (UIUnLockAnimation* ani = TutorialSteps::Top<UIUnLockAnimation>()) {
         for (UnLockType type : unlocklists) {
             const Flight* f = FlightOf(type);
             UIUnLockItem* entry = Entry(type);
