@@ -38,13 +38,8 @@ using engine::NextFrame;
 using engine::WaitRealSeconds;
 using Target = std::function<engine::RectTransform*()>;
 
-ScrollPage* Pages() {
-    UIMain* lobby = UIMain::Current();
-    return lobby ? lobby->ScrollPage.Get() : nullptr;
-}
-
 int Page() {
-    ScrollPage* pages = Pages();
+    ScrollPage* pages = S::LobbyPages();
     return pages ? pages->GetCurrPageIndex() : -1;
 }
 
@@ -55,16 +50,10 @@ bool LobbyIdle() {
 
 template <class Board>
 Board* BoardOf(int page) {
-    ScrollPage* pages = Pages();
+    ScrollPage* pages = S::LobbyPages();
     if (!pages || page < 0 || page >= static_cast<int>(pages->uipagelist.size())) return nullptr;
     engine::SceneObject* obj = pages->uipagelist[static_cast<size_t>(page)].Get();
     return obj ? obj->GetComponentInChildren<Board>(true) : nullptr;
-}
-
-UIPageBtn* PageButton(int page) {
-    ScrollPage* pages = Pages();
-    if (!pages || page < 0 || page >= static_cast<int>(pages->pagebtns.size())) return nullptr;
-    return pages->pagebtns[static_cast<size_t>(page)].Get();
 }
 
 engine::RectTransform* RectOf(engine::Component* c) {
@@ -93,7 +82,7 @@ engine::Task PointWhenThere(Target target) {
 // A page button: the hole over its icon, sized to its highlight area, with the hand on it.
 engine::Task PointAtPage(int page) {
     for (;;) {
-        UIPageBtn* btn = PageButton(page);
+        UIPageBtn* btn = S::PageButton(page);
         engine::RectTransform* icon = btn ? RectOf(btn->icon.Get()) : nullptr;
         UITutorial* overlay = S::Overlay();
         if (icon && overlay) {

@@ -11,7 +11,6 @@
 #include "ui/framework/UIAddEvent.h"
 #include "ui/meta/lobby/ScrollPage.h"
 #include "ui/meta/lobby/UILevelBoard.h"
-#include "ui/meta/lobby/UIMain.h"
 #include "ui/meta/lobby/UIPageBtn.h"
 #include "ui/tutorial/TutorialSteps.h"
 #include "ui/tutorial/UITutorialSkillShow.h"
@@ -43,15 +42,12 @@ const Flight* FlightOf(UnLockType type) {
 }
 
 engine::RectTransform* Target(const Flight& f) {
-    UIMain* lobby = UIMain::Current();
-    ScrollPage* pages = lobby ? lobby->ScrollPage.Get() : nullptr;
-    if (!pages) return nullptr;
     if (f.page < 0) {
-        UILevelBoard* level = pages->uilevelboard();
+        ScrollPage* pages = TutorialSteps::LobbyPages();
+        UILevelBoard* level = pages ? pages->uilevelboard() : nullptr;
         return level ? level->normalmodeicon.Get() : nullptr;
     }
-    if (f.page >= static_cast<int>(pages->pagebtns.size())) return nullptr;
-    UIPageBtn* btn = pages->pagebtns[static_cast<size_t>(f.page)].Get();
+    UIPageBtn* btn = TutorialSteps::PageButton(f.page);
     engine::UIImage* icon = btn ? btn->icon.Get() : nullptr;
     return icon ? &engine::RectTransform::Of(icon->gameObject()) : nullptr;
 }
