@@ -111,6 +111,14 @@ engine::Task WaitPage(int page) {
     while (Page() != page) co_await NextFrame();
 }
 
+// The hand on a lobby page's button until the player is on that page, then the veil a moment.
+engine::Task ToPage(int page) {
+    S::VeilOff();
+    co_await PointAtPage(page);
+    co_await WaitPage(page);
+    co_await MoveOn(0.5f);
+}
+
 template <class Screen>
 engine::Task WaitTop() {
     while (!S::Top<Screen>()) co_await NextFrame();
@@ -166,12 +174,7 @@ Target InfoButton(engine::Ref<engine::Button> UIEquipInfo::*button) {
 // The gun lesson's hints stand high, clear of the backpack and the page bar the hand points at.
 engine::Task LobbyLessons::EquipGun(Trigger self) {
     co_await Opening(1, TutorialStep::UnLockEquip);
-    S::VeilOff();
-    co_await PointAtPage(ScrollPage::Equipment);
-    co_await WaitPage(ScrollPage::Equipment);
-    S::ClearHighlight();
-    S::VeilOn();
-    co_await WaitRealSeconds(0.5f);
+    co_await ToPage(ScrollPage::Equipment);
     if (!TuTorialConfig::Done(TutorialStep::EquipGun)) {
         co_await PointWhenThere([] {
             UIActorBoard* board = BoardOf<UIActorBoard>(ScrollPage::Equipment);
@@ -201,9 +204,7 @@ engine::Task LobbyLessons::EquipGun(Trigger self) {
     S::ClearHighlight();
     co_await WaitTop<UIMain>();
     co_await MoveOn(0.5f);
-    co_await PointAtPage(ScrollPage::Level);
-    co_await WaitPage(ScrollPage::Level);
-    co_await MoveOn(0.5f);
+    co_await ToPage(ScrollPage::Level);
     co_await PointWhenThere(LevelStart);
     while (!LevelStartTapped()) co_await NextFrame();
     Finish(self);
@@ -211,10 +212,7 @@ engine::Task LobbyLessons::EquipGun(Trigger self) {
 
 engine::Task LobbyLessons::TalentLevelUp(Trigger self) {
     co_await Opening(1, TutorialStep::UnLockTalent);
-    S::VeilOff();
-    co_await PointAtPage(ScrollPage::Talent);
-    co_await WaitPage(ScrollPage::Talent);
-    co_await MoveOn(0.5f);
+    co_await ToPage(ScrollPage::Talent);
     const auto levelUp = [] {
         UITalentBoard* board = BoardOf<UITalentBoard>(ScrollPage::Talent);
         return board ? RectOf(board->levelupbtn.Get()) : nullptr;
@@ -276,10 +274,7 @@ engine::Task LobbyLessons::Task(Trigger self) {
         giveUp();
         co_return;
     }
-    S::VeilOff();
-    co_await PointAtPage(ScrollPage::Tasks);
-    co_await WaitPage(ScrollPage::Tasks);
-    co_await MoveOn(0.5f);
+    co_await ToPage(ScrollPage::Tasks);
     const auto dispatch = [] {
         UIMissionBoard* board = BoardOf<UIMissionBoard>(ScrollPage::Tasks);
         return board ? board->GetUIDispatecTash() : nullptr;
@@ -386,10 +381,7 @@ engine::Task LobbyLessons::Shop(Trigger self) {
         if (GameMain::Exists())
             GameMain::GetIns().GetGameEventSystem().AddEvent(std::make_shared<CurrencyChangeEvent>(ItemType::Gem));
     }
-    S::VeilOff();
-    co_await PointAtPage(ScrollPage::Shop);
-    co_await WaitPage(ScrollPage::Shop);
-    co_await MoveOn(0.5f);
+    co_await ToPage(ScrollPage::Shop);
     co_await PointWhenThere([] {
         UIShopBoard* board = BoardOf<UIShopBoard>(ScrollPage::Shop);
         return board ? board->gemChest.Get() : nullptr;
