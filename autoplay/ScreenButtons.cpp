@@ -36,7 +36,8 @@ std::optional<engine::Vector2> ScreenButtons::FindTarget(const std::string& name
         if (!rt) continue;
         engine::UIRect r = rt->GetScreenRect();
         engine::Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
-        if (IsInside(FrontAt(centre), **it)) return centre;
+        const engine::SceneObject* hit = FrontAt(centre);
+        if (hit && hit->transform().IsChildOf((*it)->transform())) return centre;
     }
     return std::nullopt;
 }
@@ -44,12 +45,6 @@ std::optional<engine::Vector2> ScreenButtons::FindTarget(const std::string& name
 engine::SceneObject* ScreenButtons::FrontAt(engine::Vector2 point) {
     std::vector<engine::RaycastResult> hits = engine::EventSystem::Get().RaycastAll(point);
     return hits.empty() ? nullptr : hits.front().gameObject.Get();
-}
-
-bool ScreenButtons::IsInside(const engine::SceneObject* hit, const engine::SceneObject& target) {
-    for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
-        if (&t->gameObject() == &target) return true;
-    return false;
 }
 
 void ScreenButtons::Tap(engine::Vector2 point) {

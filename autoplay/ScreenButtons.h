@@ -23,8 +23,6 @@ public:
     static bool Click(const std::string& name);
     // The front-most raycast target a press at point would reach; null when none lies there.
     static engine::SceneObject* FrontAt(engine::Vector2 point);
-    // Whether hit is target or lies inside it.
-    static bool IsInside(const engine::SceneObject* hit, const engine::SceneObject& target);
 };
 
 }  // namespace game

@@ -8,14 +8,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
-#include "ui/framework/UIManager.h"
+#include "ui/tutorial/TutorialSteps.h"
 #include "ui/tutorial/UITutorial.h"
 
 namespace game {
 
 std::optional<TutorialHand::Pointed> TutorialHand::Find() {
-    const UIManager* ui = UIManager::Ins.Get();
-    const auto* overlay = ui ? dynamic_cast<const UITutorial*>(ui->uitutorial.Get()) : nullptr;
+    const UITutorial* overlay = TutorialSteps::Overlay();
     const engine::UIImage* hand = overlay ? overlay->hand.Get() : nullptr;
     if (!hand || !hand->enabled() || !hand->gameObject().activeInHierarchy()) return std::nullopt;
     engine::UISystem::Get().Layout();
@@ -26,7 +25,7 @@ std::optional<TutorialHand::Pointed> TutorialHand::Find() {
     const engine::Vector2 point = canvas->CanvasToScreen(rt.LocalToCanvas().Apply({0, 0}));
     // A tap on the mask would dismiss the lesson's highlight rather than follow it.
     engine::SceneObject* hit = ScreenButtons::FrontAt(point);
-    if (!hit || ScreenButtons::IsInside(hit, overlay->gameObject())) return std::nullopt;
+    if (!hit || hit->transform().IsChildOf(overlay->transform())) return std::nullopt;
     // Named after what takes the press (a reel rather than the picture on it).
     const engine::SceneObject* taker = engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(hit);
     return Pointed{point, (taker ? taker : hit)->name()};

@@ -35,8 +35,6 @@ expect fresh "autoplay: pressed reel1 where the tutorial's hand points"
 expect fresh "autoplay: chapter 1 (tutorial) won"
 expect fresh "autoplay: chapter 1 (normal1) won; maps cleared 10 of 10"
 [ "$(grep -c "lobby: reached gamemain" "$work/fresh.log")" -eq 2 ] || fail "fresh: the tutorial level and the run did not each end in the lobby"
-"$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$fresh/PrefileData" |
-  awk '/^tutorialStepStates \{/ { block = 1 } block && /^  key: 2$/ { move = 1 } move && /^  value: 1$/ { done = 1 }
-       /^\}/ { block = 0; move = 0 } END { exit !done }' || fail "fresh: the movement lesson is not stored done"
+moved "$fresh/PrefileData" || fail "fresh: the movement lesson is not stored done"
 grep "^autoplay: chapter" "$work/won.log" "$work/twice.log" "$work/fresh.log"
 echo "e2e autoplay lobby: a seeded run won and settled, two runs in a row, and a new player through the tutorial level into chapter 1"

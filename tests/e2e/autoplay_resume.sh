@@ -11,9 +11,7 @@ game=$1 service=$2 protoc=$3 protos=$4 entry=$5 work=$6
 . "$(dirname "$0")/autoplay.sh"
 
 new_player "$entry"
-"$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/game/PrefileData" |
-  awk '/^tutorialStepStates \{/ { block = 1 } block && /^  key: 2$/ { move = 1 } move && /^  value: 1$/ { done = 1 }
-       /^\}/ { block = 0; move = 0 } END { exit !done }' || fail "the movement lesson is not stored done"
+moved "$work/game/PrefileData" || fail "the movement lesson is not stored done"
 
 ASAN_OPTIONS=detect_leaks=0 "$game" --headless --autoplay --seed 1 --data-dir "$work/game" --service "$url" >"$work/killed.log" 2>&1 &
 pid=$!

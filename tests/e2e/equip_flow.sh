@@ -7,22 +7,15 @@
 # usage: equip_flow.sh GAME ACCOUNT_SERVICE PROTOC PROTO_DIR ENTRY_SCRIPT INPUT_DIR WORK_DIR
 set -u
 game=$1 service=$2 protoc=$3 protos=$4 entry=$5 inputs=$6 work=$7
-rm -rf "$work"
-mkdir -p "$work"
 . "$(dirname "$0")/service.sh"
 
-start_service "$service" "$work"
-url="http://127.0.0.1:$port"
-decode() { "$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/game/PrefileData"; }
-record() { decode | sed -n "s/^$1: //p"; }
 # The equipment page's attribute line of a run: "hero H, attack A, life L" as it was last drawn.
 looks() { sed -n 's/^equipment page: //p' "$work/$1.log" | tail -n 1; }
 attack() { looks "$1" | sed -n 's/.*attack \([0-9]*\),.*/\1/p'; }
 run() { play "$1" --data-dir "$work/game" --service "$url" --input-script "$inputs/$2"; }
 
 # A first start signs the new player up and leaves the tutorial level for the lobby.
-play enter --until-scene gamemain --data-dir "$work/game" --service "$url" --input-script "$entry"
-expect enter "lobby: reached gamemain"
+new_player "$entry"
 
 # The grant: a gun and a helmet in the bag, upgrade materials, gems, the equipment page unlocked.
 . "$(dirname "$0")/equip_grant.sh"

@@ -7,21 +7,11 @@
 # usage: lobby_loop.sh GAME ACCOUNT_SERVICE PROTOC PROTO_DIR ENTRY_SCRIPT LOOP_SCRIPT WORK_DIR
 set -u
 game=$1 service=$2 protoc=$3 protos=$4 entry=$5 script=$6 work=$7
-rm -rf "$work"
-mkdir -p "$work"
 . "$(dirname "$0")/service.sh"
-
-start_service "$service" "$work"
-url="http://127.0.0.1:$port"
-record() {  # record FIELD: that field of the progress record as it stands
-  "$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/game/PrefileData" |
-    sed -n "s/^$1: //p"
-}
 
 # A first start signs the new player up, leaves the tutorial level and stops in the lobby, so the
 # energy before any run is known.
-play enter --until-scene gamemain --data-dir "$work/game" --service "$url" --input-script "$entry"
-expect enter "lobby: reached gamemain"
+new_player "$entry"
 # The lobby's lessons are not what this run tests: the player has been through them.
 . "$(dirname "$0")/lessons_done.sh"
 lessons_done "$protoc" "$protos" "$work/game/PrefileData" || fail "the record could not be marked as through the tutorial"

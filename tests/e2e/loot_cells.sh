@@ -8,29 +8,17 @@
 # usage: loot_cells.sh GAME ACCOUNT_SERVICE PROTOC PROTO_DIR ENTRY_SCRIPT WORK_DIR
 set -u
 game=$1 service=$2 protoc=$3 protos=$4 entry=$5 work=$6
-rm -rf "$work"
-mkdir -p "$work"
 . "$(dirname "$0")/service.sh"
 
-start_service "$service" "$work"
-url="http://127.0.0.1:$port"
-play enter --until-scene gamemain --data-dir "$work/game" --service "$url" --input-script "$entry"
-expect enter "lobby: reached gamemain"
+new_player "$entry"
 
 # cells NAME SCREEN: the cells that screen listed in NAME's log, one "id xcount" a line.
 cells() { sed -n "s/^$2: [0-9]* item cells: //p" "$work/$1.log" | tail -n 1 | tr -d '\r' | sed 's/, /\n/g'; }
-record() {  # record FIELD: that top-level field of the saved progress record
-  "$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/game/PrefileData" |
-    sed -n "s/^$1: //p" | head -n 1
-}
 
 # One point short of the next level: the run's experience raises it.
 level=$(record level)
 need=$(( ${level:-0} * 500 + 300 - 1 ))
-"$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/game/PrefileData" |
-  { grep -v '^exp: '; echo "exp: $need"; } |
-  "$protoc" --encode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" >"$work/PrefileData.new" &&
-  mv "$work/PrefileData.new" "$work/game/PrefileData" || fail "the progress record could not be edited"
+edit_record "/^exp: / {next} {print} END {print \"exp: $need\"}"
 gold=$(record gold)
 play won --autoplay --seed 1 --data-dir "$work/game" --service "$url"
 expect won "autoplay: chapter 1 (normal1) won"

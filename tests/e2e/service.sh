@@ -3,8 +3,15 @@
 # loopback port, its database and log in WORK_DIR); stop_service ends it; both are safe to repeat.
 # later_service SERVICE WORK_DIR SECONDS restarts it on the same port and database with its clock
 # SECONDS ahead, as if that much time had passed between two sessions.
+# The rest expect $game, $service and $work ($protoc and $protos for the progress record); the
+# player's data lives in $work/game. fresh_service empties $work and starts the service there, its
+# address in $url; new_player ENTRY_SCRIPT does that and signs a new player up through ENTRY_SCRIPT
+# (which leaves the tutorial level), stopping in the lobby.
 # play NAME ARGS... runs the game headless into WORK_DIR/NAME.log and fails on a non-zero exit;
 # expect NAME TEXT and refuse NAME TEXT check that log.
+# decode [RECORD] prints the progress record (default $work/game/PrefileData) as text; record FIELD
+# prints every value of that top-level field, one a line; edit_record AWK_PROGRAM rewrites the
+# record's text between sessions.
 
 fail() { echo "e2e: $*"; exit 1; }
 
@@ -46,6 +53,19 @@ later_service() {
   fail "the account service did not start again"
 }
 
+fresh_service() {
+  rm -rf "$work"
+  mkdir -p "$work"
+  start_service "$service" "$work"
+  url="http://127.0.0.1:$port"
+}
+
+new_player() {
+  fresh_service
+  play enter --until-scene gamemain --data-dir "$work/game" --service "$url" --input-script "$1"
+  expect enter "lobby: reached gamemain"
+}
+
 play() {
   local name=$1
   shift
@@ -58,4 +78,11 @@ expect() {
 }
 refuse() {
   ! grep -qF -- "$2" "$work/$1.log" || fail "$1: should not have logged: $2"
+}
+
+decode() { "$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"${1:-$work/game/PrefileData}"; }
+record() { decode | sed -n "s/^$1: //p"; }
+edit_record() {
+  decode | awk "$1" | "$protoc" --encode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" >"$work/PrefileData.new" &&
+    mv "$work/PrefileData.new" "$work/game/PrefileData" || fail "the progress record could not be edited"
 }

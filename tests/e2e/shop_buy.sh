@@ -5,16 +5,8 @@
 # usage: shop_buy.sh GAME ACCOUNT_SERVICE PROTOC PROTO_DIR SHOP_SCRIPT WORK_DIR
 set -u
 game=$1 service=$2 protoc=$3 protos=$4 script=$5 work=$6
-rm -rf "$work"
-mkdir -p "$work"
 . "$(dirname "$0")/service.sh"
 
-start_service "$service" "$work"
-url="http://127.0.0.1:$port"
-record() {  # record FIELD: every value of that field of the progress record, one a line
-  "$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/game/PrefileData" |
-    sed -n "s/^$1: //p"
-}
 orders() {  # the open orders in the order file
   [ -s "$work/game/IapRequests" ] || { echo 0; return; }
   "$protoc" --decode=rec.IapRequestDatas -I "$protos" "$protos/IapRequestDatas.proto" <"$work/game/IapRequests" |
@@ -22,9 +14,7 @@ orders() {  # the open orders in the order file
 }
 
 # A first start signs the new player up and leaves the tutorial level for the lobby.
-play enter --until-scene gamemain --data-dir "$work/game" --service "$url" \
-  --input-script "$(dirname "$0")/tutorial_leave.input"
-expect enter "lobby: reached gamemain"
+new_player "$(dirname "$0")/tutorial_leave.input"
 # The lobby's lessons are not what this run tests: the player has been through them.
 . "$(dirname "$0")/lessons_done.sh"
 lessons_done "$protoc" "$protos" "$work/game/PrefileData" || fail "the record could not be marked as through the tutorial"

@@ -7,12 +7,9 @@
 # usage: start_flow.sh GAME ACCOUNT_SERVICE INPUT_SCRIPT WORK_DIR FIRST_SCRIPT
 set -u
 game=$1 service=$2 script=$3 work=$4 first_script=$5
-rm -rf "$work"
-mkdir -p "$work"
 . "$(dirname "$0")/service.sh"
 
-start_service "$service" "$work"
-url="http://127.0.0.1:$port"
+fresh_service
 enter() { play "$1" --until-scene gamemain --data-dir "$work/game" --service "$url" --input-script "${2:-$script}"; }
 
 enter first "$first_script"

@@ -7,29 +7,18 @@
 # usage: talent_flow.sh GAME ACCOUNT_SERVICE PROTOC PROTO_DIR ENTRY_SCRIPT ROUND1 ROUND2 WORK_DIR
 set -u
 game=$1 service=$2 protoc=$3 protos=$4 entry=$5 round1=$6 round2=$7 work=$8
-rm -rf "$work"
-mkdir -p "$work"
 here=$(dirname "$0")
 . "$here/service.sh"
 . "$here/talent_seed.sh"
 
-record() {  # record FIELD: every value of that top-level field of the saved progress record
-  "$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/game/PrefileData" |
-    sed -n "s/^$1: //p"
-}
 dispatch() {  # dispatch FIELD: that field of saved dispatch task 1
-  "$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/game/PrefileData" |
-    awk -v f="$1" '/^dispatchtaskList {/{t=1;id=0} t&&/^  ID: /{id=$2} t&&id==1&&$1==f":"{print $2} /^}/{t=0}'
+  decode | awk -v f="$1" '/^dispatchtaskList {/{t=1;id=0} t&&/^  ID: /{id=$2} t&&id==1&&$1==f":"{print $2} /^}/{t=0}'
 }
 achievement_claimed() {
-  "$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/game/PrefileData" |
-    awk '/^achievementdataList {/{a=1;id=0} a&&/^  ID: /{id=$2} a&&id==1&&/IsGetReward:/{print $2} /^}/{a=0}'
+  decode | awk '/^achievementdataList {/{a=1;id=0} a&&/^  ID: /{id=$2} a&&id==1&&/IsGetReward:/{print $2} /^}/{a=0}'
 }
 
-start_service "$service" "$work"
-url="http://127.0.0.1:$port"
-play enter --until-scene gamemain --data-dir "$work/game" --service "$url" --input-script "$entry"
-expect enter "lobby: reached gamemain"
+new_player "$entry"
 seed_record "$protoc" "$protos" "$work/game/PrefileData" || fail "the record could not be seeded"
 # The lobby's lessons are not what this run tests: the player has been through them.
 . "$(dirname "$0")/lessons_done.sh"

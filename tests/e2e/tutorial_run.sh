@@ -9,13 +9,10 @@
 # usage: tutorial_run.sh GAME ACCOUNT_SERVICE PROTOC PROTO_DIR STOP_SCRIPT WORK_DIR
 set -u
 game=$1 service=$2 protoc=$3 protos=$4 stop=$5 work=$6
-rm -rf "$work"
-mkdir -p "$work"
 here=$(dirname "$0")
 . "$here/service.sh"
 
-start_service "$service" "$work"
-url="http://127.0.0.1:$port"
+fresh_service
 . "$here/tutorial_steps.sh"
 
 # 1. A new player, killed while the joystick lesson holds the run still.
@@ -42,9 +39,7 @@ refuse lobby "entering tutorial"
 # 4. With the first chapter cleared the energy skill is unlocked: its introduction opens at the
 #    start of the next run and is closed, and the skill lesson starts with the run; it ends when
 #    the automatic player presses the full gauge and the hero's skill fires.
-decode | awk 'BEGIN {n = 0} /^normalLevelDatas:/ && n++ == 0 {print "normalLevelDatas: 10"; next} {print}' |
-  "$protoc" --encode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" >"$work/PrefileData.new" &&
-  mv "$work/PrefileData.new" "$work/game/PrefileData" || fail "the progress record could not be edited"
+edit_record 'BEGIN {n = 0} /^normalLevelDatas:/ && n++ == 0 {print "normalLevelDatas: 10"; next} {print}'
 # The lobby's own lessons are another run's subject (tutorial_whole): this player has been through them.
 . "$here/lessons_done.sh"
 lessons_done "$protoc" "$protos" "$work/game/PrefileData" 3 4 5 6 7 8 9 10 11 12 13 14 15 19 ||

@@ -3,7 +3,6 @@
 # line; done_once NAME STEP fails unless it is stored done exactly once. kill_once NAME TEXT TRIES
 # GRACE ARGS... runs the game headless with ARGS into WORK_DIR/NAME.log, waits (TRIES tenths of a
 # second at most) until TEXT is logged, lets it run GRACE seconds more and kills it with SIGKILL.
-decode() { "$protoc" --decode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" <"$work/game/PrefileData"; }
 step_states() {
   decode | awk -v step="$1" '/^tutorialStepStates \{/ {inside = 1; key = ""; next}
     inside && /key:/ {key = $2} inside && /value:/ {if (key == step) print $2} inside && /\}/ {inside = 0}'

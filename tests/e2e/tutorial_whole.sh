@@ -12,20 +12,12 @@
 # usage: tutorial_whole.sh GAME ACCOUNT_SERVICE PROTOC PROTO_DIR INPUT_DIR WORK_DIR
 set -u
 game=$1 service=$2 protoc=$3 protos=$4 inputs=$5 work=$6
-rm -rf "$work"
-mkdir -p "$work"
 . "$(dirname "$0")/service.sh"
 
-start_service "$service" "$work"
-url="http://127.0.0.1:$port"
+fresh_service
 . "$(dirname "$0")/tutorial_steps.sh"
 not_done() {  # not_done NAME STEP
   [ "$(step_states "$2" | tr -d '\n')" != "1" ] || fail "$1: step $2 is stored done too early"
-}
-# edit AWK_PROGRAM: rewrites the progress record's text between sessions.
-edit() {
-  decode | awk "$1" | "$protoc" --encode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto" >"$work/PrefileData.new" &&
-    mv "$work/PrefileData.new" "$work/game/PrefileData" || fail "the progress record could not be edited"
 }
 run() { play "$1" --data-dir "$work/game" --service "$url" --input-script "$inputs/$2"; }
 # A lobby lesson's session: it started, its last tap was made, and no other lesson started.
@@ -60,7 +52,7 @@ done_once gun 4
 rm -f "$work/game/GameData"
 
 # 4. Player level 1: the talent page is announced and its lesson followed.
-edit '/^level: / {print "level: 1"; next} {print}'
+edit_record '/^level: / {print "level: 1"; next} {print}'
 lesson talent tutorial_lobby_talent.input TalentLevelUp TalentLevelUpCloseButton
 expect talent "unlock: announced UnLockTalent"
 done_once talent 12
@@ -68,7 +60,7 @@ done_once talent 6
 
 # 5. The first chapter's ten maps cleared: the task page is announced, and its lesson has a
 #    dispatch task started. Two hours later the lesson comes again and the task is collected.
-edit '/^normalLevelDatas: / {next} {print} END {print "normalLevelDatas: [10, 0, 0]"}'
+edit_record '/^normalLevelDatas: / {next} {print} END {print "normalLevelDatas: [10, 0, 0]"}'
 lesson task tutorial_lobby_task.input Task DispatchStartButton1
 expect task "unlock: announced UnLockTask"
 done_once task 14
@@ -90,7 +82,7 @@ rm -f "$work/game/GameData"
 
 # 7. Two more pieces of the first quality from runs: three can be composed, and the compose
 #    lesson gives its three boots and has them composed.
-edit '/^itemID: / {id = $2; next} {print} END {
+edit_record '/^itemID: / {id = $2; next} {print} END {
   printf "equipList { itemPlantformID: 40001 ID: %d equip { Level: 0 Quality: 0 EquipPos: 0 } }\n", id
   printf "equipList { itemPlantformID: 50001 ID: %d equip { Level: 0 Quality: 0 EquipPos: 0 } }\n", id + 1
   printf "itemID: %d\n", id + 2 }'
@@ -100,7 +92,7 @@ done_once compose 10
 [ "$(decode | grep -c 'itemPlantformID: 90015')" = 1 ] || fail "compose: three boots were not composed into one"
 
 # 8. A talent at the level of its first rune: the rune lesson has the rune chosen.
-edit '/^(level|talentLevels|talentLevelupCount): / {next} {print} END {
+edit_record '/^(level|talentLevels|talentLevelupCount): / {next} {print} END {
   print "level: 5"; print "talentLevelupCount: 4"; print "talentLevels: [4, 0, 0, 0, 0, 0, 0, 0, 0]" }'
 lesson rune tutorial_lobby_rune.input ChooseRune TalentChooseButton
 done_once rune 7

@@ -38,13 +38,8 @@ using engine::NextFrame;
 using engine::WaitRealSeconds;
 using Target = std::function<engine::RectTransform*()>;
 
-ScrollPage* Pages() {
-    UIMain* lobby = UIMain::Current();
-    return lobby ? lobby->ScrollPage.Get() : nullptr;
-}
-
 int Page() {
-    ScrollPage* pages = Pages();
+    ScrollPage* pages = S::LobbyPages();
     return pages ? pages->GetCurrPageIndex() : -1;
 }
 
@@ -55,16 +50,10 @@ bool LobbyIdle() {
 
 template <class Board>
 Board* BoardOf(int page) {
-    ScrollPage* pages = Pages();
+    ScrollPage* pages = S::LobbyPages();
     if (!pages || page < 0 || page >= static_cast<int>(pages->uipagelist.size())) return nullptr;
     engine::SceneObject* obj = pages->uipagelist[static_cast<size_t>(page)].Get();
     return obj ? obj->GetComponentInChildren<Board>(true) : nullptr;
-}
-
-UIPageBtn* PageButton(int page) {
-    ScrollPage* pages = Pages();
-    if (!pages || page < 0 || page >= static_cast<int>(pages->pagebtns.size())) return nullptr;
-    return pages->pagebtns[static_cast<size_t>(page)].Get();
 }
 
 engine::RectTransform* RectOf(engine::Component* c) {
@@ -93,7 +82,7 @@ engine::Task PointWhenThere(Target target) {
 // A page button: the hole over its icon, sized to its highlight area, with the hand on it.
 engine::Task PointAtPage(int page) {
     for (;;) {
-        UIPageBtn* btn = PageButton(page);
+        UIPageBtn* btn = S::PageButton(page);
         engine::RectTransform* icon = btn ? RectOf(btn->icon.Get()) : nullptr;
         UITutorial* overlay = S::Overlay();
         if (icon && overlay) {
@@ -120,6 +109,14 @@ engine::Task WaitUnlock(TutorialStep step) {
 
 engine::Task WaitPage(int page) {
     while (Page() != page) co_await NextFrame();
+}
+
+// The hand on a lobby page's button until the player is on that page, then the veil a moment.
+engine::Task ToPage(int page) {
+    S::VeilOff();
+    co_await PointAtPage(page);
+    co_await WaitPage(page);
+    co_await MoveOn(0.5f);
 }
 
 template <class Screen>
@@ -177,12 +174,7 @@ Target InfoButton(engine::Ref<engine::Button> UIEquipInfo::*button) {
 // The gun lesson's hints stand high, clear of the backpack and the page bar the hand points at.
 engine::Task LobbyLessons::EquipGun(Trigger self) {
     co_await Opening(1, TutorialStep::UnLockEquip);
-    S::VeilOff();
-    co_await PointAtPage(ScrollPage::Equipment);
-    co_await WaitPage(ScrollPage::Equipment);
-    S::ClearHighlight();
-    S::VeilOn();
-    co_await WaitRealSeconds(0.5f);
+    co_await ToPage(ScrollPage::Equipment);
     if (!TuTorialConfig::Done(TutorialStep::EquipGun)) {
         co_await PointWhenThere([] {
             UIActorBoard* board = BoardOf<UIActorBoard>(ScrollPage::Equipment);
@@ -212,9 +204,7 @@ engine::Task LobbyLessons::EquipGun(Trigger self) {
     S::ClearHighlight();
     co_await WaitTop<UIMain>();
     co_await MoveOn(0.5f);
-    co_await PointAtPage(ScrollPage::Level);
-    co_await WaitPage(ScrollPage::Level);
-    co_await MoveOn(0.5f);
+    co_await ToPage(ScrollPage::Level);
     co_await PointWhenThere(LevelStart);
     while (!LevelStartTapped()) co_await NextFrame();
     Finish(self);
@@ -222,10 +212,7 @@ engine::Task LobbyLessons::EquipGun(Trigger self) {
 
 engine::Task LobbyLessons::TalentLevelUp(Trigger self) {
     co_await Opening(1, TutorialStep::UnLockTalent);
-    S::VeilOff();
-    co_await PointAtPage(ScrollPage::Talent);
-    co_await WaitPage(ScrollPage::Talent);
-    co_await MoveOn(0.5f);
+    co_await ToPage(ScrollPage::Talent);
     const auto levelUp = [] {
         UITalentBoard* board = BoardOf<UITalentBoard>(ScrollPage::Talent);
         return board ? RectOf(board->levelupbtn.Get()) : nullptr;
@@ -276,11 +263,7 @@ engine::Task LobbyLessons::ChooseRune(Trigger self) {
 }
 
 engine::Task LobbyLessons::Task(Trigger self) {
-    const auto promptOnTop = [] {
-        const UIManager* ui = UIManager::Ins.Get();
-        engine::SceneObject* top = ui ? ui->GetTopUIRes().uiobj.Get() : nullptr;
-        return top && top->GetComponent<IUIPrompt>();
-    };
+    const auto promptOnTop = [] { return S::Top<IUIPrompt>() != nullptr; };
     const auto giveUp = [self] {
         S::HideHint();
         Finish(self);
@@ -291,10 +274,7 @@ engine::Task LobbyLessons::Task(Trigger self) {
         giveUp();
         co_return;
     }
-    S::VeilOff();
-    co_await PointAtPage(ScrollPage::Tasks);
-    co_await WaitPage(ScrollPage::Tasks);
-    co_await MoveOn(0.5f);
+    co_await ToPage(ScrollPage::Tasks);
     const auto dispatch = [] {
         UIMissionBoard* board = BoardOf<UIMissionBoard>(ScrollPage::Tasks);
         return board ? board->GetUIDispatecTash() : nullptr;
@@ -401,10 +381,7 @@ engine::Task LobbyLessons::Shop(Trigger self) {
         if (GameMain::Exists())
             GameMain::GetIns().GetGameEventSystem().AddEvent(std::make_shared<CurrencyChangeEvent>(ItemType::Gem));
     }
-    S::VeilOff();
-    co_await PointAtPage(ScrollPage::Shop);
-    co_await WaitPage(ScrollPage::Shop);
-    co_await MoveOn(0.5f);
+    co_await ToPage(ScrollPage::Shop);
     co_await PointWhenThere([] {
         UIShopBoard* board = BoardOf<UIShopBoard>(ScrollPage::Shop);
         return board ? board->gemChest.Get() : nullptr;

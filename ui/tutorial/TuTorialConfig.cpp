@@ -8,6 +8,7 @@
 #include "data/talents/TalentDataConfig.h"
 #include "ui/framework/UIAddEvent.h"
 #include "ui/meta/lobby/LobbyTutorialHooks.h"
+#include "ui/tutorial/TutorialSteps.h"
 #include "ui/tutorial/TutorialTemplates.h"
 #include "ui/tutorial/UIUnLock.h"
 #include "data/record/Item.h"
@@ -145,9 +146,7 @@ void TuTorialConfig::UnLockAnimation() {
     if (lists.empty() || !GameMain::Exists()) return;
     UIAddEvent add(UIType::UIUnLock, UIAddType::Push);
     GameMain::GetIns().GetGameEventSystem().ExecuteEvent(add);
-    const UIManager* ui = UIManager::Ins.Get();
-    engine::SceneObject* top = ui ? ui->GetTopUIRes().uiobj.Get() : nullptr;
-    if (UIUnLock* popup = top ? top->GetComponent<UIUnLock>() : nullptr) popup->SetUnLockInfo(lists);
+    if (UIUnLock* popup = TutorialSteps::Top<UIUnLock>()) popup->SetUnLockInfo(lists);
     else engine::LogWarning("TuTorialConfig: the unlock announcement did not open; it is made at the next lobby start");
 }
 

@@ -3,6 +3,9 @@
 #include "data/record/PrefileData.h"
 #include "data/texts/TextData.h"
 #include "ui/framework/UITextInfo.h"
+#include "ui/meta/lobby/ScrollPage.h"
+#include "ui/meta/lobby/UIMain.h"
+#include "ui/meta/lobby/UIPageBtn.h"
 #include "ui/tutorial/UITutorial.h"
 
 namespace game {
@@ -10,6 +13,17 @@ namespace game {
 UITutorial* TutorialSteps::Overlay() {
     const UIManager* ui = UIManager::Ins.Get();
     return ui ? dynamic_cast<UITutorial*>(ui->uitutorial.Get()) : nullptr;
+}
+
+ScrollPage* TutorialSteps::LobbyPages() {
+    UIMain* lobby = UIMain::Current();
+    return lobby ? lobby->ScrollPage.Get() : nullptr;
+}
+
+UIPageBtn* TutorialSteps::PageButton(int page) {
+    ScrollPage* pages = LobbyPages();
+    if (!pages || page < 0 || page >= static_cast<int>(pages->pagebtns.size())) return nullptr;
+    return pages->pagebtns[static_cast<size_t>(page)].Get();
 }
 
 void TutorialSteps::VeilOn(bool needloading) {

@@ -11,6 +11,8 @@
 
 namespace game {
 
+class ScrollPage;
+class UIPageBtn;
 class UITutorial;
 
 class TutorialSteps {
@@ -28,6 +30,10 @@ public:
         return obj ? obj->GetComponent<T>() : nullptr;
     }
     static UITutorial* Overlay();
+    // The current lobby's pages and one page's button; null outside the lobby or for a page it
+    // does not have.
+    static ScrollPage* LobbyPages();
+    static UIPageBtn* PageButton(int page);
 
     static void VeilOn(bool needloading = false);
     static void VeilOff();

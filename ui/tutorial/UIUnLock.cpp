@@ -9,11 +9,10 @@
 #include "data/texts/TextData.h"
 #include "engine/log/Log.h"
 #include "ui/framework/UIAddEvent.h"
-#include "ui/framework/UIManager.h"
 #include "ui/meta/lobby/ScrollPage.h"
 #include "ui/meta/lobby/UILevelBoard.h"
-#include "ui/meta/lobby/UIMain.h"
 #include "ui/meta/lobby/UIPageBtn.h"
+#include "ui/tutorial/TutorialSteps.h"
 #include "ui/tutorial/UITutorialSkillShow.h"
 #include "ui/tutorial/UIUnLockAnimation.h"
 #include "ui/tutorial/UIUnLockItem.h"
@@ -43,15 +42,12 @@ const Flight* FlightOf(UnLockType type) {
 }
 
 engine::RectTransform* Target(const Flight& f) {
-    UIMain* lobby = UIMain::Current();
-    ScrollPage* pages = lobby ? lobby->ScrollPage.Get() : nullptr;
-    if (!pages) return nullptr;
     if (f.page < 0) {
-        UILevelBoard* level = pages->uilevelboard();
+        ScrollPage* pages = TutorialSteps::LobbyPages();
+        UILevelBoard* level = pages ? pages->uilevelboard() : nullptr;
         return level ? level->normalmodeicon.Get() : nullptr;
     }
-    if (f.page >= static_cast<int>(pages->pagebtns.size())) return nullptr;
-    UIPageBtn* btn = pages->pagebtns[static_cast<size_t>(f.page)].Get();
+    UIPageBtn* btn = TutorialSteps::PageButton(f.page);
     engine::UIImage* icon = btn ? btn->icon.Get() : nullptr;
     return icon ? &engine::RectTransform::Of(icon->gameObject()) : nullptr;
 }
@@ -96,10 +92,7 @@ void UIUnLock::SetUnLockInfo(const std::vector<UnLockType>& lists) {
 void UIUnLock::CloseUI() {
     UIAddEvent add(UIType::UIUnLockAni, UIAddType::Push);
     GameMain::GetIns().GetGameEventSystem().ExecuteEvent(add);
-    const UIManager* ui = UIManager::Ins.Get();
-    engine::SceneObject* top = ui ? ui->GetTopUIRes().uiobj.Get() : nullptr;
-    UIUnLockAnimation* ani = top ? top->GetComponent<UIUnLockAnimation>() : nullptr;
-    if (ani) {
+    if (UIUnLockAnimation* ani = TutorialSteps::Top<UIUnLockAnimation>()) {
         for (UnLockType type : unlocklists) {
             const Flight* f = FlightOf(type);
             UIUnLockItem* entry = Entry(type);

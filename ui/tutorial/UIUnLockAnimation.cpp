@@ -7,19 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/meta/lobby/ScrollPage.h"
 #include "ui/meta/lobby/UILevelBoard.h"
-#include "ui/meta/lobby/UIMain.h"
 #include "ui/meta/lobby/UIPageBtn.h"
+#include "ui/tutorial/TutorialSteps.h"
 
 namespace game {
-namespace {
-
-ScrollPage* LobbyPages() {
-    UIMain* lobby = UIMain::Current();
-    return lobby ? lobby->ScrollPage.Get() : nullptr;
-}
-
-}  // namespace
-
 void UIUnLockAnimation::MoveIcon(const engine::UIImage& icon, engine::Vector3 targetpt, bool isskill) {
     engine::SceneObject* parent = board.Get();
     engine::Transform& under = parent ? parent->transform() : transform();
@@ -50,7 +41,7 @@ void UIUnLockAnimation::CloseIfIdle() {
 }
 
 void UIUnLockAnimation::MoveEndCallBack() {
-    if (ScrollPage* pages = LobbyPages())
+    if (ScrollPage* pages = TutorialSteps::LobbyPages())
         for (const engine::Ref<UIPageBtn>& btn : pages->pagebtns)
             if (UIPageBtn* b = btn.Get()) b->SetUnLock();
     engine::Tasks::Start(*this, DelayDestroy());
@@ -64,7 +55,7 @@ engine::Task UIUnLockAnimation::DelayDestroy() {
 }
 
 engine::Task UIUnLockAnimation::EquipMoveEndAnimation() {
-    ScrollPage* pages = LobbyPages();
+    ScrollPage* pages = TutorialSteps::LobbyPages();
     UILevelBoard* level = pages ? pages->uilevelboard() : nullptr;
     if (engine::RectTransform* icon = level ? level->normalmodeicon.Get() : nullptr) {
         engine::Transform& t = icon->transform();

@@ -19,6 +19,7 @@
 #include "ui/tutorial/UITutorialSkillShow.h"
 #include "ui/tutorial/AutoTutorialTrigger.h"
 #include "ui/tutorial/TuTorialConfig.h"
+#include "ui/tutorial/TutorialSteps.h"
 #include "ui/tutorial/TutorialTemplates.h"
 #include "ui/tutorial/UITutorial.h"
 
@@ -61,7 +62,7 @@ public:
         Frame();
     }
     static UIGamePlay* Hud() { return UIManager::Ins->GetMainUIRes().Get<UIGamePlay>(UIType::UIGamePlay); }
-    static UITutorial* Overlay() { return dynamic_cast<UITutorial*>(UIManager::Ins->uitutorial.Get()); }
+    static UITutorial* Overlay() { return TutorialSteps::Overlay(); }
     static bool Lit() { return Overlay() && Overlay()->gameObject().activeSelf(); }
     static engine::SceneObject* Lesson() { return engine::World::Get().CurrentScene().Find("tutorialTrigger"); }
     static float BaseScale() { return GameMain::GetIns().GetTimeScaleSystem().GetBaseTimeScale(); }
