@@ -21,13 +21,6 @@
 #include "ui/meta/rewards/UIRewardAnimation.h"
 
 namespace game {
-namespace {
-
-void SetRefresh(bool on) {
-    if (UIMain* lobby = UIMain::Current()) lobby->isRefresh = on;
-}
-
-}  // namespace
 
 std::string UILevelBoxReward::Description(const rec::LevelRewardData& box) {
     return UILevelBoard::MilestoneText(box, LobbyRecord::Mode()).value_or("");
@@ -127,7 +120,7 @@ void UILevelBoxReward::PlayMoveAni() {
 
 void UILevelBoxReward::OnClickRewardBtn() {
     if (!m_lrd) return;
-    SetRefresh(false);
+    UIMain::SetRefresh(false);
     engine::Ref<UILevelBoxReward> self(this);
     DataActionManager::GetIns().AddAction(std::make_shared<LevelRewardAction>(
         &*m_lrd, engine::Ref<engine::SceneObject>(&gameObject()), [self](DataAction& done) {
@@ -140,7 +133,7 @@ void UILevelBoxReward::OnLevelReard(DataAction& action) {
     if (!claim) return;
     // The header counts currency changes again whether or not the claim granted anything, so a
     // refused claim never leaves it frozen.
-    SetRefresh(true);
+    UIMain::SetRefresh(true);
     if (!claim->reslt) return;
     StartRewardFlyIn(claim->itemlist);
     SetLevelBoxRewardInfo();

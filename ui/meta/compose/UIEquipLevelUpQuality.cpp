@@ -256,7 +256,7 @@ void UIEquipLevelUpQuality::SetUpChange(std::shared_ptr<EquipQualityUpAction> ac
         if (result) result->SetInfo(old, action);
         if (anim) anim->SetInfo(old, action);
         if (result && !action->spendreturn.empty()) {
-            if (UIMain* main = UIMain::Current()) main->isRefresh = false;
+            UIMain::SetRefresh(false);
             result->SetSpendReturn(action->spendreturn);
         }
     }

@@ -239,7 +239,7 @@ void UIDispatchTaskItem::OnClickRewardBtn() {
     if (!task || !MetaWidgets::Usable(rewardbtn)) return;
     SetButton(rewardbtn, rewardcaption, false);
     if (RedPointItem* dot = m_redpointitem.Get()) dot->gameObject().SetActive(false);
-    if (UIMain* lobby = UIMain::Current()) lobby->isRefresh = false;
+    UIMain::SetRefresh(false);
     engine::Ref<UIDispatchTaskItem> self(this);
     DataActionManager::GetIns().AddAction(std::make_shared<DispatchTaskRewardAction>(
         task, engine::Ref<engine::SceneObject>(&gameObject()), [self](DataAction& done) {

@@ -37,6 +37,10 @@ constexpr float kFloatLifeSeconds = 0.6f;
 
 }  // namespace
 
+void UIMain::SetRefresh(bool on) {
+    if (UIMain* lobby = Current()) lobby->isRefresh = on;
+}
+
 UIMain* UIMain::Current() {
     const UIManager* ui = UIManager::Ins.Get();
     if (!ui) return nullptr;

@@ -62,6 +62,9 @@ public:
 
     // The lobby screen of the current scene's manager, or null.
     static UIMain* Current();
+    // Freezes (false) or frees (true) the current lobby's header counters while a reward flies in;
+    // nothing without a lobby.
+    static void SetRefresh(bool on);
 
     void Awake() override;
     void OnEnable() override;

@@ -13,10 +13,6 @@
 namespace game {
 namespace {
 
-void SetRefresh(bool on) {
-    if (UIMain* main = UIMain::Current()) main->isRefresh = on;
-}
-
 void Toast(int textId) {
     if (UIManager* ui = UIManager::Ins.Get()) ui->PushUITextTiShi(TextData::GetIns().GetText(textId));
 }
@@ -38,7 +34,7 @@ void UIRewardAndVedio::SetRewardItem(const ItemList& list) { m_rewardItemList.Se
 void UIRewardAndVedio::OnClickRewardBtn() {
     const engine::Toggle* toggle = vedioToggle.Get();
     if (!toggle || !toggle->isOn()) {
-        SetRefresh(true);
+        UIMain::SetRefresh(true);
         FlyAndClose();
         return;
     }
@@ -47,7 +43,7 @@ void UIRewardAndVedio::OnClickRewardBtn() {
         return;
     }
     SetButtons(false);
-    SetRefresh(false);
+    UIMain::SetRefresh(false);
     engine::Ref<UIRewardAndVedio> self(this);
     DataActionManager::GetIns().AddAction(std::make_shared<VedioScaleRewardAction>(
         m_itemlist, m_scaleValue, engine::Ref<engine::SceneObject>(&gameObject()), [self](DataAction& done) {
@@ -58,7 +54,7 @@ void UIRewardAndVedio::OnClickRewardBtn() {
 void UIRewardAndVedio::OnVedioReward(DataAction& done) {
     auto* action = dynamic_cast<VedioScaleRewardAction*>(&done);
     if (!action) return;
-    SetRefresh(true);
+    UIMain::SetRefresh(true);
     if (!action->reslt) {
         // Nothing was granted: the popup is usable again and the plain confirm still flies in
         // what the opener granted.

@@ -12,7 +12,7 @@ void UIShowReward::SetInfo(const ItemList& list) {
 }
 
 void UIShowReward::CloseUI() {
-    if (UIMain* main = UIMain::Current()) main->isRefresh = true;
+    UIMain::SetRefresh(true);
     const engine::Vector3 from = confirmbtn ? confirmbtn->transform().position() : engine::Vector3{};
     UIRewardAnimation::Create(m_itemlist, from, false);
     OnUIClose();

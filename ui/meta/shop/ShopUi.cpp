@@ -50,7 +50,7 @@ void ShopUi::ShowShopResult(DataAction& done) {
 }
 
 void ShopUi::SetRefresh(bool on) {
-    if (UIMain* main = UIMain::Current()) main->isRefresh = on;
+    UIMain::SetRefresh(on);
 }
 
 }  // namespace game

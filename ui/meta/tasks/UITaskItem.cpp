@@ -31,10 +31,6 @@ struct Rules {
     static ItemList Rewards(const rec::TaskData& t) { return TaskData::RewardItemDataList(t); }
 };
 
-void SetLobbyRefresh(bool on) {
-    if (UIMain* lobby = UIMain::Current()) lobby->isRefresh = on;
-}
-
 }  // namespace
 
 rec::AchievementData* UITaskItem::GetItemTaskData() const {
@@ -97,14 +93,14 @@ void UITaskItem::OnClickRewardBtn() {
     engine::Ref<engine::SceneObject> caller(&gameObject());
     if (const rec::AchievementData* a = GetItemTaskData(); a && AchievementData::IsComplete(*a) && !a->isgetreward()) {
         if (engine::Button* b = rewardbtn.Get()) b->SetInteractable(false);
-        SetLobbyRefresh(false);
+        UIMain::SetRefresh(false);
         DataActionManager::GetIns().AddAction(std::make_shared<AchievementRewardAction>(a, caller, [self](DataAction& done) {
             if (UITaskItem* row = self.Get()) row->OnAchievementReard(done);
         }));
     }
     if (const rec::TaskData* t = GetDailyTask(); t && TaskData::IsComplete(*t) && !t->isgetreward()) {
         if (engine::Button* b = rewardbtn.Get()) b->SetInteractable(false);
-        SetLobbyRefresh(false);
+        UIMain::SetRefresh(false);
         DataActionManager::GetIns().AddAction(std::make_shared<TaskRewardAction>(t, caller, [self](DataAction& done) {
             if (UITaskItem* row = self.Get()) row->OnTaskReard(done);
         }));
@@ -114,7 +110,7 @@ void UITaskItem::OnClickRewardBtn() {
 void UITaskItem::Claimed(DataAction& done, bool shrink) {
     // The header follows the currencies again whether or not something was granted, so a claim
     // that granted nothing never leaves it frozen.
-    SetLobbyRefresh(true);
+    UIMain::SetRefresh(true);
     if (!done.reslt) {
         if (const rec::AchievementData* a = GetItemTaskData()) SetAchievementItemInfo(*a);
         if (const rec::TaskData* t = GetDailyTask()) SetDailyTaskItemInfo(*t);
