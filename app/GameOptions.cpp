@@ -26,6 +26,7 @@ const char* GameOptions::Usage() {
            "  --assets-dir DIR    folder holding the bundles \"res\" and \"_config\"\n"
            "  --screenshot FILE   write a PNG of the last frame (needs a GL context, e.g. under Xvfb)\n"
            "  --service URL       account service address (https, or http on a loopback address)\n"
+           "  --ca-file FILE      also trust the certificate authorities in the PEM file FILE for https\n"
            "  --input-script FILE play the input steps in FILE, one a line:\n"
            "                        frame N key down|up KEY   (w a s d up down left right space escape)\n"
            "                        frame N click NAME        (press and release the active button named NAME)\n"
@@ -94,6 +95,8 @@ std::optional<GameOptions> GameOptions::Parse(const std::vector<std::string>& ar
             if (!value(o.untilScene)) return std::nullopt;
         } else if (a == "--service") {
             if (!value(o.serviceAddress)) return std::nullopt;
+        } else if (a == "--ca-file") {
+            if (!value(o.caFile)) return std::nullopt;
         } else {
             error = "unknown option " + a;
             return std::nullopt;

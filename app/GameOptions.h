@@ -21,6 +21,7 @@ struct GameOptions {
     std::string inputScript;     // a file of scripted input steps (see InputScript.h)
     std::string untilScene;      // end the run shortly after this scene has loaded
     std::string serviceAddress;  // account service, scheme://host:port
+    std::string caFile;          // authorities trusted for https on top of the system's
 
     // Nothing (and an error message in error) when the arguments do not parse.
     static std::optional<GameOptions> Parse(const std::vector<std::string>& args, std::string& error);

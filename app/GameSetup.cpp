@@ -42,6 +42,8 @@
 #include "engine/assets/AssetBundles.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsPrefabParts.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/RenderPrefabParts.h"
 #include "engine/ui/EventSystem.h"
@@ -66,6 +68,10 @@ void ShowScreenVeil(bool visible) {
 void SetUpEngine(const GameOptions& options, const std::string& defaultAssetsDir) {
     engine::AssetBundles::SetStreamingAssetsPath(options.assetsDir.empty() ? defaultAssetsDir : options.assetsDir);
     if (!options.dataDir.empty()) engine::Storage::SetRoot(options.dataDir);
+    // A write killed before its rename leaves its temporary behind; once the file has been written
+    // again the temporary is only clutter.
+    engine::RemoveStaleTemporaries(engine::Storage::Root());
+    engine::HttpClient::TrustAlso(options.caFile);
     engine::AudioSettings audio;
     audio.headless = options.headless;
     engine::AudioSystem::Get().Initialize(audio);

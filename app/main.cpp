@@ -24,6 +24,7 @@
 #include "data/run/GameData.h"
 #include "level/flow/LevelScenes.h"
 #include "engine/app/SceneManager.h"
+#include "engine/platform/Files.h"
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
 #include "engine/platform/Platform.h"
@@ -125,6 +126,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "game: --input-script %s\n", error.c_str());
             return 2;
         }
+    }
+    if (!options->caFile.empty() && !engine::FileExists(options->caFile)) {
+        std::fprintf(stderr, "game: --ca-file %s: no such file\n", options->caFile.c_str());
+        return 2;
     }
     SeedRandomSources(*options);
     game::SetUpEngine(*options, GAME_STREAMING_ASSETS);

@@ -1,6 +1,8 @@
 #include "engine/net/HttpClient.h"
 
 #include <httplib.h>
+#include <openssl/err.h>
+#include <openssl/x509.h>
 
 #include <chrono>
 #include <cmath>
@@ -83,6 +85,23 @@ std::string ErrorText(httplib::Error e) {
     }
 }
 
+// The system's trusted authorities, plus those in extraFile when one is named; nothing when that
+// file cannot be read as certificates.
+X509_STORE* TrustStore(const std::string& extraFile) {
+    X509_STORE* store = X509_STORE_new();
+    if (!store) return nullptr;
+    X509_STORE_set_default_paths(store);
+    if (!extraFile.empty() && X509_STORE_load_file(store, extraFile.c_str()) != 1) {
+        ERR_clear_error();
+        X509_STORE_free(store);
+        return nullptr;
+    }
+    return store;
+}
+
+std::mutex g_trustMutex;
+std::string g_extraTrust;
+
 // Runs on a worker thread.
 HttpResponse Exchange(Job& job) {
     HttpResponse out;
@@ -95,7 +114,12 @@ HttpResponse Exchange(Job& job) {
     cli.set_follow_location(false);
     if (job.url.scheme == "https") {
         cli.enable_server_certificate_verification(true);
-        if (!job.request.caCertFile.empty()) cli.set_ca_cert_path(job.request.caCertFile);
+        X509_STORE* store = TrustStore(job.request.caCertFile);
+        if (!store) {
+            out.error = "the trusted certificates could not be loaded from " + job.request.caCertFile;
+            return out;
+        }
+        cli.set_ca_cert_store(store);  // the client owns it from here
     }
     {
         std::lock_guard lock(job.mutex);
@@ -219,6 +243,11 @@ struct HttpClient::Impl {
     }
 };
 
+void HttpClient::TrustAlso(std::string caFile) {
+    std::lock_guard lock(g_trustMutex);
+    g_extraTrust = std::move(caFile);
+}
+
 HttpClient& HttpClient::Get() {
     static HttpClient client;
     return client;
@@ -248,6 +277,10 @@ std::shared_ptr<const HttpCall> HttpClient::Send(HttpRequest request) {
     job->deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                        std::chrono::duration<double>(request.timeoutSeconds));
     job->request = std::move(request);
+    if (job->request.caCertFile.empty()) {
+        std::lock_guard lock(g_trustMutex);
+        job->request.caCertFile = g_extraTrust;
+    }
     m_impl->inFlight.push_back(job);
     {
         std::lock_guard lock(m_impl->mutex);

@@ -5,7 +5,8 @@
 // wall-clock time; a call past it completes as timed out and a late answer is dropped.
 //
 // Addresses must be http or https; plain http is refused for anything but this machine, and
-// https always verifies the server's certificate and name. Header names and values with line
+// https always verifies the server's certificate and name against the system's trusted
+// authorities plus any named with TrustAlso or in the request. Header names and values with line
 // breaks are refused. Bodies are cut off at kMaxBodyBytes (the call fails).
 #include <cstddef>
 #include <memory>
@@ -21,6 +22,10 @@ public:
     static constexpr size_t kMaxBodyBytes = 1 << 20;
 
     static HttpClient& Get();
+    // A PEM file of authorities that https answers may also be signed by, on top of the system's
+    // (a private service's own authority); used by every request that names none. Empty: only the
+    // system's.
+    static void TrustAlso(std::string caFile);
 
     // A request that cannot be sent (bad address, refused by the rules above, bad header) is
     // done at once with the reason in its error.

@@ -13,7 +13,8 @@ struct HttpRequest {
     std::string body;
     // Seconds of wall-clock time from sending until the answer must be complete.
     float timeoutSeconds = 10;
-    // A PEM file of certificates to trust for https instead of the system's; empty: the system's.
+    // A PEM file of authorities to trust for https on top of the system's; empty: the one named
+    // with HttpClient::TrustAlso, if any.
     std::string caCertFile;
 };
 

@@ -1,9 +1,11 @@
 #include "engine/platform/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -44,7 +46,57 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+constexpr std::string_view kTempMark = ".tmp";
+constexpr size_t kTempSuffix = 6;  // the letters mkstemp puts in place of XXXXXX
+
+// The file a temporary of WriteFileAtomic belongs to, or empty when name is not one.
+std::string TemporaryOwner(std::string_view name) {
+    if (name.size() <= kTempMark.size() + kTempSuffix) return {};
+    size_t mark = name.size() - kTempSuffix - kTempMark.size();
+    if (name.substr(mark, kTempMark.size()) != kTempMark) return {};
+    for (char c : name.substr(name.size() - kTempSuffix))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return {};
+    return std::string(name.substr(0, mark));
+}
+
+bool RegularFileTime(const std::string& path, timespec& out) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    out = st.st_mtim;
+    return true;
+}
+
+bool Before(const timespec& a, const timespec& b) {
+    return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_nsec < b.tv_nsec;
+}
+
 }  // namespace
+
+int RemoveStaleTemporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    std::vector<std::string> stale;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string owner = TemporaryOwner(entry->d_name);
+        if (owner.empty()) continue;
+        timespec tempTime{}, ownerTime{};
+        if (!RegularFileTime(folder + "/" + entry->d_name, tempTime)) continue;
+        if (!RegularFileTime(folder + "/" + owner, ownerTime)) continue;
+        if (Before(tempTime, ownerTime)) stale.push_back(entry->d_name);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& name : stale) {
+        std::string path = folder + "/" + name;
+        if (::unlink(path.c_str()) != 0) {
+            LogError("could not remove the stale temporary " + path + ": " + Reason());
+            continue;
+        }
+        LogWarning("removed " + path + ", a temporary left by an interrupted write and older than its file");
+        ++removed;
+    }
+    return removed;
+}
 
 void SetFailBeforeRenameForTest(bool fail) { g_failBeforeRename = fail; }
 

@@ -21,6 +21,11 @@ bool RemoveFile(const std::string& path);
 // never silently replaces it. Logs what it did; false when there was nothing to move or the
 // rename failed.
 bool MoveAside(const std::string& path);
+// Removes what an interrupted WriteFileAtomic left in folder: a temporary (a file's name + ".tmp"
+// + six letters or digits) whose file exists and was written after it, so the temporary's content
+// is already superseded. A temporary newer than its file, or without one, may hold the only copy
+// of a finished write and is kept. Logs each removal; returns how many were removed.
+int RemoveStaleTemporaries(const std::string& folder);
 
 // Makes the next WriteFileAtomic fail after its temporary file is written and flushed, just
 // before the rename, as a crash there would (tests). False disarms it.

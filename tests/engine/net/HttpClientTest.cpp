@@ -294,23 +294,41 @@ struct TestCertificate {
     ~TestCertificate() { std::filesystem::remove_all(dir); }
 };
 
+// The server's certificate must come from a trusted authority (the system's, plus one named for
+// the request or for the whole client) and name the host the request went to.
 TEST(HttpClientTest, HttpsVerifiesTheServerCertificate) {
     TestCertificate tls;
     LocalHttpServer server(std::make_unique<httplib::SSLServer>(tls.cert.c_str(), tls.key.c_str()),
                            [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
-    std::string url = "https://127.0.0.1:" + std::to_string(server.Port()) + "/";
-
-    auto untrusted = HttpClient::Get().Send(Get(url));
-    ASSERT_TRUE(FramesUntilDone(*untrusted));
-    EXPECT_FALSE(untrusted->Response().answered);
-    EXPECT_NE(untrusted->Response().error.find("not trusted"), std::string::npos) << untrusted->Response().error;
-
-    HttpRequest trusted = Get(url);
-    trusted.caCertFile = tls.cert.string();
-    auto call = HttpClient::Get().Send(trusted);
-    ASSERT_TRUE(FramesUntilDone(*call));
-    EXPECT_TRUE(call->Response().IsSuccess()) << call->Response().Describe();
-    EXPECT_EQ(call->Response().body, "ok");
+    std::string port = std::to_string(server.Port());
+    struct Case {
+        const char* what;
+        std::string host, requestCa, clientCa;
+        const char* error;  // nullptr: answered "ok"
+    };
+    const Case cases[] = {
+        {"unknown authority", "127.0.0.1", "", "", "not trusted"},
+        {"authority named by the request", "127.0.0.1", tls.cert.string(), "", nullptr},
+        {"authority named for the client", "127.0.0.1", "", tls.cert.string(), nullptr},
+        {"certificate for another name", "localhost", tls.cert.string(), "", "not trusted"},
+        {"unreadable authority file", "127.0.0.1", (tls.dir / "missing.pem").string(), "", "could not be loaded"},
+    };
+    for (const Case& c : cases) {
+        HttpClient::TrustAlso(c.clientCa);
+        HttpRequest request = Get("https://" + c.host + ":" + port + "/");
+        request.caCertFile = c.requestCa;
+        auto call = HttpClient::Get().Send(request);
+        ASSERT_TRUE(FramesUntilDone(*call)) << c.what;
+        const auto& r = call->Response();
+        if (c.error) {
+            EXPECT_FALSE(r.answered) << c.what;
+            EXPECT_NE(r.error.find(c.error), std::string::npos) << c.what << ": " << r.error;
+        } else {
+            EXPECT_TRUE(r.IsSuccess()) << c.what << ": " << r.Describe();
+            EXPECT_EQ(r.body, "ok") << c.what;
+        }
+    }
+    HttpClient::TrustAlso("");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -65,6 +66,46 @@ TEST_F(StorageTest, FailedWriteKeepsTheOldFileAndLogsItsName) {
     // A folder that does not exist: nothing is written, the failure is logged.
     EXPECT_FALSE(WriteFileAtomic(dir + "/missing/File", "x"));
     EXPECT_EQ(log.Count("write failed: " + dir + "/missing/File"), 1);
+}
+
+// Only a temporary of the atomic write whose file was written after it is removed at start; one
+// that may hold the newest finished write, one without its file, and lookalikes stay.
+TEST_F(StorageTest, StaleTemporariesOlderThanTheirFileAreRemoved) {
+    struct Case {
+        const char* name;
+        const char* owner;  // the file it belongs to, made unless empty
+        int ownerAge;       // seconds the file is older than the temporary (negative: newer)
+        bool removed;
+    };
+    const Case cases[] = {
+        {"PrefileData.tmpAb12Cd", "PrefileData", -10, true},
+        {"GameData.tmpzzzzzz", "GameData", 10, false},   // newer than its file: may be the only copy
+        {"IapRequests.tmp000000", "", 0, false},         // no file to supersede it
+        {"Settings.tmpAB_2Cd", "Settings", -10, false},  // not six letters or digits
+        {"Settings.tmpABC", "Settings", -10, false},
+        {"Settings.temp1234567", "Settings", -10, false},
+    };
+    auto setTime = [](const std::string& path, int secondsAgo) {
+        auto t = fs::file_time_type::clock::now() - std::chrono::seconds(secondsAgo);
+        fs::last_write_time(path, t);
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFileAtomic(dir + "/" + c.name, "partial"));
+        setTime(dir + "/" + c.name, 100);
+        if (*c.owner) {
+            ASSERT_TRUE(WriteFileAtomic(dir + "/" + c.owner, "record"));
+            setTime(dir + "/" + c.owner, 100 + c.ownerAge);
+        }
+    }
+    LogCapture log;
+    int expected = 0;
+    for (const Case& c : cases) expected += c.removed ? 1 : 0;
+    EXPECT_EQ(RemoveStaleTemporaries(dir), expected);
+    for (const Case& c : cases) {
+        EXPECT_EQ(FileExists(dir + "/" + c.name), !c.removed) << c.name;
+        EXPECT_EQ(log.Count("removed " + dir + "/" + c.name), c.removed ? 1 : 0) << c.name;
+    }
+    EXPECT_EQ(RemoveStaleTemporaries(dir + "/missing"), 0);
 }
 
 TEST_F(StorageTest, MoveAsideRenamesAndReplacesAnOlderBadFile) {
