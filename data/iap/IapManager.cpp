@@ -368,6 +368,10 @@ bool IapManager::Grant(const std::string& orderid) {
         // The order stays until the grant is on disk, so a failed write is granted again next start.
         if (!record.SavePrefile()) {
             engine::LogError("IapManager: the progress record could not be written; order " + orderid + " stays open");
+            // The purchase waiting for it ends now, told why, instead of waiting out its limit.
+            std::shared_ptr<IapAction> action = req.requeAction.lock();
+            req.requeAction.reset();
+            if (action) action->OnIapNotSavedCall();
             return false;
         }
     }

@@ -209,6 +209,30 @@ TEST_F(IapManagerTest, AnOrdersAgeIsCountedInTicksNotWholeSeconds) {
     }
 }
 
+TEST_F(IapManagerTest, AGrantThatCannotBeWrittenEndsThePurchaseAtOnceAndKeepsTheOrder) {
+    auto action = StartBuy();
+    const std::string id = OnlyOrder();
+    // A folder holds the record's place, so the record cannot be written.
+    std::filesystem::remove(PathOf(PrefileData::prefilepath));
+    std::filesystem::create_directories(PathOf(PrefileData::prefilepath) + "/blocked");
+    store.Send("OnIosIapCallBack", Final(id, 1));
+    Frames(1);
+    EXPECT_TRUE(action->reslt);
+    EXPECT_EQ(action->state, 1);
+    EXPECT_TRUE(action->notSaved);
+    ASSERT_TRUE(StoredOrders().requests().contains(id));
+    EXPECT_EQ(StoredOrders().requests().at(id).requeststate(), IapManager::kConfirmed);
+
+    // With the record writable again, the next start grants the order.
+    std::filesystem::remove_all(PathOf(PrefileData::prefilepath));
+    Restart();
+    SignIn("abc");
+    Bridge();
+    Frames(0.5f);
+    EXPECT_EQ(OnDisk().gem(), 100);
+    EXPECT_TRUE(StoredOrders().requests().empty());
+}
+
 TEST_F(IapManagerTest, APurchaseNeedsAPackAProductAndAnAccount) {
     for (int itemid : {20035, 110009, 110001}) {
         if (itemid == 110001) AcountData::GetIns().Data().set_acountname("");
