@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/meta/tasks/BoardsFixture.h"
+#include "ui/framework/UIItemDes.h"
 #include "ui/meta/lobby/ScrollPage.h"
+#include "ui/meta/shop/ShopScreens.h"
+#include "ui/meta/shop/UIGetJump.h"
+#include "ui/meta/shop/UIGetJumpItem.h"
 #include "ui/meta/tasks/UIDailyTaskBoard.h"
 #include "ui/meta/tasks/UIMissionBoard.h"
 
@@ -77,6 +81,45 @@ TEST_F(TasksPageTest, GoToButtonsTurnThePagerToWhereTheTaskIsDone) {
     Open(UIType::UIBuyPower);
     TaskDataConfig::GetIns().GoToTask(14);
     EXPECT_EQ(lobby.ScrollPage->TargetPage(), ScrollPage::Level);
+}
+
+TEST_F(TasksPageTest, ItemSourceLinksFromTheDetailsOpenTheTasksPageOnTheirTab) {
+    LobbyScene::AddScreens(RegisterShopScreens);
+    UIMain& lobby = LobbyAt(ScrollPage::Level);
+    UIMissionBoard& page = Page(lobby);
+    struct Case {
+        int itemid;
+        JumpType link;
+        int tab;
+    } cases[] = {{10034, JumpType::DailyTask, UIMissionBoard::Daily}, {180069, JumpType::Achievement, UIMissionBoard::Achievement}};
+    for (const Case& c : cases) {
+        page.OnClickTaskBtn(UIMissionBoard::Dispatch);
+        lobby.ScrollPage->OnPageBtn(ScrollPage::Level);
+        rec::Item item;
+        item.set_itemplantformid(c.itemid);
+        if (c.link == JumpType::DailyTask) item.mutable_golditem()->set_count(5);
+        else item.mutable_equipplus()->set_count(5);
+        Open(UIType::UIItemDesHaveGoToBtn);
+        auto* details = UIManager::Ins->GetTopUIRes().Get<UIItemDes>(UIType::UIItemDesHaveGoToBtn);
+        ASSERT_NE(details, nullptr);
+        details->SetInfo(item);
+        details->OnClickGoToBtn();
+        auto* sources = UIManager::Ins->GetTopUIRes().Get<UIGetJump>(UIType::UIGetJump);
+        ASSERT_NE(sources, nullptr);
+        sources->SetInfo(item);  // a second fill lists the same entries once
+        ASSERT_EQ(sources->content->transform().childCount(), 3) << c.itemid;
+        UIGetJumpItem* link = nullptr;
+        for (engine::Transform* child : sources->content->transform().children())
+            if (auto* entry = child->gameObject().GetComponent<UIGetJumpItem>(); entry && entry->m_jumptype == c.link) link = entry;
+        ASSERT_NE(link, nullptr) << c.itemid;
+        EXPECT_TRUE(link->gameObject().activeSelf());
+        link->OnClickGoToBtn();
+        Run(1.5f);
+        EXPECT_EQ(lobby.ScrollPage->TargetPage(), ScrollPage::Tasks) << c.itemid;
+        EXPECT_EQ(page.CurrentTab(), c.tab) << c.itemid;
+        EXPECT_TRUE(page.boards[static_cast<size_t>(c.tab)]->activeSelf()) << c.itemid;
+        EXPECT_EQ(UIManager::Ins->GetPushUICount(), 0);
+    }
 }
 
 }  // namespace
