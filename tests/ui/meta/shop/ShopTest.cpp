@@ -114,6 +114,10 @@ TEST_F(ShopTest, TilesShowTheTablesAndTheDaysCounts) {
     ASSERT_EQ(board->m_gemList.size(), 2u);
     EXPECT_EQ(TextOf(board->m_gemList[1]->price), "$4.99");
     EXPECT_EQ(TextOf(board->m_gemList[1]->num), "<size=25>x </size>600");
+    // The store's own prices come later: the gem packs take them when the page is redrawn.
+    IapConfig::GetIns().GetIapData(1)->LocationPrice = "5,49 EUR";
+    UIMain::Current()->ScrollPage->ResetAllInfo();
+    EXPECT_EQ(TextOf(board->m_gemList[1]->price), "5,49 EUR");
     // One normal chapter fully cleared: the offer's second step, times its power.
     auto* offer = Find<UICurrencyChest>("currencytile");
     for (UICurrencyChest* c : UIManager::Ins->uipara->GetComponentsInChildren<UICurrencyChest>())
