@@ -22,6 +22,7 @@
 #include "ui/meta/equipment/UIEquipmentBar.h"
 #include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/lobby/LobbyPages.h"
+#include "ui/meta/lobby/MulScrollControl.h"
 #include "ui/meta/lobby/ScrollPage.h"
 #include "ui/run/UISkillItem.h"
 
@@ -120,6 +121,8 @@ void Backpack(engine::Transform& p, UIActorBoard& board, UIEquipedAnimation& ani
     scroll->SetHorizontal(false);
     scroll->SetVertical(true);
     scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    // A sideways swipe that starts on the backpack turns the lobby's pages.
+    viewport.gameObject().AddComponent<MulScrollControl>();
     board.equipcontent = &content;
     anim.scroll = scroll;
     RectTransform& parking = W::Child(p, "nullpos", {0, -390}, {kCell, 390});
