@@ -151,6 +151,11 @@ void UIDispatchTaskItem::SetRedPoint() {
                                           engine::Ref<engine::SceneObject>(&gameObject()));
 }
 
+void UIDispatchTaskItem::HideRedPoint() {
+    // Only the dot goes: the next red-point refresh shows it again when the task still wants it.
+    if (RedPointItem* dot = m_redpointitem.Get()) dot->SetShowState(false, true);
+}
+
 void UIDispatchTaskItem::RestartTimer() {
     m_timer.Stop();
     m_timer = engine::Tasks::Start(*this, RowTimer());
@@ -201,7 +206,7 @@ void UIDispatchTaskItem::OnClickStartBtn() {
     rec::DispatchTask* task = GetDispatchTask();
     if (!task || !MetaWidgets::Usable(startbtn)) return;
     SetButton(startbtn, startcaption, false);
-    if (RedPointItem* dot = m_redpointitem.Get()) dot->gameObject().SetActive(false);
+    HideRedPoint();
     engine::Ref<UIDispatchTaskItem> self(this);
     DataActionManager::GetIns().AddAction(std::make_shared<DispatchTaskStartAction>(
         task, engine::Ref<engine::SceneObject>(&gameObject()), [self](DataAction& done) {
@@ -238,7 +243,7 @@ void UIDispatchTaskItem::OnClickRewardBtn() {
     rec::DispatchTask* task = GetDispatchTask();
     if (!task || !MetaWidgets::Usable(rewardbtn)) return;
     SetButton(rewardbtn, rewardcaption, false);
-    if (RedPointItem* dot = m_redpointitem.Get()) dot->gameObject().SetActive(false);
+    HideRedPoint();
     UIMain::SetRefresh(false);
     engine::Ref<UIDispatchTaskItem> self(this);
     DataActionManager::GetIns().AddAction(std::make_shared<DispatchTaskRewardAction>(

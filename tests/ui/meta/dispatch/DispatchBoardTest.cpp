@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "data/inventory/RedPointItem.h"
+#include "data/inventory/RedPointManager.h"
 #include "tests/ui/meta/tasks/BoardsFixture.h"
 #include "ui/meta/dispatch/DispatchTimeText.h"
 #include "ui/meta/dispatch/UIDispatchTaskBoard.h"
@@ -93,6 +95,28 @@ TEST_F(DispatchBoardTest, StartAndCollectOnTheServiceClockEachPressedTwiceRunOnc
     RunUntilSettled();
     EXPECT_EQ(Task(1).rewardcount(), 1);
     EXPECT_GT(Rec().gold(), gold);
+}
+
+TEST_F(DispatchBoardTest, ARowsDotShowsWhileItsTaskRunsAndComesBackAfterAPress) {
+    // Task 1 has run its 30 minutes: its dot is wanted while the claim button shows.
+    PrefileData::GetIns()->SetTutorialStepState(TutorialStep::UnLockTask, 1, false);
+    Task(1).set_state(1);
+    DispatchTask::SetTiming(Task(1), ServerTime().AddSeconds(-2000));
+    LobbyAt(ScrollPage::Tasks);
+    UIDispatchTaskItem* row = Row(1);
+    ASSERT_TRUE(row);
+    auto* dot = row->redpointpos->gameObject().GetComponentInChildren<RedPointItem>(true);
+    ASSERT_NE(dot, nullptr);
+    auto seen = [&] { return dot->ShowState() && dot->gameObject().activeInHierarchy(); };
+    RedPointManager::GetIns().RefreshRedPointState(RedPointType::DispatchTask);
+    EXPECT_TRUE(seen());
+    // A claim that the service cannot answer hides the dot for the press only.
+    ServiceDown();
+    TapButton("DispatchRewardButton1");
+    EXPECT_FALSE(seen());
+    RunUntilSettled();
+    RedPointManager::GetIns().RefreshRedPointState(RedPointType::DispatchTask);
+    EXPECT_TRUE(seen());
 }
 
 }  // namespace

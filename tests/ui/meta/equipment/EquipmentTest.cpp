@@ -7,6 +7,7 @@
 #include "ItemDataConfig.pb.h"
 #include "core/GameEvent.h"
 #include "data/inventory/ItemConfig.h"
+#include "data/inventory/RedPointItem.h"
 #include "data/record/ItemDataConfig.h"
 #include "engine/ui/Canvas.h"
 #include "tests/ParseText.h"
@@ -19,6 +20,7 @@
 #include "ui/meta/equipment/UIEquipInfo.h"
 #include "ui/meta/equipment/UIEquipPlusAnimation.h"
 #include "ui/meta/equipment/UIEquipedAnimation.h"
+#include "ui/meta/lobby/LobbySlots.h"
 
 namespace game::test {
 namespace {
@@ -340,6 +342,36 @@ TEST_F(EquipmentTest, ChooserControlsFollowOwnershipAndChoice) {
     Run(0.5f);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(UIManager::Ins->GetPushUICount(), 0);
+}
+
+TEST_F(EquipmentTest, TheInfosDotsAnswerForThePieceShown) {
+    std::vector<UIScreenEntry> table{Entry(UIType::UIMain)};
+    RegisterEquipmentScreens(table);
+    Build(UIType::UIMain, std::move(table), [](UIManager& ui) { ui.redpointitem = LobbySlots::RedPoint(); });
+    Frame();
+    record->SetTutorialStepState(TutorialStep::UnLockEquip, 1, false);
+    record->Data().set_gold(100000);
+    SetStacks(50, 50);
+    const rec::Item worn = *AddPiece(60001, 1, 0, 3);  // a worn helmet that can be levelled
+    const rec::Item better = *AddPiece(60001, 2, 0);   // beats the worn one
+    const rec::Item worse = *AddPiece(60001, 0, 0);    // does not
+    struct Case {
+        const char* what;
+        const rec::Item* piece;
+        bool equipDot, plusDot;
+    } cases[] = {{"better", &better, true, false}, {"worse", &worse, false, false}, {"worn", &worn, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UIEquipInfo* info = OpenInfo(*c.piece);
+        ASSERT_NE(info, nullptr);
+        auto* equipDot = info->equipredpointpos->gameObject().GetComponentInChildren<RedPointItem>(true);
+        auto* plusDot = info->plusredpointpos->gameObject().GetComponentInChildren<RedPointItem>(true);
+        ASSERT_TRUE(equipDot && plusDot);
+        EXPECT_EQ(equipDot->ShowState(), c.equipDot);
+        EXPECT_EQ(plusDot->ShowState(), c.plusDot);
+        info->CloseUI();
+        Run(0.5f);
+    }
 }
 
 TEST_F(EquipmentTest, ShakesTakeOnePositionPerStartedStepAndPiecesFlyToTheirSlot) {
