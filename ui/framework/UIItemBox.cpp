@@ -68,8 +68,13 @@ UITemplate UIItemBox::Template() {
         auto* box = root->AddComponent<UIItemBox>();
         auto* board = root->AddComponent<engine::UIImage>();
         UISkin::Dress(*board, UISkin::Part::Card, UISkin::QualityColor(0));
+        board->SetRaycastTarget(false);
         box->di = board;
-        auto* tap = root->AddComponent<engine::Button>();
+        // The tap area has a clear picture of its own, so switching that off (bought packs) lets
+        // taps through to whatever holds the cell.
+        engine::SceneObject* area = UIWidgets::Child(root->transform(), "itembtn", {0, 0}, {kSide, kSide});
+        area->AddComponent<engine::UIImage>()->SetColor(engine::Color{0, 0, 0, 0});
+        auto* tap = area->AddComponent<engine::Button>();
         engine::Ref<UIItemBox> ref(box);
         tap->onClick().AddListener([ref] {
             if (UIItemBox* b = ref.Get()) b->OnClickItemBox();
