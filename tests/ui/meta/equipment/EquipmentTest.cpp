@@ -9,6 +9,7 @@
 #include "data/inventory/ItemConfig.h"
 #include "data/inventory/RedPointItem.h"
 #include "data/record/ItemDataConfig.h"
+#include "engine/assets/AssetBundles.h"
 #include "engine/ui/Canvas.h"
 #include "tests/ParseText.h"
 #include "tests/data/OwnedPieces.h"
@@ -342,6 +343,25 @@ TEST_F(EquipmentTest, ChooserControlsFollowOwnershipAndChoice) {
     Run(0.5f);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(UIManager::Ins->GetPushUICount(), 0);
+}
+
+TEST_F(EquipmentTest, TheChooserHangsItsDecorationOnTheLastHeroOnly) {
+    engine::AssetBundles::SetStreamingAssetsPath(GAME_STREAMING_ASSETS);
+    ItemDataConfig::SetTable(ParseText<rec::ItemDataConfig>(R"(
+        itemDatas { key: 140001 value { ID: 140001 itemType: Actor resName: "hero1" actorData { index: 0 } } }
+        itemDatas { key: 140002 value { ID: 140002 itemType: Actor resName: "hero2" actorData { index: 1 } } })"));
+    MakeScreens();
+    Open(UIType::UIActorChange);
+    Frame();
+    UIActorChange* chooser = UIManager::Ins->GetTopUIRes().Get<UIActorChange>(UIType::UIActorChange);
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(chooser->actors().size(), 2u);
+    ASSERT_TRUE(chooser->actors()[0] && chooser->actors()[1]);
+    EXPECT_EQ(chooser->actors()[0]->transform().Find("nullactor"), nullptr);
+    engine::Transform* decoration = chooser->actors()[1]->transform().Find("nullactor");
+    ASSERT_NE(decoration, nullptr);
+    EXPECT_EQ(decoration->localPosition(), engine::Vector3());
+    EXPECT_TRUE(decoration->gameObject().activeInHierarchy());
 }
 
 TEST_F(EquipmentTest, TheInfosDotsAnswerForThePieceShown) {
