@@ -137,10 +137,13 @@ void UIItemBox::SetItemInforFill(const rec::Item& item, float fill) {
     if (!look || (!look->counted && !look->equip)) return;
     const int total = look->equip ? 1 : Item::Count(item);
     const float got = look->equip ? fill : static_cast<float>(total) * fill;
-    const int shown = static_cast<int>(got);
-    SetNum(std::to_string(shown) + "/" + std::to_string(total));
-    newnum = shown;
-    if (!m_isAddNum) oldnum = shown;
+    SetGot(static_cast<int>(got), total);
+}
+
+void UIItemBox::SetGot(int got, int total) {
+    SetNum(std::to_string(got) + "/" + std::to_string(total));
+    newnum = got;
+    if (!m_isAddNum) oldnum = got;
     else PlayAddNum();
 }
 

@@ -113,8 +113,9 @@ void UIDispatchTaskItem::DrawRewards(const rec::DispatchTask& task, float fill) 
         const size_t at = static_cast<size_t>(i);
         if (!box || !full[at]) continue;
         const bool counted = Item::GetItemGroup(*full[at]) != ItemGroup::Equip;
-        if (accumulating && counted && at < earned.size() && earned[at])
-            box->SetNum(std::to_string(Item::Count(*earned[at])) + "/" + std::to_string(Item::Count(*full[at])));
+        if (!accumulating || !counted || at >= earned.size() || !earned[at]) continue;
+        box->SetAddNumState(m_isPlayAddNum);
+        box->SetGot(Item::Count(*earned[at]), Item::Count(*full[at]));
     }
 }
 
