@@ -13,12 +13,22 @@ void GameEventSystem::AddListener(int eventId, engine::SceneObject* owner, Actio
 void GameEventSystem::RemoveListener(int eventId, engine::SceneObject* owner) {
     auto it = m_handlers.find(eventId);
     if (it == m_handlers.end()) return;
-    if (!owner) {
-        m_handlers.erase(it);
+    const engine::Ref<engine::SceneObject> target(owner);
+    auto matches = [&](const HandlerData& h) { return !owner || h.target == target; };
+    if (m_walks > 0) {
+        for (HandlerData& h : it->second)
+            if (matches(h)) h.removed = true;
         return;
     }
-    engine::Ref<engine::SceneObject> target(owner);
-    std::erase_if(it->second, [&](const HandlerData& h) { return h.target == target; });
+    std::erase_if(it->second, matches);
+    if (it->second.empty()) m_handlers.erase(it);
+}
+
+void GameEventSystem::SweepRemoved() {
+    for (auto it = m_handlers.begin(); it != m_handlers.end();) {
+        std::erase_if(it->second, [](const HandlerData& h) { return h.removed; });
+        it = it->second.empty() ? m_handlers.erase(it) : std::next(it);
+    }
 }
 
 void GameEventSystem::AddEvent(std::shared_ptr<EventData> event) {
@@ -27,21 +37,20 @@ void GameEventSystem::AddEvent(std::shared_ptr<EventData> event) {
 
 void GameEventSystem::ExecuteEvent(EventData& event) {
     if (event.IsUsed) return;
-    auto it = m_handlers.find(event.ID);
-    if (it != m_handlers.end()) {
-        // By index with the length read anew: handlers may add or remove handlers of this id.
-        for (size_t i = 0;;) {
+    if (m_handlers.contains(event.ID)) {
+        ++m_walks;
+        // By index with the length read anew: handlers may add handlers of this id. Removed ones
+        // stay in place, marked, until the walk is over, so the index never passes a live one.
+        for (size_t i = 0;; ++i) {
             auto found = m_handlers.find(event.ID);
             if (found == m_handlers.end() || i >= found->second.size()) break;
             HandlerData& h = found->second[i];
-            if (!h.target) {
-                found->second.erase(found->second.begin() + static_cast<std::ptrdiff_t>(i));
-                continue;
-            }
+            if (!h.target) h.removed = true;  // its owner is gone: dropped, never called
+            if (h.removed) continue;
             Action action = h.action;  // the handler may remove itself while running
             action(event);
-            ++i;
         }
+        if (--m_walks == 0) SweepRemoved();
     }
     event.IsUsed = true;
 }
@@ -56,7 +65,8 @@ void GameEventSystem::DeliverEvents() {
 
 size_t GameEventSystem::HandlerCount(int eventId) const {
     auto it = m_handlers.find(eventId);
-    return it == m_handlers.end() ? 0 : it->second.size();
+    if (it == m_handlers.end()) return 0;
+    return static_cast<size_t>(std::count_if(it->second.begin(), it->second.end(), [](const HandlerData& h) { return !h.Dead(); }));
 }
 
 }  // namespace game

@@ -18,7 +18,9 @@ public:
 
     // Lower priorities run first; equal priorities in registration order.
     void AddListener(int eventId, engine::SceneObject* owner, Action action, int priority);
-    // A null owner removes every handler of the id.
+    // A null owner removes every handler of the id. During a delivery the handlers are only
+    // marked removed, so the walk in progress never skips a live one; they leave their lists once
+    // the outermost delivery ends.
     void RemoveListener(int eventId, engine::SceneObject* owner);
     // Queues the event for the next delivery; an already used event is dropped.
     void AddEvent(std::shared_ptr<EventData> event);
@@ -35,8 +37,14 @@ private:
         engine::Ref<engine::SceneObject> target;
         Action action;
         int priority;
+        bool removed = false;
+        bool Dead() const { return removed || !target; }
     };
+    // Drops the handlers marked removed while a delivery ran.
+    void SweepRemoved();
+
     std::map<int, std::vector<HandlerData>> m_handlers;
+    int m_walks = 0;  // deliveries in progress (a handler may execute another event)
     std::vector<std::shared_ptr<EventData>> m_events;
 };
 

@@ -23,7 +23,7 @@ void EnergyAttribute::Init(GameEntity& gameEntity, const rec::ComData* cd) {
         return;
     }
     if (auto tpl = CombatAssets::GetObject(ResLoader::EffectPack, ResLoader::TextGroup, m_data.energybar()))
-        if (engine::SceneObject* obj = engine::PrefabInstantiator::Instantiate(*tpl, {}, engine::Quaternion::identity(), &transform()))
+        if (engine::SceneObject* obj = engine::PrefabInstantiator::Instantiate(*tpl, transform().position(), transform().rotation(), &transform()))
             m_energyBar = obj->GetComponentInChildren<EnergyBar>();
     if (EnergyBar* gauge = m_energyBar.Get()) gauge->SetEnergy(0);
 }

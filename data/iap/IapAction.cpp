@@ -43,6 +43,7 @@ void IapAction::Veil(bool visible) {
 engine::Task IapAction::DoAction() {
     Veil(true);
     state = -1;
+    notSaved = false;
     const IapData* product = iapdata ? IapConfig::GetIns().GetIapData(iapdata->iapitemdata().iapid()) : nullptr;
     if (!product || AcountData::GetIns().Data().acountname().empty()) {
         engine::LogWarning("IapAction: item " + std::to_string(m_id) +
@@ -80,6 +81,11 @@ void IapAction::OnIapSuccessCall(std::shared_ptr<rec::Item> item) {
 void IapAction::OnIapFailCall() {
     buyItem.reset();
     state = 1;
+}
+
+void IapAction::OnIapNotSavedCall() {
+    OnIapFailCall();
+    notSaved = true;
 }
 
 }  // namespace game

@@ -23,9 +23,13 @@ public:
     void OnIapSuccessCall(std::shared_ptr<rec::Item> item);
     // The order failed: state 1, nothing bought.
     void OnIapFailCall();
+    // The store confirmed the order but the progress record could not be written: state 1 with
+    // notSaved set; the order stays open and is granted again at the next start.
+    void OnIapNotSavedCall();
 
     const rec::ItemData* iapdata;  // the pack, null when itemid is no pack
     int state = -1;                // -1 open or not started, 0 bought, 1 failed
+    bool notSaved = false;         // failed because the grant could not be written
     std::shared_ptr<rec::Item> buyItem;
 
     // The screens' transition veil; the executable connects it (empty: no veil).

@@ -33,6 +33,11 @@ using Json = nlohmann::json;
 
 engine::Ref<IapManager> g_ins;
 
+std::function<long long()>& TickClock() {
+    static std::function<long long()> clock;
+    return clock;
+}
+
 // Days from 1970-01-01 to the civil date (proleptic Gregorian).
 long long DaysFromCivil(long long y, unsigned m, unsigned d) {
     y -= m <= 2;
@@ -105,6 +110,14 @@ IapManager& IapManager::GetIns() {
 
 bool IapManager::Exists() { return static_cast<bool>(g_ins.Get()); }
 
+long long IapManager::NowTicks() {
+    if (TickClock()) return TickClock()();
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+}
+
+void IapManager::SetTickClockForTests(std::function<long long()> clock) { TickClock() = std::move(clock); }
+
 void IapManager::Awake() {
     IapPlatform& platform = IapPlatform::Get();
     platform.Listen(*this, "OnIapInitCallBack", [this](const std::string& t) { OnIapInitCallBack(t); });
@@ -149,6 +162,7 @@ void IapManager::LoadRequests() {
         req.iapItemDataId = r.iapitemdataid();
         req.iapItemData = PackRecord(req.iapItemDataId);
         req.starttime = ParseUtcText(req.requestTime).value_or(DateTime::Now());
+        req.startticks = req.starttime.UnixSeconds() * kTicksPerSecond;
         if (!req.iapItemData) {
             engine::LogWarning("IapManager: order " + id + " names no pack (" + std::to_string(req.iapItemDataId) +
                                "); it is dropped without a grant");
@@ -211,6 +225,7 @@ std::string IapManager::Buy(const rec::ItemData& iapitem, std::shared_ptr<IapAct
     req.orderid = NewOrderId();
     req.requeststate = kSent;
     req.starttime = DateTime::Now();
+    req.startticks = NowTicks();
     req.requestTime = UtcText(req.starttime);
     req.iapItemDataId = iapitem.id();
     req.iapItemData = &iapitem;
@@ -268,7 +283,7 @@ void IapManager::OnIapCallBack(const std::string& json) {
     if (it == m_requests.end() || it->second.requeststate != kSent) return;
     it->second.requeststate = kAnswered;
     SaveRequests();
-    const bool old = it->second.starttime.ElapsedSecondsUntil(DateTime::Now()) >= kCheckAfterSeconds;
+    const bool old = NowTicks() - it->second.startticks > kCheckAfterTicks;
     if (state == 1 || old)
         engine::Tasks::Start(*this, DoOrderCheck(id));
     else
@@ -353,6 +368,10 @@ bool IapManager::Grant(const std::string& orderid) {
         // The order stays until the grant is on disk, so a failed write is granted again next start.
         if (!record.SavePrefile()) {
             engine::LogError("IapManager: the progress record could not be written; order " + orderid + " stays open");
+            // The purchase waiting for it ends now, told why, instead of waiting out its limit.
+            std::shared_ptr<IapAction> action = req.requeAction.lock();
+            req.requeAction.reset();
+            if (action) action->OnIapNotSavedCall();
             return false;
         }
     }

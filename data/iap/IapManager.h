@@ -11,6 +11,7 @@
 // confirmed order that is granted at the next start, or an order the record already names, which
 // is removed without granting. A confirmation that names no stored order grants nothing. Orders
 // confirmed before a progress record is loaded wait for it.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,8 +33,9 @@ public:
     static constexpr int kAnswered = 2;
     static constexpr int kChecking = 3;
     static constexpr int kConfirmed = 4;
-    // A first answer that does not succeed still goes to the check once the order is this old.
-    static constexpr int kCheckAfterSeconds = 11;
+    // A first answer that does not succeed still goes to the check once the order is older than
+    // this many ticks of 100 ns (just under 11 s).
+    static constexpr long long kCheckAfterTicks = 109999999;
     static constexpr float kCheckRealSeconds = 0.3f;
     // The desktop development path grants an order this long after it was sent.
     static constexpr float kSimulatedAnswerRealSeconds = 2;
@@ -61,6 +63,10 @@ public:
     void FinishIapRequest(int state, const std::string& orderid);
 
     const std::map<std::string, IapRequest>& Requests() const { return m_requests; }
+    // The clock of order ages, in 100 ns ticks since 1970 UTC; tests replace it (empty: the
+    // system clock).
+    static long long NowTicks();
+    static void SetTickClockForTests(std::function<long long()> clock);
     // The "BuyEvent" text of an order: keys orderId, iapDataId, productId, amount, name, des in
     // that order, every value a string.
     static std::string BuyEventJson(const IapRequest& order, Channel channel);

@@ -17,6 +17,7 @@ struct IapRequest {
     std::string requestTime;  // UTC "yyyy-MM-dd HH:mm:ss"
     int iapItemDataId = 0;
     DateTime starttime;       // requestTime as a point in time
+    long long startticks = 0; // the same in 100 ns ticks since 1970 (to the second once reloaded)
     const rec::ItemData* iapItemData = nullptr;
     std::weak_ptr<IapAction> requeAction;
 };

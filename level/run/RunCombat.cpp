@@ -125,7 +125,8 @@ bool RunCombat::DropItem(const rec::Item& item, EntityGroupType picker, engine::
     if (!obj) return false;
     if (ItemData::Type(*data) == ItemType::Weapon)
         if (auto gun = ResLoader::GetObject(ResLoader::WeaponPack, data->resname(), data->resname()))
-            engine::PrefabInstantiator::Instantiate(*gun, {}, engine::Quaternion::identity(), &obj->transform());
+            engine::PrefabInstantiator::Instantiate(*gun, obj->transform().position(), obj->transform().rotation(),
+                                                   &obj->transform());
     rec::ComData cd;
     rec::LootTriggerData* loot = cd.mutable_loottriggerdata();
     loot->set_movespeed(kLootSpeed);

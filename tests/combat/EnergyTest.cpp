@@ -2,6 +2,8 @@
 
 #include "combat/actors/ActorAttribute.h"
 #include "combat/actors/EnergyAttribute.h"
+#include "combat/base/CombatAssets.h"
+#include "engine/assets/AssetBundles.h"
 #include "tests/combat/CombatFixture.h"
 
 namespace game::test {
@@ -66,6 +68,22 @@ TEST_F(EnergyTest, HitEnergyIsScaledByTheAddRate) {
     e->BeHitAddEnergy(0);
     e->BeHitAddEnergy(-0.5f);
     EXPECT_NEAR(e->EnergyPercent, 0.18f, 1e-6f);
+}
+
+TEST_F(EnergyTest, TheWorldGaugeHangsUnderTheHeroWhereverTheHeroStands) {
+    engine::AssetBundles::SetStreamingAssetsPath(GAME_STREAMING_ASSETS);
+    CombatAssets::ClearCaches();
+    for (engine::Vector3 at : {engine::Vector3(3, 1, 4), engine::Vector3(-6, 0, 2)}) {
+        GameEntity* hero = MakeEntity("hero", {{GameComType::ActorAttribute, "actorAttributeData {}"},
+                                               {GameComType::EnergyAttribute, "energyAttributeData { energybar: \"hpbar\" }"}},
+                                      at);
+        engine::Transform* gauge = hero->transform().Find("hpbar");
+        ASSERT_NE(gauge, nullptr);
+        EXPECT_EQ(gauge->localPosition(), engine::Vector3()) << at.x;
+        EXPECT_EQ(gauge->position(), at) << at.x;
+    }
+    CombatAssets::ClearCaches();
+    engine::AssetBundles::Reset();
 }
 
 TEST_F(EnergyTest, LockedEnergySkillRemovesTheGauge) {

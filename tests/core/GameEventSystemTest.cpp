@@ -64,6 +64,44 @@ TEST_F(GameEventSystemTest, HandlerOfDestroyedOwnerIsDroppedNotCalled) {
     EXPECT_EQ(bus.HandlerCount(GameEvent::ExpChange), 0u);
 }
 
+TEST_F(GameEventSystemTest, RemovalsDuringAWalkNeverSkipALiveHandler) {
+    // Three handlers a, b, c; a's handler removes the named owner's handlers while it runs.
+    struct Case {
+        const char* removes;  // "a", "b", "all" (null owner) or "" (nothing)
+        std::vector<std::string> called;
+        size_t left;
+    } cases[] = {
+        {"a", {"a", "b", "c"}, 2},  // itself: the next one still runs
+        {"b", {"a", "c"}, 2},       // a later one: not called
+        {"all", {"a"}, 0},
+        {"", {"a", "b", "c"}, 3},
+    };
+    for (const Case& c : cases) {
+        GameEventSystem events;
+        calls.clear();
+        auto* a = engine::SceneObject::Create("a");
+        auto* b = engine::SceneObject::Create("b");
+        auto* other = engine::SceneObject::Create("c");
+        const std::string removes = c.removes;
+        events.AddListener(GameEvent::TaskChange, a, [&, a, b](EventData&) {
+            calls.push_back("a");
+            if (removes == "a") events.RemoveListener(GameEvent::TaskChange, a);
+            if (removes == "b") events.RemoveListener(GameEvent::TaskChange, b);
+            if (removes == "all") events.RemoveListener(GameEvent::TaskChange, nullptr);
+        }, 10);
+        events.AddListener(GameEvent::TaskChange, b, Record("b"), 10);
+        events.AddListener(GameEvent::TaskChange, other, Record("c"), 10);
+        EventData e(GameEvent::TaskChange);
+        events.ExecuteEvent(e);
+        EXPECT_EQ(calls, c.called) << removes;
+        EXPECT_EQ(events.HandlerCount(GameEvent::TaskChange), c.left) << removes;
+        EventData again(GameEvent::TaskChange);
+        calls.clear();
+        events.ExecuteEvent(again);
+        EXPECT_EQ(calls.size(), c.left) << removes;  // the removed stay removed
+    }
+}
+
 TEST_F(GameEventSystemTest, EventQueuedDuringDeliveryIsDeliveredInTheSamePass) {
     auto* obj = engine::SceneObject::Create("listener");
     bus.AddListener(GameEvent::CurrencyChange, obj,

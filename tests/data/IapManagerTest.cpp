@@ -61,8 +61,11 @@ protected:
         IapPlatform::Install(&store);
         AcountData::GetIns().Data().set_acountname("abc");
         SignIn("abc");
+        // Order ages follow the fixture's clock, with the ticks within its second set by the test.
+        IapManager::SetTickClockForTests([this] { return DateTime::Now().UnixSeconds() * 10000000 + subSecondTicks; });
     }
     void TearDown() override {
+        IapManager::SetTickClockForTests(nullptr);
         IapPlatform::Install(nullptr);
         IapConfig::Reset();
         TransactionFixture::TearDown();
@@ -94,6 +97,7 @@ protected:
     }
 
     FakeStore store;
+    long long subSecondTicks = 0;
 };
 
 TEST_F(IapManagerTest, AnOrderCarriesItsIdAndProductAndIsGrantedOnceWhenConfirmed) {
@@ -171,6 +175,62 @@ TEST_F(IapManagerTest, FirstAnswersMoveTheOrderOrFailItByItsAge) {
         EXPECT_EQ(Rec().gem(), 0);
         EXPECT_TRUE(Bridge().Requests().empty());
     }
+}
+
+TEST_F(IapManagerTest, AnOrdersAgeIsCountedInTicksNotWholeSeconds) {
+    struct Case {
+        long long startTicks;  // within the second the order is made
+        long long seconds;     // whole seconds on the clock until the answer
+        long long answerTicks;
+        bool checked;          // old enough: to the check; else failed
+    } cases[] = {
+        {9000000, 11, 2000000, false},  // 10.3 s, though the clock's seconds say 11
+        {1, 11, 0, false},              // one tick short of 11 s
+        {0, 11, 0, true},               // 11 s to the tick
+        {5000000, 11, 5000001, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startTicks);
+        subSecondTicks = c.startTicks;
+        auto action = StartBuy();
+        const std::string id = OnlyOrder();
+        Advance(c.seconds);
+        subSecondTicks = c.answerTicks;
+        store.Send("OnIapCallBack", First(id, 2));
+        Frames(0.5f);
+        EXPECT_EQ(Bridge().Requests().contains(id), c.checked);
+        EXPECT_EQ(action->state, c.checked ? -1 : 1);
+        if (c.checked) {
+            EXPECT_EQ(Bridge().Requests().at(id).requeststate, IapManager::kChecking);
+            store.Send("OnIosIapCallBack", Final(id, 0));
+            Finish();
+        }
+        EXPECT_TRUE(Bridge().Requests().empty());
+    }
+}
+
+TEST_F(IapManagerTest, AGrantThatCannotBeWrittenEndsThePurchaseAtOnceAndKeepsTheOrder) {
+    auto action = StartBuy();
+    const std::string id = OnlyOrder();
+    // A folder holds the record's place, so the record cannot be written.
+    std::filesystem::remove(PathOf(PrefileData::prefilepath));
+    std::filesystem::create_directories(PathOf(PrefileData::prefilepath) + "/blocked");
+    store.Send("OnIosIapCallBack", Final(id, 1));
+    Frames(1);
+    EXPECT_TRUE(action->reslt);
+    EXPECT_EQ(action->state, 1);
+    EXPECT_TRUE(action->notSaved);
+    ASSERT_TRUE(StoredOrders().requests().contains(id));
+    EXPECT_EQ(StoredOrders().requests().at(id).requeststate(), IapManager::kConfirmed);
+
+    // With the record writable again, the next start grants the order.
+    std::filesystem::remove_all(PathOf(PrefileData::prefilepath));
+    Restart();
+    SignIn("abc");
+    Bridge();
+    Frames(0.5f);
+    EXPECT_EQ(OnDisk().gem(), 100);
+    EXPECT_TRUE(StoredOrders().requests().empty());
 }
 
 TEST_F(IapManagerTest, APurchaseNeedsAPackAProductAndAnAccount) {

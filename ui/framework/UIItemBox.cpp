@@ -68,8 +68,13 @@ UITemplate UIItemBox::Template() {
         auto* box = root->AddComponent<UIItemBox>();
         auto* board = root->AddComponent<engine::UIImage>();
         UISkin::Dress(*board, UISkin::Part::Card, UISkin::QualityColor(0));
+        board->SetRaycastTarget(false);
         box->di = board;
-        auto* tap = root->AddComponent<engine::Button>();
+        // The tap area has a clear picture of its own, so switching that off (bought packs) lets
+        // taps through to whatever holds the cell.
+        engine::SceneObject* area = UIWidgets::Child(root->transform(), "itembtn", {0, 0}, {kSide, kSide});
+        area->AddComponent<engine::UIImage>()->SetColor(engine::Color{0, 0, 0, 0});
+        auto* tap = area->AddComponent<engine::Button>();
         engine::Ref<UIItemBox> ref(box);
         tap->onClick().AddListener([ref] {
             if (UIItemBox* b = ref.Get()) b->OnClickItemBox();
@@ -132,10 +137,13 @@ void UIItemBox::SetItemInforFill(const rec::Item& item, float fill) {
     if (!look || (!look->counted && !look->equip)) return;
     const int total = look->equip ? 1 : Item::Count(item);
     const float got = look->equip ? fill : static_cast<float>(total) * fill;
-    const int shown = static_cast<int>(got);
-    SetNum(std::to_string(shown) + "/" + std::to_string(total));
-    newnum = shown;
-    if (!m_isAddNum) oldnum = shown;
+    SetGot(static_cast<int>(got), total);
+}
+
+void UIItemBox::SetGot(int got, int total) {
+    SetNum(std::to_string(got) + "/" + std::to_string(total));
+    newnum = got;
+    if (!m_isAddNum) oldnum = got;
     else PlayAddNum();
 }
 

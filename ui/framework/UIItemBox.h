@@ -45,6 +45,8 @@ public:
     // A count of what is got so far: int(count x fill) of count ("3/7"; a piece shows 0/1 until
     // the fill reaches 1). With the gain float on, a rise of the count floats "+" and the rise.
     void SetItemInforFill(const rec::Item& item, float fill);
+    // Shows got "/" total as the count so far; with the gain float on, a rise floats as above.
+    void SetGot(int got, int total);
     // The piece's board by quality and its icon, no count.
     void SetEquip(const rec::Item& equip);
     // have "/" need, white when enough, light red when short.

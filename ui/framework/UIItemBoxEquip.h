@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Item.pb.h"
+#include "data/inventory/RedPointCell.h"
 #include "data/inventory/RedPointType.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -27,7 +28,8 @@ namespace game {
 class IEquipChooseScreen;
 class RedPointItem;
 
-class UIItemBoxEquip : public engine::Component {
+// A cell answers the red-point checks for the piece it shows.
+class UIItemBoxEquip : public engine::Component, public RedPointCell {
 public:
     static constexpr float kSide = 150;
     static constexpr float kChooseBlockSeconds = 0.5f;
@@ -77,6 +79,8 @@ public:
     static int WarningText(int warn);
     // The rate bonus of piece against the main piece.
     static int UpRate(const rec::Item& piece, const rec::Item& mainEquip);
+
+    const rec::Item* RedPointEquip() const override { return &m_equip; }
 
     rec::Item m_equip;  // the piece shown (a copy: the record's list may change under the cell)
     int btnstate() const { return m_btnstate; }

@@ -57,6 +57,7 @@ void UIItemDes::SetInfo(const rec::Item& item) {
         obj->SetActive(true);
         cell->SetItemInfor(item);
         cell->SetNum("");
+        cell->SetBtnState(2);  // the popup's own picture of the item opens nothing more
         m_itembox = cell;
     }
     const rec::ItemData* data = Item::ItemData(item);

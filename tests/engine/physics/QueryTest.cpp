@@ -162,6 +162,32 @@ TEST_F(PhysicsTest, QueriesFindEachColliderOfABodyAndFollowItAfterSteps) {
     EXPECT_THAT(Names(physics().OverlapSphere({0.75f, 0, 1}, 0.5f)), ElementsAre("root", "arm"));
 }
 
+TEST_F(PhysicsTest, QueriesFindABodyFlyingFreeOfTheSimulationWhereItIs) {
+    // The same bullet-like body simulated and flying free on a clear path: every query finds it
+    // at its new place after each step, and only there.
+    for (bool free : {false, true}) {
+        SCOPED_TRACE(free);
+        Clean();
+        SphereCollider* ball = Sphere("ball", {0, 0, 0}, 0.25f);
+        ball->gameObject().SetLayer(Layers::NameToLayer("Monster"));
+        Rigidbody* rb = Body(ball, BodyType::Dynamic);
+        rb->SetUseGravity(false);
+        rb->SetFreezeRotation(true);
+        rb->SetFliesFree(free);
+        rb->SetVelocity({0, 0, 30});
+        const uint32_t monsters = Layers::GetMask({"Monster"});
+        for (int i = 1; i <= 3; ++i) {
+            Step();  // 1 unit along z a step
+            EXPECT_EQ(physics().simulatedBodyCount(), free ? 0u : 1u);
+            const Vector3 at{0, 0, static_cast<float>(i)};
+            EXPECT_THAT(Names(physics().OverlapSphere(at, 0.1f, monsters)), ElementsAre("ball")) << i;
+            EXPECT_THAT(Names(physics().OverlapSphere(at - Vector3{0, 0, 1}, 0.1f, monsters)), IsEmpty()) << i;
+            EXPECT_THAT(Names(physics().RaycastAll({5, 0, at.z}, {-1, 0, 0}, 10, monsters)), ElementsAre("ball")) << i;
+            EXPECT_THAT(Names(physics().SphereCastAll({0, 3, at.z}, 0.1f, {0, -1, 0}, 5, monsters)), ElementsAre("ball")) << i;
+        }
+    }
+}
+
 TEST_F(PhysicsTest, ScaleAppliesToColliderSizes) {
     BoxCollider* box = Box("box", {0, 0, 0});
     box->transform().SetLocalScale({4, 1, 1});

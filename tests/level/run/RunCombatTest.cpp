@@ -132,6 +132,22 @@ TEST_F(RunCombatTest, ARankWithoutAPoolDropsOnlyPotionsAndAMissingModelIsLoggedA
     EXPECT_EQ(Loots().size(), 1u);
 }
 
+TEST_F(RunCombatTest, ADroppedWeaponCarriesItsGunModelWithItsLoot) {
+    rec::Item gun;
+    gun.set_itemplantformid(40001);
+    for (engine::Vector3 at : {engine::Vector3(3, 0, 4), engine::Vector3(-2, 1, 7)}) {
+        Clean();
+        GameMain::GetIns().ChooseGameData = std::make_shared<GameData>();
+        ASSERT_TRUE(RunCombat::DropItem(gun, EntityGroupType::Player, at, 1, "no model "));
+        ASSERT_EQ(Loots().size(), 1u);
+        engine::Transform& loot = Loots()[0]->transform();
+        ASSERT_GT(loot.childCount(), 0);
+        engine::Transform* model = loot.GetChild(loot.childCount() - 1);
+        EXPECT_EQ(model->localPosition(), engine::Vector3()) << at.x;
+        EXPECT_EQ(model->position(), at) << at.x;
+    }
+}
+
 TEST_F(RunCombatTest, CountersLiveInTheRunSnapshotAndKillsGrantTheModesEnergy) {
     run.SetPassiveReviveCount(1);
     run.SetReviveCount(2);

@@ -4,12 +4,15 @@
 #include "data/record/ItemDataConfig.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "tests/ui/framework/ScreenTaps.h"
 #include "tests/ui/framework/UiFixture.h"
-#include "ui/framework/UIItemBox.h"
 #include "ui/framework/IGetJumpScreen.h"
 #include "ui/framework/UIAddNumAnimation.h"
+#include "ui/framework/UIItemBox.h"
 #include "ui/framework/UIItemDes.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIWidgets.h"
 
 namespace game::test {
 namespace {
@@ -30,6 +33,7 @@ public:
             itemDatas { key: 10034 value { ID: 10034 itemType: Gold iconName: "gold" boardName: "board"
                                            nameId: 900 desId: 901 resdesId: 902 } }
             itemDatas { key: 40001 value { ID: 40001 itemType: Weapon iconName: "gun1" boardName: "board" } }
+            itemDatas { key: 110001 value { ID: 110001 itemType: IapGem iconName: "gem" iapItemData { iapType: Gem value: 100 } } }
         )", &table));
         ItemDataConfig::SetTable(table);
     }
@@ -158,6 +162,43 @@ TEST_F(UIItemBoxTest, TapOpensTheDetailsOfTheCellsItem) {
         auto* list = ui.GetTopUIRes().Get<SourcesScreen>(UIType::UIGetJump);
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->shown, 10034);
+    }
+}
+
+// Finger taps: a bought pack's cell is inert and lets the tap through to what holds it; the
+// details popup's own cell opens nothing more.
+TEST_F(UIItemBoxTest, BoughtPacksAndTheDetailsOwnCellOpenNothing) {
+    UIManager& ui = Build(UIType::UIMain, {Entry(UIType::UIMain), {UIType::UIItemDes, false, UIItemDes::Template(false)}});
+    struct Case {
+        const char* what;
+        int itemid;
+        bool opens;
+    } cases[] = {{"gold", 10034, true}, {"gem pack", 110001, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.RemoveAllUI();
+        Frame();
+        engine::SceneObject* holder = UIWidgets::Child(ui.uipara->transform(), "tile", {0, 0}, {400, 400});
+        holder->AddComponent<engine::UIImage>();
+        int holderTaps = 0;
+        holder->AddComponent<engine::Button>()->onClick().AddListener([&holderTaps] { ++holderTaps; });
+        engine::SceneObject* cell = ui.itembox(&holder->transform());
+        cell->SetActive(true);
+        rec::Item item;
+        item.set_itemplantformid(c.itemid);
+        if (c.itemid == 10034) item.mutable_golditem()->set_count(5);
+        else item.mutable_gemitem()->set_count(100);
+        cell->GetComponent<UIItemBox>()->SetItemInfor(item);
+        Tap(engine::RectTransform::Of(*cell));
+        EXPECT_EQ(ui.GetTopUIRes().uitype, c.opens ? UIType::UIItemDes : UIType::UIMain);
+        EXPECT_EQ(holderTaps, c.opens ? 0 : 1);
+        if (!c.opens) continue;
+        auto* des = ui.GetTopUIRes().Get<UIItemDes>(UIType::UIItemDes);
+        ASSERT_NE(des, nullptr);
+        ASSERT_NE(des->itembox(), nullptr);
+        Tap(engine::RectTransform::Of(des->itembox()->gameObject()));
+        EXPECT_EQ(ui.GetPushUICount(), 1);
+        EXPECT_EQ(ui.GetTopUIRes().uitype, UIType::UIItemDes);
     }
 }
 

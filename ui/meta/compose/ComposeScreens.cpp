@@ -13,7 +13,6 @@
 #include "ui/framework/UISkin.h"
 #include "ui/framework/UIWidgets.h"
 #include "ui/meta/compose/ComposeTexts.h"
-#include "ui/meta/compose/EquipCellRedPoint.h"
 #include "ui/meta/compose/QualityUpScreens.h"
 #include "ui/meta/compose/UIEquipLevelUpQuality.h"
 #include "ui/meta/compose/UIEquipUpQualityAnimation.h"
@@ -97,7 +96,6 @@ void RegisterComposeScreens(std::vector<UIScreenEntry>& table) {
     ComponentRegistry::Register<UIQualityUpAnimation>("UIQualityUpAnimation");
     ComponentRegistry::Register<UIQualityUpFailure>("UIQualityUpFailure");
     ComponentRegistry::Register<UIVedioAgainEquipUpQulity>("UIVedioAgainEquipUpQulity");
-    ComponentRegistry::Register<EquipCellRedPoint>("EquipCellRedPoint");
     UIScreenTable::Put(table, UIScreenEntry{UIType::UIEquipLevelUpQuality, false, ComposeScreens::EquipLevelUpQuality()});
     UIScreenTable::Put(table, UIScreenEntry{UIType::UIEquipUpQualityTip, false, ComposeScreens::EquipUpQualityTip()});
     UIScreenTable::Put(table, UIScreenEntry{UIType::UIQualityUpSuccess, false, QualityUpScreens::QualityUpSuccess()});

@@ -17,7 +17,6 @@
 #include "ui/framework/UIManager.h"
 #include "ui/meta/compose/ComposeRules.h"
 #include "ui/meta/compose/ComposeTexts.h"
-#include "ui/meta/compose/EquipCellRedPoint.h"
 #include "ui/meta/compose/UIEquipUpQualityAnimation.h"
 #include "ui/meta/compose/UIQualityUpAnimation.h"
 #include "ui/meta/compose/UIQualityUpSuccess.h"
@@ -132,7 +131,6 @@ UIItemBoxCanChoose& UIEquipLevelUpQuality::Pulse(UIItemBoxEquip& cell) {
 void UIEquipLevelUpQuality::FillGridCell(UIItemBoxEquip& cell, const rec::Item& piece, engine::RectTransform& at) {
     cell.gameObject().SetActive(true);
     cell.SetInfo(piece);
-    if (!cell.gameObject().GetComponent<EquipCellRedPoint>()) cell.gameObject().AddComponent<EquipCellRedPoint>();
     cell.SetRedPoint({RedPointType::EquipUpQuality});
     cell.transform().SetParent(&at.transform(), false);
     cell.transform().SetLocalPosition({0, 0, 0});

@@ -51,7 +51,8 @@ UITemplate DispatchTemplates::Row() {
         row->rewardbtn = &W::NamedButton(claim, UISkin::kGood, W::Call(row, &UIDispatchTaskItem::OnClickRewardBtn));
         row->rewardcaption = &W::Caption(claim, texts.GetText(kClaimText), 26, W::kUsableFont);
         claim.gameObject().SetActive(false);
-        row->redpointpos = &W::Child(start.transform(), "redpointpos", {78, 26}, {28, 28});
+        // On the row, over the corner of whichever button shows, so the dot stays while the task runs.
+        row->redpointpos = &W::Child(t, "redpointpos", {328, 21}, {28, 28});
         RectTransform& track = W::Child(t, "bartrack", {0, -72}, {UIDispatchTaskItem::kBarWidth, 14});
         W::Picture(track, UISkin::kTrack);
         row->addbar = Bar(track, "addbar", kRunBar);

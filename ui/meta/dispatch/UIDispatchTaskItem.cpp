@@ -113,8 +113,9 @@ void UIDispatchTaskItem::DrawRewards(const rec::DispatchTask& task, float fill) 
         const size_t at = static_cast<size_t>(i);
         if (!box || !full[at]) continue;
         const bool counted = Item::GetItemGroup(*full[at]) != ItemGroup::Equip;
-        if (accumulating && counted && at < earned.size() && earned[at])
-            box->SetNum(std::to_string(Item::Count(*earned[at])) + "/" + std::to_string(Item::Count(*full[at])));
+        if (!accumulating || !counted || at >= earned.size() || !earned[at]) continue;
+        box->SetAddNumState(m_isPlayAddNum);
+        box->SetGot(Item::Count(*earned[at]), Item::Count(*full[at]));
     }
 }
 
@@ -149,6 +150,11 @@ void UIDispatchTaskItem::SetRedPoint() {
     m_oldfill = -1;
     m_redpointitem = MetaRedPoint::Ensure(m_redpointitem, redpointpos, {RedPointType::DispatchTask},
                                           engine::Ref<engine::SceneObject>(&gameObject()));
+}
+
+void UIDispatchTaskItem::HideRedPoint() {
+    // Only the dot goes: the next red-point refresh shows it again when the task still wants it.
+    if (RedPointItem* dot = m_redpointitem.Get()) dot->SetShowState(false, true);
 }
 
 void UIDispatchTaskItem::RestartTimer() {
@@ -201,7 +207,7 @@ void UIDispatchTaskItem::OnClickStartBtn() {
     rec::DispatchTask* task = GetDispatchTask();
     if (!task || !MetaWidgets::Usable(startbtn)) return;
     SetButton(startbtn, startcaption, false);
-    if (RedPointItem* dot = m_redpointitem.Get()) dot->gameObject().SetActive(false);
+    HideRedPoint();
     engine::Ref<UIDispatchTaskItem> self(this);
     DataActionManager::GetIns().AddAction(std::make_shared<DispatchTaskStartAction>(
         task, engine::Ref<engine::SceneObject>(&gameObject()), [self](DataAction& done) {
@@ -238,7 +244,7 @@ void UIDispatchTaskItem::OnClickRewardBtn() {
     rec::DispatchTask* task = GetDispatchTask();
     if (!task || !MetaWidgets::Usable(rewardbtn)) return;
     SetButton(rewardbtn, rewardcaption, false);
-    if (RedPointItem* dot = m_redpointitem.Get()) dot->gameObject().SetActive(false);
+    HideRedPoint();
     UIMain::SetRefresh(false);
     engine::Ref<UIDispatchTaskItem> self(this);
     DataActionManager::GetIns().AddAction(std::make_shared<DispatchTaskRewardAction>(

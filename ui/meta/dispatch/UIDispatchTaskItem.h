@@ -73,6 +73,7 @@ private:
     void DrawRewards(const rec::DispatchTask& task, float fill);
     void SetButton(const engine::Ref<engine::Button>& button, const engine::Ref<engine::Text>& caption, bool on);
     void RestartTimer();
+    void HideRedPoint();
     void ShowNotFinished();
     void ShowNoServerTime();
     engine::Task RowTimer();

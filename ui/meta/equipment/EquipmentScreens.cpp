@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/ResLoader.h"
+#include "engine/assets/PrefabInstantiator.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/render/RenderTargetView.h"
 #include "engine/ui/RectMask2D.h"
@@ -22,6 +24,7 @@
 #include "ui/meta/equipment/UIEquipmentBar.h"
 #include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/lobby/LobbyPages.h"
+#include "ui/meta/lobby/MulScrollControl.h"
 #include "ui/meta/lobby/ScrollPage.h"
 #include "ui/run/UISkillItem.h"
 
@@ -120,6 +123,8 @@ void Backpack(engine::Transform& p, UIActorBoard& board, UIEquipedAnimation& ani
     scroll->SetHorizontal(false);
     scroll->SetVertical(true);
     scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    // A sideways swipe that starts on the backpack turns the lobby's pages.
+    viewport.gameObject().AddComponent<MulScrollControl>();
     board.equipcontent = &content;
     anim.scroll = scroll;
     RectTransform& parking = W::Child(p, "nullpos", {0, -390}, {kCell, 390});
@@ -200,6 +205,10 @@ UITemplate EquipmentScreens::ActorChange() {
             RectTransform& rt = W::Child(*shadowParent, "yingzi", {0, 0}, {130, 30});
             W::Picture(rt, {0, 0, 0, 1}).SetSprite(W::Dot({0, 0, 0, 0.45f}));
             return &rt.gameObject();
+        };
+        screen->nullactor = [](engine::Transform* model) -> engine::SceneObject* {
+            auto prefab = model ? ResLoader::GetObject(ResLoader::ModelPack, ResLoader::ModelGroup, "nullactor") : nullptr;
+            return prefab ? engine::PrefabInstantiator::Instantiate(*prefab, model->position(), model->rotation(), model) : nullptr;
         };
         // The model row and the swipe area share the upper half; the row glides under the swipe.
         engine::RenderTargetView& view = ModelView(p, "ModelView", {0, 210}, {640, 480});

@@ -98,6 +98,11 @@ void UIActorChange::SetActor() {
             m_yingzilist.emplace_back(shadow);
         }
     }
+    if (engine::SceneObject* last = m_actorlist.empty() ? nullptr : m_actorlist.back().Get(); last && nullactor)
+        if (engine::SceneObject* decoration = nullactor(&last->transform())) {
+            decoration->transform().SetLocalPosition({});
+            decoration->transform().SetLocalRotation(engine::Quaternion::identity());
+        }
     if (!m_actordatas.empty()) PageCount = static_cast<int>(m_actordatas.size());
     if (cells) cells->SetSizeDelta({pagewidth * static_cast<float>(std::max(PageCount, 1)), cells->sizeDelta().y});
     m_currectindex = 0;

@@ -45,6 +45,7 @@ public:
     engine::Ref<engine::SceneObject> skilllock;
     UITemplate moveitem;    // one page cell of the scroll view
     UITemplate yingziitem;  // one hero shadow
+    UITemplate nullactor;   // a decoration hung on the last hero model, at its origin
     engine::Ref<engine::RectTransform> yingzis;
     float yingzispace = 150;
     float pagewidth = 600;  // width of a page cell

@@ -101,8 +101,8 @@ void ScrollPage::ResetInfo(int page) {
     if (page < 0 || page >= static_cast<int>(uipagelist.size())) return;
     engine::SceneObject* obj = uipagelist[static_cast<size_t>(page)].Get();
     if (!obj) return;
-    for (const auto& c : obj->components())
-        if (auto* p = dynamic_cast<ILobbyPage*>(c.get())) p->ResetInfo();
+    // A page's board may sit on the page object or on an object inside it.
+    for (ILobbyPage* p : obj->GetComponentsInChildren<ILobbyPage>(true)) p->ResetInfo();
 }
 
 void ScrollPage::ResetAllInfo() {

@@ -6,7 +6,6 @@ struct ShopTexts {
     static constexpr int kNoVideo = 10049;
     static constexpr int kWatch = 10512;
     static constexpr int kFree = 15001;
-    static constexpr int kNoGold = 15012;
     static constexpr int kNoGems = 15013;
     static constexpr int kVideoChestLeft = 17175;
     static constexpr int kVideoGoldLeft = 17222;
@@ -26,6 +25,8 @@ struct ShopTexts {
     static constexpr int kYouGot = 46107;
     static constexpr int kWhereToGet = 44702;
     static constexpr int kGo = 46109;
+    static constexpr int kNoGold = 46110;
+    static constexpr int kPurchaseNotSaved = 46111;
 };
 
 }  // namespace game

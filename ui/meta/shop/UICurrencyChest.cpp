@@ -71,6 +71,8 @@ void UICurrencyChest::OnBuyCurrencyChest(DataAction& done) {
     ShopUi::SetRefresh(true);
     if (action->state == 0 && action->buyItem) {
         ShopUi::ShowReward({action->buyItem});
+    } else if (action->notSaved) {
+        ShopUi::Toast(ShopTexts::kPurchaseNotSaved);
     } else if (UIManager* ui = UIManager::Ins.Get()) {
         ui->NetworkErrorWindow();
     }

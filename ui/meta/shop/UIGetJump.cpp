@@ -18,13 +18,14 @@ void UIGetJump::SetInfo(const rec::Item& item) {
     if (group == ItemGroup::EquipPlus || group == ItemGroup::WeaponPlus) m_jumplist = equipplusjump;
     engine::SceneObject* parent = content.Get();
     if (!parent || !itemmodel) return;
+    if (m_rows.Count() == 0) m_rows = RowPool(itemmodel, engine::Ref<engine::SceneObject>(parent));
+    const auto& rows = m_rows.Resize(static_cast<int>(m_jumplist.size()));
     float y = 0;
-    for (JumpType type : m_jumplist) {
-        engine::SceneObject* entry = itemmodel(&parent->transform());
+    for (size_t i = 0; i < rows.size() && i < m_jumplist.size(); ++i) {
+        engine::SceneObject* entry = rows[i].Get();
         if (!entry) continue;
-        entry->SetActive(true);
         auto* row = entry->GetComponent<UIGetJumpItem>();
-        if (row) row->SetInfo(type);
+        if (row) row->SetInfo(m_jumplist[i]);
         if (!entry->activeSelf()) continue;
         engine::RectTransform::Of(*entry).SetAnchoredPosition({0, y});
         y -= kEntryStep;

@@ -6,14 +6,16 @@
 #include "Item.pb.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
+#include "ui/framework/IGetJumpScreen.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UITemplate.h"
 #include "ui/framework/UIType.h"
+#include "ui/meta/kit/RowPool.h"
 #include "ui/meta/shop/JumpType.h"
 
 namespace game {
 
-class UIGetJump : public UIBase {
+class UIGetJump : public UIBase, public IGetJumpScreen {
 public:
     static constexpr UIType uitype = UIType::UIGetJump;
 
@@ -25,9 +27,12 @@ public:
     std::vector<JumpType> m_jumplist;
 
     // The entries for the item's group: gold, or equipment and weapon materials; any other group
-    // keeps the list in use.
-    void SetInfo(const rec::Item& item);
+    // keeps the list in use. Called again, it reuses the entries it made.
+    void SetInfo(const rec::Item& item) override;
     void CloseUI() { OnUIClose(); }
+
+private:
+    RowPool m_rows;
 };
 
 }  // namespace game

@@ -3,23 +3,29 @@
 #include <array>
 
 #include "data/record/PrefileData.h"
-#include "engine/log/Log.h"
 #include "ui/framework/UIManager.h"
 #include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/lobby/ScrollPage.h"
 #include "ui/meta/lobby/UIMain.h"
 #include "ui/meta/shop/ShopTexts.h"
 #include "ui/meta/shop/ShopUi.h"
+#include "ui/meta/tasks/UIMissionBoard.h"
 
 namespace game {
 namespace {
 
 constexpr std::array<UIGetJumpItem::Source, 4> kSources{{
     {ShopTexts::kJumpLevel, ScrollPage::Level, -1},
-    {ShopTexts::kJumpDailyTask, ScrollPage::Tasks, 0},
-    {ShopTexts::kJumpAchievement, ScrollPage::Tasks, 1},
+    {ShopTexts::kJumpDailyTask, ScrollPage::Tasks, UIMissionBoard::Daily},
+    {ShopTexts::kJumpAchievement, ScrollPage::Tasks, UIMissionBoard::Achievement},
     {ShopTexts::kJumpShop, ScrollPage::Shop, -1},
 }};
+
+UIMissionBoard* TasksBoard(const ScrollPage& pages) {
+    if (pages.uipagelist.size() <= ScrollPage::Tasks) return nullptr;
+    engine::SceneObject* page = pages.uipagelist[ScrollPage::Tasks].Get();
+    return page ? page->GetComponentInChildren<UIMissionBoard>(true) : nullptr;
+}
 
 }  // namespace
 
@@ -48,9 +54,11 @@ void UIGetJumpItem::SetInfo(JumpType jumptype) {
 void UIGetJumpItem::OnClickGoToBtn() {
     const Source source = SourceOf(m_jumptype);
     if (UIMain* main = UIMain::Current())
-        if (ScrollPage* pages = main->ScrollPage.Get()) pages->OnPageBtn(source.page);
-    // The tasks page picks its tab itself once it is built; until then it opens as it is.
-    if (source.tab >= 0) engine::Log("item source: the tasks page opens on tab " + std::to_string(source.tab));
+        if (ScrollPage* pages = main->ScrollPage.Get()) {
+            pages->OnPageBtn(source.page);
+            if (source.tab >= 0)
+                if (UIMissionBoard* tasks = TasksBoard(*pages)) tasks->OnClickTaskBtn(source.tab);
+        }
     if (UIManager* ui = UIManager::Ins.Get()) ui->RemoveAllUI();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/meta/kit/MetaWidgets.h"
+#include "ui/meta/lobby/MulScrollControl.h"
 #include "ui/meta/tasks/UITaskItem.h"
 
 namespace game {
@@ -52,6 +53,8 @@ engine::RectTransform& TaskRows::List(engine::Transform& parent, engine::Vector2
     scroll->SetHorizontal(false);
     scroll->SetVertical(true);
     scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    // A sideways swipe that starts on the list turns the lobby's pages.
+    view.gameObject().AddComponent<MulScrollControl>();
     engine::RectTransform& rows = MetaWidgets::Child(content.transform(), "rows", {0, 0}, {10, 10});
     rows.SetAnchors({0.5f, 1}, {0.5f, 1});
     rows.SetAnchoredPosition({0, 0});

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "data/inventory/RedPointItem.h"
+#include "data/inventory/RedPointManager.h"
 #include "tests/ui/meta/tasks/BoardsFixture.h"
+#include "ui/framework/UIAddNumAnimation.h"
+#include "ui/framework/UIItemBox.h"
 #include "ui/meta/dispatch/DispatchTimeText.h"
 #include "ui/meta/dispatch/UIDispatchTaskBoard.h"
 #include "ui/meta/dispatch/UIDispatchTaskItem.h"
@@ -93,6 +98,75 @@ TEST_F(DispatchBoardTest, StartAndCollectOnTheServiceClockEachPressedTwiceRunOnc
     RunUntilSettled();
     EXPECT_EQ(Task(1).rewardcount(), 1);
     EXPECT_GT(Rec().gold(), gold);
+}
+
+TEST_F(DispatchBoardTest, ARowsDotShowsWhileItsTaskRunsAndComesBackAfterAPress) {
+    // Task 1 has run its 30 minutes: its dot is wanted while the claim button shows.
+    PrefileData::GetIns()->SetTutorialStepState(TutorialStep::UnLockTask, 1, false);
+    Task(1).set_state(1);
+    DispatchTask::SetTiming(Task(1), ServerTime().AddSeconds(-2000));
+    LobbyAt(ScrollPage::Tasks);
+    UIDispatchTaskItem* row = Row(1);
+    ASSERT_TRUE(row);
+    auto* dot = row->redpointpos->gameObject().GetComponentInChildren<RedPointItem>(true);
+    ASSERT_NE(dot, nullptr);
+    auto seen = [&] { return dot->ShowState() && dot->gameObject().activeInHierarchy(); };
+    RedPointManager::GetIns().RefreshRedPointState(RedPointType::DispatchTask);
+    EXPECT_TRUE(seen());
+    // A claim that the service cannot answer hides the dot for the press only.
+    ServiceDown();
+    TapButton("DispatchRewardButton1");
+    EXPECT_FALSE(seen());
+    RunUntilSettled();
+    RedPointManager::GetIns().RefreshRedPointState(RedPointType::DispatchTask);
+    EXPECT_TRUE(seen());
+}
+
+TEST_F(DispatchBoardTest, AnAccumulatingRowFloatsTheRiseOfWhatItEarnedSoFar) {
+    // Task 3 gathers gold and a material over 8 hours and has run for two.
+    Task(3).set_state(1);
+    DispatchTask::SetTiming(Task(3), ServerTime().AddSeconds(-7200));
+    LobbyAt(ScrollPage::Tasks);
+    UIDispatchTaskItem* row = Row(3);
+    ASSERT_TRUE(row);
+    // The floats now on the row, taken off it; and the counts its cells show so far.
+    auto takeFloats = [&] {
+        std::vector<std::string> texts;
+        for (UIAddNumAnimation* gain : row->gameObject().GetComponentsInChildren<UIAddNumAnimation>()) {
+            texts.push_back(gain->numtext->text());
+            engine::Destroy(&gain->gameObject());
+        }
+        return texts;
+    };
+    auto got = [&] {
+        std::vector<int> counts;
+        for (UIItemBox* cell : row->rewardcontent->gameObject().GetComponentsInChildren<UIItemBox>())
+            counts.push_back(std::stoi(cell->numtext->text()));
+        return counts;
+    };
+    EXPECT_TRUE(takeFloats().empty());  // the first draw announces nothing
+    struct Case {
+        bool play;
+        long long seconds;  // since the start
+        bool floats;
+    } cases[] = {
+        {true, 10800, true},    // an hour more: each count's rise floats
+        {true, 10800, false},   // no rise, no float
+        {false, 14400, false},  // a plain redraw stays quiet
+        {true, 18000, true},    // and the next rise is counted from what was last shown
+    };
+    for (const Case& c : cases) {
+        const std::vector<int> before = got();
+        row->SetPlayAddNumState(c.play);
+        row->SetInfo(Task(3), ServerTime().AddSeconds(c.seconds - 7200));
+        const std::vector<int> after = got();
+        ASSERT_EQ(after.size(), 2u);
+        std::vector<std::string> expected;
+        for (size_t i = 0; c.floats && i < after.size(); ++i)
+            if (after[i] > before[i]) expected.push_back("+" + std::to_string(after[i] - before[i]));
+        if (c.floats) EXPECT_FALSE(expected.empty()) << c.seconds;
+        EXPECT_EQ(takeFloats(), expected) << c.seconds;
+    }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "ItemDataConfig.pb.h"
 #include "core/GameEvent.h"
 #include "data/inventory/ItemConfig.h"
+#include "data/inventory/RedPointItem.h"
 #include "data/record/ItemDataConfig.h"
+#include "engine/assets/AssetBundles.h"
 #include "engine/ui/Canvas.h"
 #include "tests/ParseText.h"
 #include "tests/data/OwnedPieces.h"
@@ -19,6 +21,7 @@
 #include "ui/meta/equipment/UIEquipInfo.h"
 #include "ui/meta/equipment/UIEquipPlusAnimation.h"
 #include "ui/meta/equipment/UIEquipedAnimation.h"
+#include "ui/meta/lobby/LobbySlots.h"
 
 namespace game::test {
 namespace {
@@ -340,6 +343,55 @@ TEST_F(EquipmentTest, ChooserControlsFollowOwnershipAndChoice) {
     Run(0.5f);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(UIManager::Ins->GetPushUICount(), 0);
+}
+
+TEST_F(EquipmentTest, TheChooserHangsItsDecorationOnTheLastHeroOnly) {
+    engine::AssetBundles::SetStreamingAssetsPath(GAME_STREAMING_ASSETS);
+    ItemDataConfig::SetTable(ParseText<rec::ItemDataConfig>(R"(
+        itemDatas { key: 140001 value { ID: 140001 itemType: Actor resName: "hero1" actorData { index: 0 } } }
+        itemDatas { key: 140002 value { ID: 140002 itemType: Actor resName: "hero2" actorData { index: 1 } } })"));
+    MakeScreens();
+    Open(UIType::UIActorChange);
+    Frame();
+    UIActorChange* chooser = UIManager::Ins->GetTopUIRes().Get<UIActorChange>(UIType::UIActorChange);
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(chooser->actors().size(), 2u);
+    ASSERT_TRUE(chooser->actors()[0] && chooser->actors()[1]);
+    EXPECT_EQ(chooser->actors()[0]->transform().Find("nullactor"), nullptr);
+    engine::Transform* decoration = chooser->actors()[1]->transform().Find("nullactor");
+    ASSERT_NE(decoration, nullptr);
+    EXPECT_EQ(decoration->localPosition(), engine::Vector3());
+    EXPECT_TRUE(decoration->gameObject().activeInHierarchy());
+}
+
+TEST_F(EquipmentTest, TheInfosDotsAnswerForThePieceShown) {
+    std::vector<UIScreenEntry> table{Entry(UIType::UIMain)};
+    RegisterEquipmentScreens(table);
+    Build(UIType::UIMain, std::move(table), [](UIManager& ui) { ui.redpointitem = LobbySlots::RedPoint(); });
+    Frame();
+    record->SetTutorialStepState(TutorialStep::UnLockEquip, 1, false);
+    record->Data().set_gold(100000);
+    SetStacks(50, 50);
+    const rec::Item worn = *AddPiece(60001, 1, 0, 3);  // a worn helmet that can be levelled
+    const rec::Item better = *AddPiece(60001, 2, 0);   // beats the worn one
+    const rec::Item worse = *AddPiece(60001, 0, 0);    // does not
+    struct Case {
+        const char* what;
+        const rec::Item* piece;
+        bool equipDot, plusDot;
+    } cases[] = {{"better", &better, true, false}, {"worse", &worse, false, false}, {"worn", &worn, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UIEquipInfo* info = OpenInfo(*c.piece);
+        ASSERT_NE(info, nullptr);
+        auto* equipDot = info->equipredpointpos->gameObject().GetComponentInChildren<RedPointItem>(true);
+        auto* plusDot = info->plusredpointpos->gameObject().GetComponentInChildren<RedPointItem>(true);
+        ASSERT_TRUE(equipDot && plusDot);
+        EXPECT_EQ(equipDot->ShowState(), c.equipDot);
+        EXPECT_EQ(plusDot->ShowState(), c.plusDot);
+        info->CloseUI();
+        Run(0.5f);
+    }
 }
 
 TEST_F(EquipmentTest, ShakesTakeOnePositionPerStartedStepAndPiecesFlyToTheirSlot) {

@@ -147,19 +147,32 @@ TEST_F(LobbyShellTest, PageButtonsFollowTheScrollPosition) {
 }
 
 TEST_F(LobbyShellTest, ARegisteredBoardTakesItsPageAndRedrawsWhenShown) {
-    LobbyPages::SetBoard(ScrollPage::Shop, [](engine::RectTransform& page) {
-        page.gameObject().AddComponent<CountingBoard>();
-    });
-    UIMain& lobby = Lobby();
-    ScrollPage& pages = *lobby.ScrollPage.Get();
-    engine::SceneObject& shop = *pages.uipagelist[ScrollPage::Shop].Get();
-    CountingBoard* board = shop.GetComponent<CountingBoard>();
-    ASSERT_NE(board, nullptr);
-    EXPECT_EQ(shop.GetComponent<UITitlePage>(), nullptr);
-    EXPECT_NE(pages.uipagelist[ScrollPage::Talent]->GetComponent<UITitlePage>(), nullptr);
-    const int before = board->redraws;
-    pages.ResetInfo(ScrollPage::Shop);
-    EXPECT_EQ(board->redraws, before + 1);
+    // On the page object, or (as the shop's) on an object inside it.
+    for (bool onChild : {false, true}) {
+        Restart();
+        LobbyPages::SetBoard(ScrollPage::Shop, [onChild](engine::RectTransform& page) {
+            engine::SceneObject& at = onChild ? *engine::SceneObject::CreateChild("board", page.transform()) : page.gameObject();
+            at.AddComponent<CountingBoard>();
+        });
+        UIMain& lobby = Lobby();
+        ScrollPage& pages = *lobby.ScrollPage.Get();
+        engine::SceneObject& shop = *pages.uipagelist[ScrollPage::Shop].Get();
+        CountingBoard* board = shop.GetComponentInChildren<CountingBoard>(true);
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(shop.GetComponent<UITitlePage>(), nullptr);
+        EXPECT_NE(pages.uipagelist[ScrollPage::Talent]->GetComponent<UITitlePage>(), nullptr);
+        int before = board->redraws;
+        pages.ResetInfo(ScrollPage::Shop);
+        EXPECT_EQ(board->redraws, before + 1) << onChild;
+        before = board->redraws;
+        pages.ResetAllInfo();  // the daily refresh
+        EXPECT_EQ(board->redraws, before + 1) << onChild;
+        // Arriving on the page redraws it.
+        before = board->redraws;
+        pages.OnPageBtn(ScrollPage::Shop);
+        Run(1.5f);
+        EXPECT_EQ(board->redraws, before + 1) << onChild;
+    }
 }
 
 TEST_F(LobbyShellTest, RowPoolGrowsFromTheTemplateAndShrinksFromTheEnd) {

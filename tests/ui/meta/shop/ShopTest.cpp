@@ -71,7 +71,9 @@ public:
         AcountData::GetIns().Data().set_acountname("tester");
         UseTexts(LangText::en, {{15001, "Free"}, {15013, "Not enough gems."}, {17175, "Left today: %s/%a"},
                                 {17222, "Left today: %s/%a"}, {10049, "No video"}, {12199, "Chapters"},
-                                {12200, "Daily tasks"}, {12198, "Shop"}, {30019, "Gem chest"}});
+                                {12200, "Daily tasks"}, {12198, "Shop"}, {30019, "Gem chest"},
+                                {46110, "Not enough gold."}, {15012, "No talent can be levelled up now."},
+                                {46111, "Not saved"}});
         LobbyScene::AddScreens(RegisterRewardScreens);
         LobbyScene::AddScreens(RegisterShopScreens);
         RegisterShopBoard();
@@ -112,6 +114,10 @@ TEST_F(ShopTest, TilesShowTheTablesAndTheDaysCounts) {
     ASSERT_EQ(board->m_gemList.size(), 2u);
     EXPECT_EQ(TextOf(board->m_gemList[1]->price), "$4.99");
     EXPECT_EQ(TextOf(board->m_gemList[1]->num), "<size=25>x </size>600");
+    // The store's own prices come later: the gem packs take them when the page is redrawn.
+    IapConfig::GetIns().GetIapData(1)->LocationPrice = "5,49 EUR";
+    UIMain::Current()->ScrollPage->ResetAllInfo();
+    EXPECT_EQ(TextOf(board->m_gemList[1]->price), "5,49 EUR");
     // One normal chapter fully cleared: the offer's second step, times its power.
     auto* offer = Find<UICurrencyChest>("currencytile");
     for (UICurrencyChest* c : UIManager::Ins->uipara->GetComponentsInChildren<UICurrencyChest>())
@@ -193,6 +199,25 @@ TEST_F(ShopTest, AStorePackIsGrantedThroughItsTileAndAFailedOneGivesTheHeaderBac
     RunUntilSettled();
     EXPECT_EQ(record->Data().gem(), 100);
     EXPECT_TRUE(lobby.isRefresh);
+}
+
+TEST_F(ShopTest, AShortGoldChestAndAPurchaseThatCannotBeSavedSayWhy) {
+    UIMain& lobby = Lobby();
+    TapButton("ShopChest130040");
+    RunUntilSettled();
+    EXPECT_EQ(LastToast(), "Not enough gold.");
+
+    // A folder holds the progress record's place: the confirmed pack cannot be written.
+    const std::string recordFile = s_dir + PrefileData::prefilepath;
+    std::filesystem::remove(recordFile);
+    std::filesystem::create_directories(recordFile + "/blocked");
+    TapButton("ShopCurrency110001");
+    Run(IapManager::kSimulatedAnswerRealSeconds + 0.5f);
+    RunUntilSettled();
+    EXPECT_EQ(LastToast(), "Not saved");
+    EXPECT_TRUE(lobby.isRefresh);
+    EXPECT_EQ(Top(), UIType::UIMain);
+    std::filesystem::remove_all(recordFile);
 }
 
 TEST_F(ShopTest, AVideoTileWithoutAVideoOnlySaysSo) {

@@ -2,8 +2,18 @@
 // buttons turn the lobby's pager.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/ui/meta/tasks/BoardsFixture.h"
+#include "tests/ui/framework/ScreenTaps.h"
+#include "ui/framework/UIItemDes.h"
+#include "ui/meta/equipment/EquipmentScreens.h"
+#include "ui/meta/equipment/UIActorBoard.h"
 #include "ui/meta/lobby/ScrollPage.h"
+#include "ui/meta/shop/ShopScreens.h"
+#include "ui/meta/shop/UIGetJump.h"
+#include "ui/meta/shop/UIGetJumpItem.h"
+#include "ui/meta/tasks/UIAchievementTaskBoard.h"
 #include "ui/meta/tasks/UIDailyTaskBoard.h"
 #include "ui/meta/tasks/UIMissionBoard.h"
 
@@ -77,6 +87,87 @@ TEST_F(TasksPageTest, GoToButtonsTurnThePagerToWhereTheTaskIsDone) {
     Open(UIType::UIBuyPower);
     TaskDataConfig::GetIns().GoToTask(14);
     EXPECT_EQ(lobby.ScrollPage->TargetPage(), ScrollPage::Level);
+}
+
+TEST_F(TasksPageTest, ItemSourceLinksFromTheDetailsOpenTheTasksPageOnTheirTab) {
+    LobbyScene::AddScreens(RegisterShopScreens);
+    UIMain& lobby = LobbyAt(ScrollPage::Level);
+    UIMissionBoard& page = Page(lobby);
+    struct Case {
+        int itemid;
+        JumpType link;
+        int tab;
+    } cases[] = {{10034, JumpType::DailyTask, UIMissionBoard::Daily}, {180069, JumpType::Achievement, UIMissionBoard::Achievement}};
+    for (const Case& c : cases) {
+        page.OnClickTaskBtn(UIMissionBoard::Dispatch);
+        lobby.ScrollPage->OnPageBtn(ScrollPage::Level);
+        rec::Item item;
+        item.set_itemplantformid(c.itemid);
+        if (c.link == JumpType::DailyTask) item.mutable_golditem()->set_count(5);
+        else item.mutable_equipplus()->set_count(5);
+        Open(UIType::UIItemDesHaveGoToBtn);
+        auto* details = UIManager::Ins->GetTopUIRes().Get<UIItemDes>(UIType::UIItemDesHaveGoToBtn);
+        ASSERT_NE(details, nullptr);
+        details->SetInfo(item);
+        details->OnClickGoToBtn();
+        auto* sources = UIManager::Ins->GetTopUIRes().Get<UIGetJump>(UIType::UIGetJump);
+        ASSERT_NE(sources, nullptr);
+        sources->SetInfo(item);  // a second fill lists the same entries once
+        ASSERT_EQ(sources->content->transform().childCount(), 3) << c.itemid;
+        UIGetJumpItem* link = nullptr;
+        for (engine::Transform* child : sources->content->transform().children())
+            if (auto* entry = child->gameObject().GetComponent<UIGetJumpItem>(); entry && entry->m_jumptype == c.link) link = entry;
+        ASSERT_NE(link, nullptr) << c.itemid;
+        EXPECT_TRUE(link->gameObject().activeSelf());
+        link->OnClickGoToBtn();
+        Run(1.5f);
+        EXPECT_EQ(lobby.ScrollPage->TargetPage(), ScrollPage::Tasks) << c.itemid;
+        EXPECT_EQ(page.CurrentTab(), c.tab) << c.itemid;
+        EXPECT_TRUE(page.boards[static_cast<size_t>(c.tab)]->activeSelf()) << c.itemid;
+        EXPECT_EQ(UIManager::Ins->GetPushUICount(), 0);
+    }
+}
+
+TEST_F(TasksPageTest, ASidewaysSwipeStartingOnAListTurnsThePage) {
+    RegisterEquipmentBoard();
+    UIMain& lobby = Lobby();
+    ScrollPage& pages = *lobby.ScrollPage.Get();
+    UIMissionBoard& tasks = Page(lobby);
+    auto* backpackBoard = pages.uipagelist[ScrollPage::Equipment]->GetComponentInChildren<UIActorBoard>(true);
+    ASSERT_NE(backpackBoard, nullptr);
+    // The scrolled view around a list's content.
+    auto viewOf = [](engine::RectTransform* inner) { return &engine::RectTransform::Of(inner->transform().parent()->gameObject()); };
+    struct Case {
+        const char* what;
+        int from, tab;
+        std::function<engine::RectTransform*()> list;
+        float dx;
+        int to;
+    } cases[] = {
+        {"achievements", ScrollPage::Tasks, UIMissionBoard::Achievement,
+         [&] { return viewOf(viewOf(tasks.achievementboard->rowparent.Get())); }, -60, ScrollPage::Shop},
+        {"daily tasks", ScrollPage::Tasks, UIMissionBoard::Daily,
+         [&] { return viewOf(viewOf(tasks.dailyboard->rowparent.Get())); }, 60, ScrollPage::Level},
+        {"backpack", ScrollPage::Equipment, -1, [&] { return viewOf(backpackBoard->equipcontent.Get()); }, -60, ScrollPage::Level},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pages.OnPageBtn(c.from);
+        Run(2);
+        ASSERT_EQ(pages.GetCurrPageIndex(), c.from);
+        if (c.tab >= 0) tasks.OnClickTaskBtn(c.tab);
+        engine::Vector2 at = CentreOf(*c.list());
+        engine::EventSystem& input = engine::EventSystem::Get();
+        input.PointerDown(at);
+        for (int i = 0; i < 6; ++i) {
+            at.x += c.dx;
+            input.PointerMove(at);
+            Frame();
+        }
+        input.PointerUp(at);
+        Run(2);
+        EXPECT_EQ(pages.GetCurrPageIndex(), c.to);
+    }
 }
 
 }  // namespace
