@@ -11,6 +11,7 @@
 #include "combat/base/CombatRun.h"
 #include "level/flow/LevelFlowHooks.h"
 #include "ui/framework/UIManager.h"
+#include "ui/run/BuffScreenHooks.h"
 #include "ui/run/BuffScreens.h"
 #include "ui/run/FinishScreens.h"
 #include "ui/run/HudTemplates.h"
@@ -23,6 +24,7 @@
 #include "ui/tutorial/TutorialScreens.h"
 #include "core/GameMain.h"
 #include "core/GameSound.h"
+#include "core/SoundNames.h"
 #include "core/RegisterCoreComponents.h"
 #include "engine/camera/Camera.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -46,6 +48,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/RenderPrefabParts.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIComponents.h"
 #include "engine/window/PointerInput.h"
@@ -112,6 +115,14 @@ bool SetUpGame(const GameOptions& options) {
     };
     sound.playSound = [](std::shared_ptr<const engine::AudioClip> clip) { GameSound::GetIns().PlaySound(std::move(clip)); };
     sound.playMusic = [](std::shared_ptr<const engine::AudioClip> clip) { GameSound::GetIns().PlayMusic(std::move(clip)); };
+    BuffScreenHooks& reels = BuffScreenHooks::Get();
+    reels.playLoopSound = [](std::shared_ptr<const engine::AudioClip> clip) { GameSound::GetIns().PlayLoopSound(std::move(clip)); };
+    reels.stopLoopSound = [] { GameSound::GetIns().StopLoopSound(); };
+    // Every button clicks.
+    engine::Button::SetClickObserver([](engine::Button&) {
+        static const GameSound::Clip click = GameSound::LoadClip(SoundNames::Click);
+        GameSound::GetIns().PlaySound(click);
+    });
     GameMain::GetIns();
     DamagePairResolver::Install();
     TextData::SetResourceFolder(GAME_BUILTIN_DIR);

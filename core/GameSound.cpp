@@ -1,5 +1,7 @@
 #include "core/GameSound.h"
 
+#include <map>
+
 #include "PrefabData.pb.h"
 #include "core/DeviceSettings.h"
 #include "core/ResLoader.h"
@@ -66,12 +68,20 @@ void GameSound::Start() {
 }
 
 GameSound::Clip GameSound::LoadClip(const std::string& name) {
-    std::optional<std::string> bytes = ResLoader::LoadBytes(ResLoader::SoundPack, name + ".mp3");
+    // Clips are shared while anyone holds them, so a model spawned again and again decodes its
+    // sounds once.
+    static std::map<std::string, std::weak_ptr<const engine::AudioClip>> loaded;
+    if (Clip held = loaded[name].lock()) return held;
+    std::optional<std::string> bytes;
+    for (const char* ext : {".wav", ".mp3"})
+        if (!bytes) bytes = ResLoader::LoadBytes(ResLoader::SoundPack, name + ext);
     if (!bytes) {
         engine::LogWarning("sound: no sound named " + name);
         return nullptr;
     }
-    return engine::AudioClip::Load(*bytes, name);
+    Clip clip = engine::AudioClip::Load(*bytes, name);
+    loaded[name] = clip;
+    return clip;
 }
 
 void GameSound::PlayMusic(Clip msc) {

@@ -25,17 +25,18 @@ public:
 
     static GameSound& GetIns();
 
-    // Mixer values in dB when the matching switch is on.
-    float musicVolume = 0;
+    // Mixer values in dB when the matching switch is on: music sits under the sounds, and the
+    // many positional sounds of a fight a little under the interface's.
+    float musicVolume = -10;
     float uiSoundVolume = 0;
-    float wordSoundVolume = 0;
+    float wordSoundVolume = -3;
 
     void PlayMusic(Clip msc);
     // Fades the music's pitch to 0 over fadetime seconds, then stops it.
     void StopMusic(float fadetime);
     void StopMusic();
     void PlaySound(Clip sd);
-    // Stops the interface source and plays the named sound asset (name + ".mp3") once.
+    // Stops the interface source and plays the named sound asset (see LoadClip) once.
     void PlaySound(const std::string& sound);
     void PlayLoopSound(Clip sd);
     void StopLoopSound();
@@ -52,7 +53,8 @@ public:
     engine::AudioSource* MusicSource() const { return m_gameBgm.Get(); }
     engine::AudioSource* InterfaceSource() const { return m_gameUISound.Get(); }
 
-    // Loads a sound asset of the shared bundle (name + ".mp3"); null when missing.
+    // Loads a sound asset of the shared bundle, name + ".wav" or else name + ".mp3"; null, logged
+    // as "no sound named", when neither is there. A clip still held elsewhere is shared.
     static Clip LoadClip(const std::string& name);
 
     void Awake() override;

@@ -1,5 +1,6 @@
 #pragma once
 // Plays its clip at its own position for five seconds when it starts; the sound follows the object.
+// Without a clip of its own it plays the first of its template's sound part (SoundClips).
 #include <memory>
 
 #include "engine/object/Component.h"

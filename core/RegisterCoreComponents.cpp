@@ -7,6 +7,7 @@
 #include "core/VirtualJoy.h"
 #include "core/PlaySoundCompont.h"
 #include "core/ScreenShakeCompont.h"
+#include "core/SoundClips.h"
 #include "engine/object/ComponentRegistry.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void RegisterCoreComponents() {
     engine::ComponentRegistry::Register<VirtualJoy>("VirtualJoy");
     engine::ComponentRegistry::Register<PlaySoundCompont>("PlaySoundCompont");
     engine::ComponentRegistry::Register<ScreenShakeCompont>("ScreenShakeCompont");
+    SoundClips::RegisterPrefabPart();
 }
 
 }  // namespace game

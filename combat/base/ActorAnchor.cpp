@@ -1,5 +1,6 @@
 #include "combat/base/ActorAnchor.h"
 
+#include "core/SoundClips.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/Transform.h"
 
@@ -17,7 +18,11 @@ void Collect(engine::Transform& t, std::vector<ActorAnchor::AnchorData>& out) {
 }
 }  // namespace
 
-void ActorAnchor::Awake() { Collect(transform(), actorAnchorTypes); }
+void ActorAnchor::Awake() {
+    Collect(transform(), actorAnchorTypes);
+    if (const SoundClips* sounds = gameObject().GetComponent<SoundClips>(); sounds && audioClips.empty())
+        audioClips = sounds->clips;
+}
 
 engine::Transform* ActorAnchor::GetTransByAnchor(ActorAnchorType type) const {
     for (const AnchorData& a : actorAnchorTypes)

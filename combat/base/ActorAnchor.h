@@ -4,7 +4,8 @@
 //
 // Templates name their attachment points: when the component wakes on an instantiated model,
 // every descendant named after an ActorAnchorType member ("GunAchor", "BuffPos", ...) becomes an
-// anchor of that type, in depth-first child order. Code that builds a model may add anchors,
+// anchor of that type, in depth-first child order, and the clips of the template's sound part
+// (SoundClips) become its sound list. Code that builds a model may add anchors,
 // effect templates and clips itself.
 #include <memory>
 #include <vector>

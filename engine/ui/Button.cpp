@@ -3,6 +3,14 @@
 #include "engine/object/SceneObject.h"
 
 namespace engine {
+namespace {
+std::function<void(Button&)>& ClickObserver() {
+    static std::function<void(Button&)> observer;
+    return observer;
+}
+}  // namespace
+
+void Button::SetClickObserver(std::function<void(Button&)> observer) { ClickObserver() = std::move(observer); }
 
 void Button::OnPointerDown(PointerEventData&) {
     if (!IsInteractable() || m_pressed) return;
@@ -15,7 +23,9 @@ void Button::OnPointerDown(PointerEventData&) {
 void Button::OnPointerUp(PointerEventData&) { EndPress(); }
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (IsInteractable()) m_onClick.Invoke();
+    if (!IsInteractable()) return;
+    if (ClickObserver()) ClickObserver()(*this);
+    m_onClick.Invoke();
 }
 
 void Button::OnDisable() { EndPress(); }

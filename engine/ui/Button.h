@@ -18,6 +18,9 @@ public:
     void SetPressScale(float scale) { m_pressScale = scale; }
     bool isPressed() const { return m_pressed; }
 
+    // Runs on every click of every interactable button, before its own listeners; empty: none.
+    static void SetClickObserver(std::function<void(Button&)> observer);
+
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
     void OnPointerClick(PointerEventData& eventData) override;

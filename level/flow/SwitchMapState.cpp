@@ -12,6 +12,7 @@
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
 #include "data/run/GameData.h"
+#include "core/GameSound.h"
 #include "data/run/GameDataChangeEvent.h"
 #include "level/flow/GameLevel.h"
 #include "level/flow/LevelEffects.h"
@@ -22,6 +23,8 @@ namespace game {
 namespace {
 
 constexpr int kLevelUpEffect = 1;  // the hero's anchor effect shown per level-up
+constexpr int kLevelUpSound = 0;   // and its anchor sound
+constexpr float kLevelUpSoundSeconds = 2;
 
 template <class T, class Fn>
 void ForEach(GameComType kind, Fn&& fn) {
@@ -61,8 +64,11 @@ void SwitchMapState::StateStart() {
     const float hp = att ? att->GetAttribute(AttType::Hp) : 0;
     Heal(totals.GetAttribute(AttType::ClearRestoreHp) + totals.GetAttribute(AttType::ClearRestoreHpByRate) * hp);
     if (gained > 0 && (hero = root.Player.Get())) {
-        if (const ActorAnchor* anchors = hero->GetCom<ActorAnchor>())
+        if (const ActorAnchor* anchors = hero->GetCom<ActorAnchor>()) {
             LevelEffects::ShowUnder(anchors->GetEffect(kLevelUpEffect).get(), hero->transform());
+            GameSound::GetIns().PlaySound(anchors->GetSound(kLevelUpSound), hero->transform().position(), 1,
+                                          kLevelUpSoundSeconds);
+        }
         Heal(totals.GetAttribute(AttType::LevelUpRestoreHp) * static_cast<float>(gained) * hp);
     }
 

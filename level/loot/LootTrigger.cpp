@@ -13,6 +13,7 @@
 #include "core/EntityGroupType.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
+#include "core/GameSound.h"
 #include "core/SystemTemplate.h"
 #include "data/record/DataRandom.h"
 #include "data/run/GameData.h"
@@ -32,6 +33,8 @@ namespace {
 // index 0 marks the arrival at the picker.
 constexpr int kLandedEffect = 1;
 constexpr int kArrivedEffect = 0;
+// Its anchor sound 0 is the pick-up, heard where the loot reaches the picker.
+constexpr int kArrivedSound = 0;
 
 std::shared_ptr<const rec::PrefabData> AnchorEffect(engine::SceneObject& loot, int index) {
     ActorAnchor* anchor = loot.GetComponent<ActorAnchor>();
@@ -158,6 +161,9 @@ void LootTrigger::FlyStep(float dt) {
     engine::Vector3 pos = engine::Vector3::MoveTowards(transform().position(), goal, m_data->movespeed() * dt);
     transform().SetPosition(pos);
     if (!((pos - goal).sqrMagnitude() < kArriveSqrDistance)) return;
+    if (HasItem())
+        if (const ActorAnchor* anchor = gameObject().GetComponent<ActorAnchor>())
+            GameSound::GetIns().PlaySound(anchor->GetSound(kArrivedSound), goal, 1, kArriveEffectSeconds);
     if (HasItem())
         if (auto tpl = AnchorEffect(gameObject(), kArrivedEffect))
             if (engine::SceneObject* eff = engine::PrefabInstantiator::Instantiate(*tpl, goal, engine::Quaternion::identity()))

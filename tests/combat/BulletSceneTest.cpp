@@ -1,4 +1,5 @@
 #include "combat/scenes/BulletTestScene.h"
+#include "core/RegisterCoreComponents.h"
 #include "engine/app/SceneManager.h"
 #include "engine/assets/AssetBundles.h"
 #include "engine/log/Log.h"
@@ -18,6 +19,7 @@ protected:
         engine::AssetBundles::SetStreamingAssetsPath(GAME_STREAMING_ASSETS);
         engine::RegisterPhysicsPrefabParts();
         engine::RegisterRenderPrefabParts();
+        RegisterCoreComponents();  // the hit effects play their sounds, as in the game
     }
     void TearDown() override {
         CombatFixture::TearDown();

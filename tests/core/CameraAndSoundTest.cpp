@@ -2,7 +2,11 @@
 #include "core/DeviceSettings.h"
 #include "core/GameCamera.h"
 #include "core/GameSound.h"
+#include "core/PlaySoundCompont.h"
 #include "core/RegisterCoreComponents.h"
+#include "core/SoundClips.h"
+#include "engine/assets/PrefabInstantiator.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/assets/AssetBundles.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
@@ -161,6 +165,34 @@ TEST_F(SoundTest, ServiceOutlivesTheSceneAndFollowsItsCamera) {
     EXPECT_EQ(&GameSound::GetIns(), kept.Get());
     EXPECT_TRUE(kept->MusicSource()->isPlaying());
     EXPECT_EQ(kept->transform().position(), (engine::Vector3{3, 4, 5}));
+}
+
+TEST_F(SoundTest, ATemplatesSoundPartLoadsItsClipsAndAnEffectPlaysTheFirst) {
+    GameSound::GetIns();
+    rec::PrefabData tpl;
+    tpl.mutable_root()->set_name("spark");
+    tpl.mutable_root()->add_components()->set_classname("PlaySoundCompont");
+    rec::SoundPart& part = *tpl.mutable_root()->mutable_sound();
+    part.add_clips("sfx_hit");
+    part.add_clips("no_such_clip");  // logged; its place in the list stays
+    part.set_volume(0.5f);
+    engine::SceneObject* spark = engine::PrefabInstantiator::Instantiate(tpl, {1, 0, 0}, engine::Quaternion::identity());
+    const SoundClips* sounds = spark->GetComponent<SoundClips>();
+    ASSERT_NE(sounds, nullptr);
+    ASSERT_EQ(sounds->clips.size(), 2u);
+    ASSERT_NE(sounds->clips[0], nullptr);
+    EXPECT_EQ(sounds->clips[0]->name(), "sfx_hit");
+    EXPECT_GT(sounds->clips[0]->length(), 0);  // the synthesised WAV, read from the bundle
+    EXPECT_EQ(sounds->clips[1], nullptr);
+    EXPECT_EQ(GameSound::LoadClip("sfx_hit"), sounds->clips[0]);  // shared, not decoded again
+
+    Frame();
+    const PlaySoundCompont* player = spark->GetComponent<PlaySoundCompont>();
+    EXPECT_EQ(player->audio, sounds->clips[0]);
+    EXPECT_FLOAT_EQ(player->volume, 0.5f);
+    const auto& played = engine::AudioSystem::Get().nullBackend()->played();
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.back().clip, "sfx_hit");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "ui/run/BuffScreens.h"
+#include "core/GameSound.h"
+#include "core/SoundNames.h"
 
 #include <string>
 
@@ -45,6 +47,8 @@ UIBuffChoosBtn* AddReel(engine::Transform& parent, UIChooseBuff& screen, int ind
     engine::Button* button = AddCard(parent, "reel" + std::to_string(index), {x, 0});
     engine::SceneObject& obj = button->gameObject();
     auto* reel = obj.AddComponent<UIBuffChoosBtn>();
+    reel->awakesound = GameSound::LoadClip(SoundNames::ReelLoop);
+    reel->stopsound = GameSound::LoadClip(SoundNames::ReelStop);
     reel->chooseBuff = &screen;
     engine::SceneObject* view = UIScreenTemplate::CreateChild(obj.transform(), "scroll");
     RectTransform::Of(*view).SetSizeDelta({160, 160});

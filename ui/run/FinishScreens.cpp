@@ -1,4 +1,6 @@
 #include "ui/run/FinishScreens.h"
+#include "core/GameSound.h"
+#include "core/SoundNames.h"
 
 #include <functional>
 #include <string>
@@ -68,6 +70,7 @@ engine::UIImage* FilledBar(engine::Transform& parent, const std::string& name, e
 engine::SceneObject* ReviveTemplate(engine::Transform* parent) {
     engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UIRevive");
     auto* screen = root->AddComponent<UIRevive>();
+    screen->awakesound = GameSound::LoadClip(SoundNames::ReviveTick);
     UIWidgets::Backdrop(*root, {640, 620}, {0, 20});
     engine::Transform& t = root->transform();
     screen->timetext = Label(t, "timetext", {0, 200}, 48);
@@ -101,6 +104,7 @@ engine::SceneObject* ResultTemplate(engine::Transform* parent, const std::string
     screen->rewardcontent = content;
     AddButton(t, "exitbtn", {0, -330}, static_cast<UIGameResult&>(*screen), &UIGameResult::OnClickExitBtn, kOk);
     auto* reveal = root->AddComponent<UIGameFinishAnimation>();
+    reveal->awakesound = GameSound::LoadClip(SoundNames::Reward);
     reveal->gettext = caption;
     screen->uigamefinishani = reveal;
     return root;
@@ -109,6 +113,7 @@ engine::SceneObject* ResultTemplate(engine::Transform* parent, const std::string
 engine::SceneObject* HeroLevelUpTemplate(engine::Transform* parent) {
     engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UIHeroLevelUp");
     auto* popup = root->AddComponent<UIHeroLevelUp>();
+    popup->awakesound = GameSound::LoadClip(SoundNames::LevelUp);
     UIWidgets::Backdrop(*root, {640, 640});
     engine::Transform& t = root->transform();
     popup->leveltext = Label(t, "leveltext", {0, 200}, 48);

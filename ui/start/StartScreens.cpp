@@ -1,4 +1,6 @@
 #include "ui/start/StartScreens.h"
+#include "core/GameSound.h"
+#include "core/SoundNames.h"
 
 #include "data/texts/TextData.h"
 #include "engine/app/SceneManager.h"
@@ -157,6 +159,7 @@ void BuildStartScreen(engine::Transform& parent) {
     root->SetActive(false);
     W::Panel(*root, W::kBackground, false);
     auto* screen = root->AddComponent<UIStartScene>();
+    screen->bgmusic = GameSound::LoadClip(SoundNames::LobbyMusic);
     engine::Transform& t = root->transform();
 
     engine::SceneObject* band = W::Child(t, "titleband", {0, 330}, {750, 220});

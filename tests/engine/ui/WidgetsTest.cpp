@@ -32,6 +32,8 @@ TEST_F(WidgetsTest, ButtonScalesWhileHeldAndClicksOnlyWhenInteractable) {
     b.SetPressScale(0.9f);
     int clicks = 0;
     std::vector<bool> presses;
+    std::vector<std::string> heard;  // the program-wide observer hears each click first
+    Button::SetClickObserver([&](Button& clicked) { heard.push_back(clicked.gameObject().name() + " " + std::to_string(clicks)); });
     b.onClick().AddListener([&] { ++clicks; });
     b.onPressChanged().AddListener([&](bool down) { presses.push_back(down); });
 
@@ -50,6 +52,8 @@ TEST_F(WidgetsTest, ButtonScalesWhileHeldAndClicksOnlyWhenInteractable) {
     Click(Screen(0, 0));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(presses.size(), 2u);
+    EXPECT_EQ(heard, (std::vector<std::string>{"b 0"}));
+    Button::SetClickObserver(nullptr);
 }
 
 TEST_F(WidgetsTest, TogglesFlipAndGroupsKeepOneOn) {

@@ -162,6 +162,7 @@ void UITalentBoard::MoveHighlight(int slot) {
     pic->transform().SetParent(&cell->transform(), false);
     pic->transform().SetAsFirstSibling();  // behind the cell's content
     pic->SetAnchoredPosition({0, 0});
+    if (awakesound) GameSound::GetIns().PlaySound(awakesound);
 }
 
 void UITalentBoard::SetHighlightAlpha(float a) {

@@ -5,6 +5,7 @@
 // drawn one and opens the level-up result popup.
 #include <vector>
 
+#include "core/GameSound.h"
 #include "data/inventory/RedPointItem.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -37,6 +38,7 @@ public:
     engine::Ref<engine::Button> levelupbtn;
     engine::Ref<engine::Text> btnname, goldcosttext, counttext, needleveltext, canLevelUpCounttext;
     engine::Ref<engine::RectTransform> choosepic;  // the highlight
+    GameSound::Clip awakesound;                    // played at every hop
     engine::Ref<engine::RectTransform> redpointpos;
     UITemplate talentdes;                          // makes one summary line
     engine::Ref<engine::RectTransform> descontent;

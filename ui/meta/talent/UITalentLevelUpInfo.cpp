@@ -77,6 +77,7 @@ engine::Task UITalentLevelUpInfo::Reveal(int newLevel) {
     if (!self) co_return;
     if (engine::SceneObject* c = cellobj.Get()) {
         c->transform().SetLocalPosition(c->transform().localPosition() - engine::Vector3{0, iconMoveHeigh, 0});
+        if (awakesound) GameSound::GetIns().PlaySound(awakesound);
         c->SetActive(true);
         engine::Tween::BlendableLocalMoveBy(c->transform(), {0, iconMoveHeigh, 0}, iconMoveTime).OnComplete([self] {
             if (UITalentLevelUpInfo* s = self.Get()) s->ShowRotateObj();

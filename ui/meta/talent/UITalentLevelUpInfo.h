@@ -3,6 +3,7 @@
 // and after, revealed one after the other (waits in real time, moves and scales in game time).
 #include <string>
 
+#include "core/GameSound.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
 #include "engine/task/Task.h"
@@ -29,6 +30,7 @@ public:
     float nameMoveHeigh = 50, nameMoveTime = 0.3f;
     float itemIconStarTime = 0.5f;
     float iconMoveHeigh = 50, iconMoveTime = 0.3f;
+    GameSound::Clip awakesound;  // played when the icon rises
     float desStarTime = 0.5f;
     float desScaleRate = 1, desScaleTime = 1;
     engine::Ease doease = engine::Ease::OutBack;
