@@ -14,6 +14,7 @@
 #include "ui/framework/UIIcons.h"
 #include "ui/framework/UIItemDes.h"
 #include "ui/framework/UIOpen.h"
+#include "ui/framework/UIPressScale.h"
 #include "ui/framework/UISkin.h"
 #include "ui/framework/UIWidgets.h"
 
@@ -70,6 +71,7 @@ UITemplate UIItemBox::Template() {
         UISkin::Dress(*board, UISkin::Part::Card, UISkin::QualityColor(0));
         box->di = board;
         auto* tap = root->AddComponent<engine::Button>();
+        UIPressScale::AddTo(*root);
         engine::Ref<UIItemBox> ref(box);
         tap->onClick().AddListener([ref] {
             if (UIItemBox* b = ref.Get()) b->OnClickItemBox();
