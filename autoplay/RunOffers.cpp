@@ -41,15 +41,23 @@ void RunOffers::Note(RunSummary& summary) {
 }
 
 std::string RunOffers::Press() {
-    if (OpenScreen(UIType::UIHermit) && ScreenButtons::Click(kHermitBuff)) return kHermitBuff;
+    // A side whose pool is spent shows no row; the other one is taken then.
+    if (OpenScreen(UIType::UIHermit))
+        for (const char* row : {kHermitBuff, kHermitOther})
+            if (ScreenButtons::Click(row)) return row;
     if (engine::SceneObject* wheel = OpenBuffWheel()) {
-        // The video is asked for once; a wheel still offering after that is left by its exit.
-        if (wheel != m_videoPressed.Get() && ScreenButtons::Click(kBuffVideo)) {
+        // The video is asked for once; a wheel still offering a while after that is left by its exit.
+        if (wheel != m_videoPressed.Get()) {
+            if (!ScreenButtons::Click(kBuffVideo)) return "";
             m_videoPressed = wheel;
+            m_videoWait = kVideoWaitLooks;
             return kBuffVideo;
         }
-        if (wheel == m_videoPressed.Get() && ScreenButtons::Click(kBuffExit)) return kBuffExit;
-        return "";
+        if (m_videoWait > 0) {
+            --m_videoWait;
+            return "";
+        }
+        return ScreenButtons::Click(kBuffExit) ? kBuffExit : "";
     }
     if (OpenScreen(UIType::UILottery) && ScreenButtons::Click(kPrizeStart)) return kPrizeStart;
     return "";
