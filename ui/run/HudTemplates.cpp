@@ -10,6 +10,7 @@
 #include "engine/ui/UIImage.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPressScale.h"
+#include "ui/framework/UISafeArea.h"
 #include "ui/framework/UIScreenTemplate.h"
 #include "ui/framework/UIWidgets.h"
 #include "ui/run/TargetArrow.h"
@@ -123,6 +124,9 @@ UITemplate HudTemplates::TipCard() {
 UITemplate HudTemplates::GamePlay() {
     return [](engine::Transform* parent) -> SceneObject* {
         SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UIGamePlay");
+        // The HUD keeps to the screen's safe area (a 9:16 column on a wider screen), so nothing
+        // the thumbs use lies under a notch or beyond a phone-shaped reach.
+        root->AddComponent<UISafeArea>();
         engine::Transform& t = root->transform();
         auto* hud = root->AddComponent<UIGamePlay>();
         hud->playerlv = &Label(t, "playerlv", {-300, 620}, {120, 40}, 26);
