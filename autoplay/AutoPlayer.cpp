@@ -210,6 +210,7 @@ void AutoPlayer::AfterRun(long frame, bool pressNow) {
         m_startStep.reset();
         m_summary = RunSummary{};
         m_stuck = StuckGuard{};
+        m_offers = RunOffers{};
         if (Finished()) m_quitFrame = frame;
         return;
     }
@@ -229,6 +230,7 @@ void AutoPlayer::Observe() {
     m_summary.kills = CombatRun::Get().KillAnyMonsterNum();
     m_summary.mapsCleared = run->Data().levelindex();
     m_summary.loot = run->Data().loots_size();
+    m_offers.Note(m_summary);
     m_summary.chapterNumber = run->Data().levelgroup() + 1;
     if (const rec::GameLevelData* chapter = run->GameLevelData.get()) {
         m_summary.chapter = chapter->resname();
@@ -264,6 +266,10 @@ void AutoPlayer::PressButtons() {
     if (std::optional<TutorialHand::Pointed> pointed = TutorialHand::Find()) {
         ScreenButtons::Tap(pointed->point);
         engine::Log("autoplay: pressed " + pointed->name + " where the tutorial's hand points");
+        return;
+    }
+    if (const std::string offer = m_offers.Press(); !offer.empty()) {
+        engine::Log("autoplay: pressed " + offer);
         return;
     }
     for (const char* name : kRunButtons)

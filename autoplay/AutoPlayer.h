@@ -2,7 +2,8 @@
 // The automatic player: a test tool that plays a run through the same input a person gives. Each
 // frame, before the game updates, it looks at the game through its public state (the hero, the
 // monsters, loot on the ground, the end point of a cleared map, the open screens), holds the
-// movement keys that AutoSteer chooses, and taps screen buttons: the first buff offered, the
+// movement keys that AutoSteer chooses, and taps screen buttons: the offers of a run's visitors
+// (RunOffers), the first buff offered, the
 // energy skill when the gauge is full, and the buttons that carry a run on (the resume offer's
 // continue among them). While the tutorial's hand points at something it taps there instead,
 // as a new player does under the tutorial's mask. At the finish or failure screen it reports the
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "autoplay/MoveKeys.h"
+#include "autoplay/RunOffers.h"
 #include "autoplay/RunSummary.h"
 #include "autoplay/StuckGuard.h"
 
@@ -55,6 +57,7 @@ private:
     RunSummary m_summary;
     MoveKeys m_keys;
     StuckGuard m_stuck;
+    RunOffers m_offers;
     std::optional<long> m_endFrame;   // when the run in hand reached its end screen
     std::optional<long> m_quitFrame;  // when the last run was back in the lobby
     // Where the run in hand began: its first frame with a hero, in logic steps and wall time.

@@ -1,6 +1,7 @@
 #include "autoplay/RunSummary.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace game {
 namespace {
@@ -20,7 +21,15 @@ std::string RunSummary::PlayLine() const {
     char line[256];
     std::snprintf(line, sizeof line, "autoplay: chapter %d (%s) %s; maps cleared %d of %d; kills %d; loot %d; play time %.1f s",
                   chapterNumber, chapter.c_str(), OutcomeName(outcome), mapsCleared, mapCount, kills, loot, playSeconds);
-    return line;
+    return std::string(line) + "; offers " + OffersMet();
+}
+
+std::string RunSummary::OffersMet() const {
+    const std::pair<const char*, int> met[] = {{"hermit", hermits}, {"prize wheel", prizeWheels}, {"buff wheel", buffWheels}};
+    std::string out;
+    for (const auto& [name, count] : met)
+        if (count > 0) out += (out.empty() ? "" : ", ") + std::string(name) + " " + std::to_string(count);
+    return out.empty() ? "none" : out;
 }
 
 std::string RunSummary::SpeedLine() const {

@@ -19,7 +19,6 @@
 #include "combat/hud/HPBar.h"
 #include "combat/hud/MonsterDeadEffect.h"
 #include "core/ResLoader.h"
-#include "engine/anim/Animator.h"
 #include "engine/assets/PrefabInstantiator.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
@@ -117,7 +116,7 @@ void LifeAttribute::AddDamageText(engine::Vector3 pos, const DamageData& roll) {
     if (DamageText* text = obj->GetComponentInChildren<DamageText>()) text->SetData(pos, roll);
     std::erase_if(m_textlist, [](const engine::Ref<engine::SceneObject>& t) { return !t; });
     for (const auto& t : m_textlist)
-        if (engine::Animator* anim = t->GetComponentInChildren<engine::Animator>()) anim->SetSpeed(kOldTextSpeed);
+        if (DamageText* older = t->GetComponentInChildren<DamageText>()) older->SetSpeed(kOldTextSpeed);
     m_textlist.emplace_back(obj);
 }
 

@@ -28,6 +28,7 @@ public:
 
 private:
     std::shared_ptr<engine::Material> m_aminMat;
+    float m_alpha = 1;  // the ring material's opacity as authored
 };
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #include "combat/hud/DamageText.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "combat/base/CombatRandom.h"
 #include "combat/base/CombatRun.h"
 #include "engine/anim/Animator.h"
+#include "engine/app/Time.h"
+#include "engine/object/World.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -20,12 +23,47 @@ std::string RoundedUp(float v) { return std::to_string(static_cast<long long>(st
 
 void DamageText::Awake() {
     if (!textpro) textpro = gameObject().GetComponentInChildren<engine::Text>(true);
+    m_plain = gameObject().GetComponent<engine::Animator>() == nullptr;
+    if (textpro || !m_plain) return;
+    engine::RectTransform::Of(gameObject());
+    engine::SceneObject* obj = engine::SceneObject::CreateChild("text", transform());
+    engine::RectTransform& rt = engine::RectTransform::Of(*obj);
+    rt.SetSizeDelta({240, 60});
+    auto* label = obj->AddComponent<engine::Text>();
+    label->SetFontStyle(engine::Text::FontStyle::Bold);
+    label->SetFontSize(kPlainFontSize);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
+    label->SetRaycastTarget(false);
+    textpro = label;
+}
+
+void DamageText::SetSpeed(float speed) {
+    m_speed = speed;
+    if (auto* anim = gameObject().GetComponent<engine::Animator>()) anim->SetSpeed(speed);
+}
+
+void DamageText::LateUpdate() {
+    SetTextPos();
+    if (!m_plain) return;
+    m_age += engine::Time::unscaledDeltaTime() * m_speed;
+    const float t = std::min(m_age / kPlainSeconds, 1.0f);
+    if (engine::Text* label = textpro.Get()) {
+        if (auto* rect = label->gameObject().GetComponent<engine::RectTransform>())
+            rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vector2{0, kPlainRise * t});
+        engine::Color c = m_color;
+        c.a *= t < 0.5f ? 1 : 1 - (t - 0.5f) * 2;  // holds, then fades over the second half
+        label->SetColor(c);
+    }
+    if (t >= 1) engine::Destroy(&gameObject());
 }
 
 void DamageText::Show(const std::string& text, engine::Color color, std::string state) {
+    m_color = color;
     if (engine::Text* t = textpro.Get()) {
         t->SetText(text);
         t->SetColor(color);
+        if (m_plain) t->SetFontSize(state == "Crit" ? kPlainCritFontSize : kPlainFontSize);
     }
     m_state = std::move(state);
     if (auto* anim = gameObject().GetComponent<engine::Animator>()) anim->Play(m_state);

@@ -1,5 +1,6 @@
 #include "combat/hud/EnergyBar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/CameraTargets.h"
@@ -11,6 +12,10 @@
 namespace game {
 
 void EnergyBar::Awake() {
+    if (engine::Transform* fill = transform().Find(kFillName)) {
+        m_fill = &fill->gameObject();
+        if (!clipmesh) clipmesh = fill->gameObject().GetComponentInChildren<engine::MeshRenderer>(true);
+    }
     if (!clipmesh) clipmesh = gameObject().GetComponentInChildren<engine::MeshRenderer>(true);
     if (engine::MeshRenderer* mesh = clipmesh.Get()) m_mat = mesh->material();
     if (GameMain::Exists()) m_camtarget = GameMain::GetIns().cameraTargets;
@@ -22,7 +27,14 @@ void EnergyBar::LateUpdate() {
 }
 
 void EnergyBar::SetEnergy(float e) {
-    if (m_mat) m_mat->SetFloat("_clip", std::fmod(e, 1.0f));
+    const float part = std::fmod(e, 1.0f);
+    if (m_mat) m_mat->SetFloat("_clip", part);
+    // The built-in shader does not clip by "_clip": a gauge with a "fill" pivot shows the part
+    // by that pivot's width instead.
+    if (engine::SceneObject* fill = m_fill.Get()) {
+        engine::Vector3 s = fill->transform().localScale();
+        fill->transform().SetLocalScale({std::max(part, 0.0f), s.y, s.z});
+    }
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 namespace engine {
 class Material;
 class MeshRenderer;
+class SceneObject;
 class Transform;
 }  // namespace engine
 
@@ -19,6 +20,9 @@ class CameraTargets;
 
 class EnergyBar : public engine::Component {
 public:
+    // A child of this name is the fill's pivot: its x scale shows the filling part of the bar.
+    static constexpr const char* kFillName = "fill";
+
     // Takes the gauge renderer's material (the first renderer below when clipmesh is unset) and
     // the camera rig.
     void Awake() override;
@@ -32,6 +36,7 @@ public:
 private:
     std::shared_ptr<engine::Material> m_mat;
     engine::Ref<CameraTargets> m_camtarget;
+    engine::Ref<engine::SceneObject> m_fill;
 };
 
 }  // namespace game

@@ -30,6 +30,23 @@ engine::UIImage& Strip(engine::Transform& parent, const char* name, engine::Colo
     image->SetRaycastTarget(false);
     return *image;
 }
+
+// The plain look's life value: centred on the bar, bold white so it reads over green and red.
+engine::Text& Value(engine::Transform& parent) {
+    engine::SceneObject* obj = engine::SceneObject::CreateChild("text", parent);
+    engine::RectTransform& rt = engine::RectTransform::Of(*obj);
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({0, 0});
+    rt.SetAnchoredPosition({});
+    auto* label = obj->AddComponent<engine::Text>();
+    label->SetFontStyle(engine::Text::FontStyle::Bold);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
+    label->SetVerticalOverflow(engine::Text::VerticalOverflow::Overflow);
+    label->SetColor({1, 1, 1, 1});
+    label->SetRaycastTarget(false);
+    return *label;
+}
 }  // namespace
 
 void HPBar::BuildLook() {
@@ -37,6 +54,8 @@ void HPBar::BuildLook() {
     m_back = engine::Ref<engine::UIImage>(&Strip(transform(), "back", kBacking));
     red = engine::Ref<engine::UIImage>(&Strip(transform(), "red", kTrail));
     green = engine::Ref<engine::UIImage>(&Strip(transform(), "green", kLife));
+    text = engine::Ref<engine::Text>(&Value(transform()));
+    m_plainLabel = true;
 }
 
 void HPBar::SetLabel(float life) {
@@ -59,6 +78,11 @@ void HPBar::InitHpBar(float life, float percent, float width, float height, engi
     SetWidth(green.Get(), width * percent);
     SetWidth(red.Get(), width * percent);
     AllwaysShow = false;
+    // A thin bar has no room for its number; a tall one (the hero's) shows it inside.
+    if (engine::Text* t = m_plainLabel ? text.Get() : nullptr) {
+        t->gameObject().SetActive(height >= kLabelMinHeight);
+        t->SetFontSize(static_cast<int>(height) + 2);
+    }
     UpdatePos();
 }
 

@@ -21,6 +21,7 @@ public:
     static constexpr float kShowSeconds = 1.5f;
     static constexpr float kTrailSeconds = 0.5f;
     static constexpr float kScreenLift = 30;  // HUD units above the projected point
+    static constexpr float kLabelMinHeight = 14;  // the plain look shows the number from this height
 
     // Sizes the bar (width x height) and both images to the percent, follows target at heightAbove.
     void InitHpBar(float life, float percent, float width, float height, engine::SceneObject* target, float heightAbove);
@@ -43,7 +44,8 @@ public:
 
 private:
     // A template that carries only this behaviour gets the plain look: a dark backing, the red
-    // trailing image and the green one, left-aligned so that they shrink towards the left.
+    // trailing image and the green one, left-aligned so that they shrink towards the left, and the
+    // life value over them on bars tall enough to hold it.
     void BuildLook();
     void SetLabel(float life);
     void SetWidth(engine::UIImage* image, float width);
@@ -56,6 +58,7 @@ private:
     engine::Ref<engine::SceneObject> m_target;
     engine::Ref<engine::UIImage> m_back;  // the plain look's backing, when it was built
     float m_height = 0;
+    bool m_plainLabel = false;  // the label is the plain look's own
 };
 
 }  // namespace game

@@ -103,11 +103,24 @@ void MonsterDeadEffect::ThrowRagdoll(engine::Vector3 centre, float force) {
 
 void MonsterDeadEffect::StartFade() {
     m_fading = true;
-    const size_t n = std::min(renderers.size(), fadeoutmats.size());
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < renderers.size(); ++i) {
         engine::MeshRenderer* r = renderers[i].Get();
-        std::shared_ptr<engine::Material> mat = fadeoutmats[i];
-        if (!r || !mat) continue;
+        if (!r) continue;
+        std::shared_ptr<engine::Material> mat = i < fadeoutmats.size() ? fadeoutmats[i] : nullptr;
+        if (!mat) {
+            // Without a fade material the renderer's own colour fades out, so the body still
+            // melts away rather than vanishing at the end.
+            std::shared_ptr<engine::Material> own = r->material();
+            engine::Tween::To<float>(
+                r, [own] { return own->color().a; },
+                [own](float a) {
+                    engine::Color c = own->color();
+                    c.a = a;
+                    own->SetColor(c);
+                },
+                0.0f, fadetime);
+            continue;
+        }
         r->SetMaterial(mat);
         engine::Tween::To<float>(
             r, [mat] { return mat->GetFloat("_AlphaClip2"); }, [mat](float v) { mat->SetFloat("_AlphaClip2", v); }, -1.0f, fadetime);

@@ -17,6 +17,9 @@ namespace engine {
 
 namespace {
 
+// A material colour laid over the shaded result by its alpha: the hit flash of actors.
+constexpr std::string_view kFlashColor = "_Hitcolor";
+
 // Colour blends over what is there; alpha accumulates so the frame stays opaque.
 void BlendOn() {
     glEnable(GL_BLEND);
@@ -186,6 +189,8 @@ void GLRenderer::State::DrawMeshes(const RenderFrame& frame, bool flipped) {
         glUniformMatrix3fv(world.Uniform("uNormalMatrix"), 1, GL_FALSE, normal.data());
         Color c = d.material->color();
         glUniform4f(world.Uniform("uColor"), c.r, c.g, c.b, c.a);
+        const Color flash = d.material->GetColor(kFlashColor);
+        glUniform4f(world.Uniform("uFlash"), flash.r, flash.g, flash.b, flash.a);
         const int isLit = d.material->shader() != "unlit";
         if (isLit != lit) glUniform1i(world.Uniform("uLit"), lit = isLit);
         const GLuint tex = textures.Get(d.material->mainTexture());
@@ -209,6 +214,7 @@ void GLRenderer::State::DrawEffects(const RenderFrame& frame) {
     glUniformMatrix4fv(world.Uniform("uModel"), 1, GL_FALSE, identity.m);
     glUniformMatrix3fv(world.Uniform("uNormalMatrix"), 1, GL_FALSE, identity3.data());
     glUniform4f(world.Uniform("uColor"), 1, 1, 1, 1);
+    glUniform4f(world.Uniform("uFlash"), 0, 0, 0, 0);
     glUniform1i(world.Uniform("uLit"), 0);
     glBindVertexArray(effectStream.vao);
     glBindBuffer(GL_ARRAY_BUFFER, effectStream.vbo);

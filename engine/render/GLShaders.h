@@ -33,6 +33,7 @@ uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec4 uFlash;
 out vec4 fragColor;
 void main() {
     vec4 albedo = texture(uTexture, vUv) * uColor * vColor;
@@ -41,7 +42,7 @@ void main() {
         float lambert = max(dot(normalize(vNormal), -uLightDirection), 0.0);
         light = uAmbient + uLightColor * lambert;
     }
-    fragColor = vec4(albedo.rgb * light, albedo.a);
+    fragColor = vec4(mix(albedo.rgb * light, uFlash.rgb, uFlash.a), albedo.a);
 }
 )";
 

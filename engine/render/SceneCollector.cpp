@@ -1,10 +1,14 @@
 #include "engine/render/SceneCollector.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/camera/Camera.h"
 #include "engine/object/SceneObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -19,6 +23,59 @@ namespace {
 std::shared_ptr<const Material> DefaultMaterial() {
     static auto m = std::make_shared<const Material>("Default");
     return m;
+}
+
+constexpr float kShadowLift = 0.05f;     // a mesh whose bottom is this close to the ground casts none
+constexpr float kSteepestLight = -0.3f;  // a light flatter than this throws no ground shadows
+
+// One material for every ground shadow; it takes the scene's shadow colour as it stands.
+std::shared_ptr<const Material> ShadowMaterial() {
+    static const auto m = std::make_shared<Material>("GroundShadow", "unlit");
+    m->SetColor(RenderSettings::shadowColor);
+    return m;
+}
+
+// The box around a mesh's vertices in its own space, worked out once per mesh. Meshes never
+// change once made; an entry whose mesh is gone is worked out again for whatever mesh now has
+// its address.
+struct LocalBox {
+    std::weak_ptr<const Mesh> mesh;
+    Vector3 lo, hi;
+};
+
+const LocalBox& BoxOf(const std::shared_ptr<const Mesh>& mesh) {
+    static std::unordered_map<const Mesh*, LocalBox> boxes;
+    LocalBox& box = boxes[mesh.get()];
+    if (box.mesh.lock() == mesh) return box;
+    box.mesh = mesh;
+    box.lo = box.hi = mesh->vertices().empty() ? Vector3{} : mesh->vertices().front().position;
+    for (const MeshVertex& v : mesh->vertices()) {
+        box.lo = {std::min(box.lo.x, v.position.x), std::min(box.lo.y, v.position.y), std::min(box.lo.z, v.position.z)};
+        box.hi = {std::max(box.hi.x, v.position.x), std::max(box.hi.y, v.position.y), std::max(box.hi.z, v.position.z)};
+    }
+    return box;
+}
+
+// The lowest world height of the mesh's box under model.
+float LowestY(const std::shared_ptr<const Mesh>& mesh, const Matrix4x4& model) {
+    const LocalBox& box = BoxOf(mesh);
+    const Vector3 lo = box.lo, hi = box.hi;
+    const Vector3 c = (lo + hi) * 0.5f, e = (hi - lo) * 0.5f;
+    const float y = model.m[1] * c.x + model.m[5] * c.y + model.m[9] * c.z + model.m[13];
+    return y - (std::abs(model.m[1]) * e.x + std::abs(model.m[5]) * e.y + std::abs(model.m[9]) * e.z);
+}
+
+// Flattens world points onto the plane y = h along the light direction l (l.y < 0).
+Matrix4x4 GroundProjection(Vector3 l, float h) {
+    Matrix4x4 s = Matrix4x4::identity();
+    const float kx = -l.x / l.y, kz = -l.z / l.y;
+    s.m[4] = kx;   // x' = x + kx * (y - h)
+    s.m[5] = 0;    // y' = h
+    s.m[6] = kz;   // z' = z + kz * (y - h)
+    s.m[12] = -kx * h;
+    s.m[13] = h;
+    s.m[14] = -kz * h;
+    return s;
 }
 
 }  // namespace
@@ -92,7 +149,21 @@ std::vector<const Transform*> SceneCollector::AddTargets(RenderFrame& main) {
     return stages;
 }
 
+void SceneCollector::AddGroundShadow(const MeshDraw& d, const RenderFrame& frame, std::vector<std::pair<float, MeshDraw>>& blended) {
+    const Vector3 l = frame.lightDirection;
+    const float h = RenderSettings::shadowPlaneHeight;
+    if (l.y > kSteepestLight || LowestY(d.mesh, d.model) < h + kShadowLift) return;
+    MeshDraw s;
+    s.mesh = d.mesh;
+    s.material = ShadowMaterial();
+    s.model = GroundProjection(l, h) * d.model;
+    s.transparent = true;
+    Vector3 centre{s.model.m[12], s.model.m[13], s.model.m[14]};
+    blended.emplace_back((centre - frame.cameraPosition).sqrMagnitude(), std::move(s));
+}
+
 void SceneCollector::AddMeshes(const Frames& frames) {
+    const bool shadows = Platform::QualityLevel() >= RenderSettings::kShadowQuality && frames.frames[0]->hasCamera;
     std::vector<std::vector<std::pair<float, MeshDraw>>> blended(frames.frames.size());
     for (MeshRenderer* r : MeshRenderer::ActiveRenderers()) {
         if (!r->mesh() || r->mesh()->indices().empty()) continue;
@@ -104,6 +175,7 @@ void SceneCollector::AddMeshes(const Frames& frames) {
         d.material = r->sharedMaterial() ? std::shared_ptr<const Material>(r->sharedMaterial()) : DefaultMaterial();
         d.model = rmath::LocalToWorld(r->transform());
         d.transparent = d.material->color().a < 1;
+        if (i == 0 && shadows && r->castShadows()) AddGroundShadow(d, frame, blended[0]);
         if (!d.transparent) {
             frame.meshes.push_back(std::move(d));
             continue;
@@ -131,6 +203,7 @@ void SceneCollector::AddEffects(const Frames& frames) {
         ps->BuildGeometry(right.normalized(), up.normalized(), g);
         frame->effects.push_back(std::move(g));
     }
+    if (Platform::QualityLevel() < RenderSettings::kTrailQuality) return;
     for (TrailRenderer* t : TrailRenderer::ActiveTrails()) {
         RenderFrame* frame = frames.For(t->transform());
         if (!frame) continue;

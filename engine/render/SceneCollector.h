@@ -2,6 +2,7 @@
 // Gathers a RenderFrame from the running scene (internal to engine/render): the main camera, the
 // main light, every active mesh renderer, particle system and trail, and one frame per render
 // target view with what stands on its stage (which the main frame leaves out).
+#include <utility>
 #include <vector>
 
 #include "engine/render/RenderFrame.h"
@@ -31,6 +32,8 @@ private:
     // One frame per active view into main.targets; the views' stages, in the same order.
     static std::vector<const Transform*> AddTargets(RenderFrame& main);
     static void AddMeshes(const Frames& frames);
+    // The flat shadow of an opaque or blended draw on the ground, into the blended list.
+    static void AddGroundShadow(const MeshDraw& d, const RenderFrame& frame, std::vector<std::pair<float, MeshDraw>>& blended);
     static void AddEffects(const Frames& frames);
 };
 

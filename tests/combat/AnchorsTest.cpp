@@ -124,6 +124,17 @@ TEST_F(AnchorsTest, AimRingScalesToTheRangeAndTintsByTarget) {
     EXPECT_EQ(mat->GetColor("_TintColor"), (engine::Color{0, 1, 0, 1}));
 }
 
+TEST_F(AnchorsTest, AimRingKeepsItsOwnOpacityUnderTheTint) {
+    engine::SceneObject* ring = engine::SceneObject::Create("ring");
+    auto* renderer = ring->AddComponent<engine::MeshRenderer>();
+    renderer->material()->SetColor({1, 1, 1, 0.55f});
+    auto* hud = ring->AddComponent<ActorFootHud>();
+    hud->SetAnimRound(8, true);
+    EXPECT_EQ(renderer->material()->color(), (engine::Color{1, 0, 0, 0.55f}));
+    hud->SetAnimRound(8, false);
+    EXPECT_EQ(renderer->material()->color(), (engine::Color{0, 1, 0, 0.55f}));
+}
+
 TEST_F(AnchorsTest, HpBarGreenJumpsRedTrailsAndFollowsItsTarget) {
     engine::SceneObject* target = nullptr;
     HPBar* bar = Bar(target);
@@ -169,8 +180,14 @@ TEST_F(AnchorsTest, HpBarFromATemplateWithoutImagesDrawsItsOwnLook) {
     EXPECT_NE(bar->green->color(), bar->red->color());
     // A second start keeps the one look it has.
     bar->InitHpBar(40, 1, 60, 8, target, 2);
-    EXPECT_EQ(obj->transform().children().size(), 3u);  // backing, red, green
+    EXPECT_EQ(obj->transform().children().size(), 4u);  // backing, red, green, the number
     EXPECT_FLOAT_EQ(Width(bar->green), 60);
+    // The number shows on a bar tall enough for it (the hero's) and not on a thin one.
+    ASSERT_TRUE(bar->text);
+    EXPECT_FALSE(bar->text->gameObject().activeSelf());
+    bar->InitHpBar(37.2f, 0.5f, 120, 16, target, 2);
+    EXPECT_TRUE(bar->text->gameObject().activeSelf());
+    EXPECT_EQ(bar->text->text(), "38");
 }
 
 TEST_F(AnchorsTest, HpBarWithTheTrailedPercentSetsBothImagesToIt) {
@@ -238,6 +255,54 @@ TEST_F(AnchorsTest, DamageNumbersPickTextColourAndStateByResult) {
         }
         EXPECT_EQ(number->State(), c.state);
         EXPECT_EQ(obj->GetComponent<engine::RectTransform>()->anchoredPosition(), (engine::Vector2{20, 10}));
+    }
+}
+
+TEST_F(AnchorsTest, DamageNumberWithoutAnimationRisesFadesAndEndsItself) {
+    engine::SceneObject* canvas = engine::SceneObject::Create("hud");
+    canvas->AddComponent<engine::Canvas>();
+    Rect(*canvas);
+    auto tpl = ParseText<rec::PrefabData>(R"(root { name: "damagetext" components { className: "DamageText" } })");
+    auto spawn = [&] {
+        engine::SceneObject* obj = engine::PrefabInstantiator::Instantiate(tpl, {}, engine::Quaternion::identity(), &canvas->transform());
+        auto* number = obj->GetComponent<DamageText>();
+        number->SetData({2, 1, 0}, {DamageResultType::Crit, -30});
+        return number;
+    };
+    DamageText* number = spawn();
+    ASSERT_TRUE(number->textpro);
+    EXPECT_EQ(number->textpro->text(), "-30");
+    EXPECT_EQ(number->textpro->fontSize(), DamageText::kPlainCritFontSize);
+    engine::Ref<engine::SceneObject> obj = &number->gameObject();
+    auto* label = number->textpro->gameObject().GetComponent<engine::RectTransform>();
+    Frames(DamageText::kPlainSeconds * 0.4f);
+    EXPECT_GT(label->anchoredPosition().y, 10);  // above the hit point at (20, 10)
+    EXPECT_FLOAT_EQ(number->textpro->color().a, 1);
+    Frames(DamageText::kPlainSeconds * 0.4f);
+    EXPECT_LT(number->textpro->color().a, 1);
+    Frames(DamageText::kPlainSeconds * 0.3f);
+    engine::World::Get().FlushDestroyed();
+    EXPECT_FALSE(obj);
+    // An older number hurries away when told to.
+    DamageText* older = spawn();
+    engine::Ref<engine::SceneObject> olderObj = &older->gameObject();
+    older->SetSpeed(3);
+    Frames(DamageText::kPlainSeconds / 2);
+    engine::World::Get().FlushDestroyed();
+    EXPECT_FALSE(olderObj);
+}
+
+TEST_F(AnchorsTest, EnergyGaugeWithAFillPivotShowsThePartByItsWidth) {
+    engine::SceneObject* gauge = engine::SceneObject::Create("gauge");
+    engine::SceneObject* fill = engine::SceneObject::CreateChild(EnergyBar::kFillName, gauge->transform());
+    engine::SceneObject* mesh = engine::SceneObject::CreateChild("clipmesh", fill->transform());
+    mesh->AddComponent<engine::MeshRenderer>();
+    auto* bar = gauge->AddComponent<EnergyBar>();
+    EXPECT_EQ(bar->clipmesh.Get(), mesh->GetComponent<engine::MeshRenderer>());
+    for (auto [e, width] : {std::pair{2.4f, 0.4f}, std::pair{1.0f, 0.0f}, std::pair{0.75f, 0.75f}}) {
+        bar->SetEnergy(e);
+        EXPECT_NEAR(fill->transform().localScale().x, width, 1e-5) << e;
+        EXPECT_FLOAT_EQ(fill->transform().localScale().y, 1);
     }
 }
 
@@ -353,6 +418,21 @@ TEST_F(DeadEffectTest, DeathDetachesThenRagdollsOrFadesAtOnce) {
         Frames(0.5f);
         EXPECT_FALSE(model);
     }
+}
+
+TEST_F(DeadEffectTest, WithoutAFadeMaterialTheModelsOwnColourFadesOut) {
+    MonsterDeadEffect* e = Model(0);
+    e->fadeoutmats.clear();
+    engine::Ref<engine::SceneObject> model = &e->gameObject();
+    const std::shared_ptr<engine::Material> own = e->renderers[0]->material();
+    e->DeadEffect({0, 0, 1}, 15);
+    Frames(0.25f);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(e->renderers[0]->sharedMaterial(), own);
+    EXPECT_GT(own->color().a, 0.1f);
+    EXPECT_LT(own->color().a, 0.9f);
+    Frames(0.35f);
+    EXPECT_FALSE(model);
 }
 
 }  // namespace

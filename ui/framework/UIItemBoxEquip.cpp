@@ -19,6 +19,7 @@
 #include "ui/framework/UIOpen.h"
 #include "ui/framework/UIIcons.h"
 #include "ui/framework/UIItemBox.h"
+#include "ui/framework/UIPressScale.h"
 #include "ui/framework/UISkin.h"
 #include "ui/framework/UIText.h"
 #include "ui/framework/UIWidgets.h"
@@ -52,6 +53,7 @@ UITemplate UIItemBoxEquip::Template() {
         cell->di = board;
         engine::Ref<UIItemBoxEquip> ref(cell);
         auto* own = root->AddComponent<engine::Button>();
+        UIPressScale::AddTo(*root);
         own->onClick().AddListener([ref] {
             if (UIItemBoxEquip* c = ref.Get()) c->OnClickEquipItem();
         });

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "ui/framework/UIPressScale.h"
 #include "ui/framework/UISkinTint.h"
 
 namespace game {
@@ -127,6 +128,7 @@ void UISkin::DressButton(engine::Button& button, engine::UIImage& image, engine:
     if (!tint) tint = obj.AddComponent<UISkinTint>();
     tint->button = &button;
     tint->image = &image;
+    UIPressScale::AddTo(obj);
 }
 
 engine::Color UISkin::QualityColor(int quality) {

@@ -13,6 +13,7 @@
 #include "ui/framework/UIMapItemText.h"
 #include "ui/framework/UIPlaySoundMusic.h"
 #include "ui/framework/UIPressEffect.h"
+#include "ui/framework/UIPressScale.h"
 #include "ui/framework/UISafeArea.h"
 #include "ui/framework/UISkinTint.h"
 #include "ui/framework/UIScreenFade.h"
@@ -36,6 +37,7 @@ void RegisterUiFrameworkComponents() {
     ComponentRegistry::Register<UIMapItemText>("UIMapItemText");
     ComponentRegistry::Register<UIPlaySoundMusic>("UIPlaySoundMusic");
     ComponentRegistry::Register<UIPressEffect>("UIPressEffect");
+    ComponentRegistry::Register<UIPressScale>("UIPressScale");
     ComponentRegistry::Register<UISafeArea>("UISafeArea");
     ComponentRegistry::Register<UIScreenFade>("UIScreenFade");
     ComponentRegistry::Register<UIText>("UIText");

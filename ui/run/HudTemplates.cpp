@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIPressScale.h"
+#include "ui/framework/UISafeArea.h"
 #include "ui/framework/UIScreenTemplate.h"
 #include "ui/framework/UIWidgets.h"
 #include "ui/run/TargetArrow.h"
@@ -29,6 +31,7 @@ using engine::Vector2;
 const Color kWhite{1, 1, 1, 1};
 const Color kDark{0, 0, 0, 0.55f};
 const Color kCyan{0.145f, 0.949f, 1, 1};
+constexpr const char* kAimRing = "aimring";  // the ring template under the hero
 
 // A child at pos (from the parent's centre) of the given size.
 RectTransform& Child(engine::Transform& parent, const char* name, Vector2 pos, Vector2 size) {
@@ -63,6 +66,7 @@ UISkillBar& HudTemplates::SkillBar(engine::Transform& parent, Vector2 pos) {
     RectTransform& rt = Child(parent, "skillBar", pos, {150, 150});
     Skinned(rt, UISkin::Part::Round, kDark, true);
     auto* button = rt.gameObject().AddComponent<engine::Button>();
+    UIPressScale::AddTo(rt.gameObject());
     auto* bar = rt.gameObject().AddComponent<UISkillBar>();
     bar->Command = CommandType::Skill_2;
     bar->button = button;
@@ -97,7 +101,7 @@ void BuildMovement(engine::Transform& root, UIGamePlay& hud) {
     joy->joy = &knob;
     hud.movejoy = &area;
     root.gameObject().AddComponent<KeyBoard>();
-    root.gameObject().AddComponent<AutoJoy>();
+    root.gameObject().AddComponent<AutoJoy>()->amingRound = kAimRing;
 }
 
 }  // namespace
@@ -120,6 +124,9 @@ UITemplate HudTemplates::TipCard() {
 UITemplate HudTemplates::GamePlay() {
     return [](engine::Transform* parent) -> SceneObject* {
         SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UIGamePlay");
+        // The HUD keeps to the screen's safe area (a 9:16 column on a wider screen), so nothing
+        // the thumbs use lies under a notch or beyond a phone-shaped reach.
+        root->AddComponent<UISafeArea>();
         engine::Transform& t = root->transform();
         auto* hud = root->AddComponent<UIGamePlay>();
         hud->playerlv = &Label(t, "playerlv", {-300, 620}, {120, 40}, 26);

@@ -11,6 +11,7 @@
 #include "engine/ui/UIImage.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIManagerBuilder.h"
+#include "ui/framework/UIOpen.h"
 #include "ui/framework/UIScreenTemplate.h"
 #include "ui/framework/UITemplates.h"
 #include "ui/start/LogoVideo.h"
@@ -42,6 +43,7 @@ constexpr int kRegisterText = 10102;
 constexpr int kResetText = 10112;
 constexpr int kSigningInText = 10113;
 constexpr int kUpdateText = 10114;
+constexpr int kRealNameText = 10116;
 
 std::string Text(int id) { return TextData::GetIns().GetText(id); }
 
@@ -179,6 +181,9 @@ void BuildStartScreen(engine::Transform& parent) {
     W::Button(t, "LoginButton", {-140, -290}, {240, 80}, kLogInText, W::kSecondary, On(*screen, &UIStartScene::OnClickLogIn));
     screen->registeredbtn = W::Button(t, "RegisterButton", {140, -290}, {240, 80}, kRegisterText, W::kSecondary,
                                       On(*screen, &UIStartScene::OnClickRegistered));
+    // The real-name form is the player's to open from the start screen, before or after signing in.
+    W::Button(t, "RealNameButton", {0, -400}, {320, 70}, kRealNameText, W::kSecondary,
+              [] { UIOpen::Push<UIAntiAddiction>(UIType::UIAntiAddiction); });
     screen->versiontext = W::Label(t, "versiontext", {0, -610}, {600, 40}, "", 24, {0.75f, 0.8f, 0.9f, 1});
 
     auto* reset = root->AddComponent<UIResetTest>();

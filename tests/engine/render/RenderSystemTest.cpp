@@ -5,10 +5,12 @@
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 
 using namespace engine;
@@ -122,4 +124,43 @@ TEST_F(RenderSystemTest, WorldPassGathersActiveRenderersOpaqueFirstThenBlendedFa
     EXPECT_EQ(rs.stats().meshDraws, 3);
     EXPECT_EQ(rs.stats().meshTriangles, 36);
     EXPECT_EQ(rs.stats().effectTriangles, 2 * fx->particleCount());
+}
+
+TEST_F(RenderSystemTest, GroundShadowsFollowThePictureQuality) {
+    RenderSystem& rs = RenderSystem::Get();
+    rs.Start("null", 750, 1334);
+    SceneObject::Create("camera")->AddComponent<Camera>();
+    SceneObject::Create("sun")->AddComponent<Light>()->transform().SetEulerAngles({50, 30, 0});
+    auto make = [](const char* name, Vector3 pos, bool casts) {
+        auto* r = SceneObject::Create(name)->AddComponent<MeshRenderer>();
+        r->SetMesh(Mesh::Primitive(PrimitiveType::Box));
+        r->transform().SetPosition(pos);
+        r->SetCastShadows(casts);
+        return r;
+    };
+    make("floating", {1, 2, 5}, true);
+    make("standing", {0, 0.5f, 5}, true);  // its bottom is on the ground: nothing to throw
+    make("no caster", {-1, 2, 5}, false);
+    struct Case {
+        int quality;
+        size_t draws;
+    };
+    for (Case c : {Case{0, 3}, Case{1, 4}, Case{3, 4}}) {
+        SCOPED_TRACE(c.quality);
+        Platform::SetQualityLevel(c.quality);
+        RenderFrame f = rs.Collect();
+        ASSERT_EQ(f.meshes.size(), c.draws);
+        if (c.draws == 3) continue;
+        const MeshDraw& shadow = f.meshes.back();
+        EXPECT_TRUE(shadow.transparent);
+        EXPECT_EQ(shadow.material->color(), RenderSettings::shadowColor);
+        // Every point of the caster lands on the ground plane, moved along the light.
+        for (Vector3 corner : {Vector3{0.5f, 0.5f, 0.5f}, Vector3{-0.5f, -0.5f, 0.5f}}) {
+            const Vector3 ground = shadow.model.MultiplyPoint3x4(corner);
+            EXPECT_NEAR(ground.y, RenderSettings::shadowPlaneHeight, 1e-4f);
+            const Vector3 along = ground - (corner + Vector3{1, 2, 5});
+            EXPECT_NEAR(Vector3::Cross(along, f.lightDirection).magnitude(), 0, 1e-3f);
+        }
+    }
+    Platform::SetQualityLevel(2);
 }

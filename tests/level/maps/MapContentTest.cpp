@@ -2,8 +2,15 @@
 // chapter of both modes decodes, and every index and name in it leads somewhere.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
+
+#include "ActorAiData.pb.h"
+#include "EntityData.pb.h"
+#include "ShowUIInforData.pb.h"
+#include "SkillData.pb.h"
 
 #include "core/ResLoader.h"
 #include "core/WVector3.h"
@@ -15,6 +22,7 @@
 #include "level/maps/MapDataConfig.h"
 #include "level/maps/ModuleGroupConfig.h"
 #include "level/maps/ModuleMapData.h"
+#include "ui/framework/UIType.h"
 
 namespace game {
 namespace {
@@ -139,6 +147,52 @@ TEST_F(MapContentTest, EveryChapterOfBothModesHasItsMapsGroupAndMonsterStrength)
             }
         }
     EXPECT_EQ(chapters, 5);
+}
+
+// The hermit "recast" the map transitions bring in: each of its offer skills opens a screen, and
+// the AI state that offers picks among them with a chance for each.
+std::set<int> HermitOffers() {
+    std::set<int> screens;
+    std::optional<std::string> bytes = ResLoader::LoadBytes(ResLoader::TrapPack, "recast.bytes");
+    rec::EntityData npc;
+    if (!bytes || !npc.ParseFromString(*bytes)) return screens;
+    std::map<int, int> screenOfSkill;
+    for (const rec::ComDataEntry& com : npc.comdatas()) {
+        if (com.value().has_actorskilldata()) {
+            const auto& skills = com.value().actorskilldata().skilldatas();
+            for (int i = 0; i < skills.size(); ++i)
+                for (const rec::ActionData& action : skills[i].actiondatas())
+                    for (const rec::ActionEffectBase& effect : action.actioneffects())
+                        if (effect.HasExtension(rec::showUIInforData))
+                            screenOfSkill[i] = effect.GetExtension(rec::showUIInforData).uitype();
+        }
+    }
+    for (const rec::ComDataEntry& com : npc.comdatas())
+        if (com.value().has_actoraidata())
+            for (const rec::AiStatesEntry& state : com.value().actoraidata().aistates()) {
+                const rec::AiStateData& d = state.value();
+                for (int i = 0; i < d.skilllist_size(); ++i) {
+                    const bool picked = d.randomtype() != rec::AiStateData::Random || (i < d.skillweights_size() && d.skillweights(i) > 0);
+                    if (auto it = screenOfSkill.find(d.skilllist(i)); picked && it != screenOfSkill.end()) screens.insert(it->second);
+                }
+            }
+    return screens;
+}
+
+TEST_F(MapContentTest, EveryChapterBringsTheHermitWhoseSkillsOpenEachOffer) {
+    EXPECT_EQ(HermitOffers(), (std::set<int>{static_cast<int>(UIType::UIHermit), static_cast<int>(UIType::UILottery)}));
+    EXPECT_TRUE(ResLoader::LoadBytes(ResLoader::TrapPack, "recast.prefab").has_value());
+    GameModeConfig& modes = GameModeConfig::GetIns();
+    for (int mode = 0; mode < 2; ++mode)
+        for (int index = 0; index < modes.ChapterCount(mode); ++index) {
+            std::shared_ptr<const rec::GameLevelData> chapter = modes.GetLevelData(mode, index);
+            ASSERT_NE(chapter, nullptr);
+            int visits = 0;
+            for (const std::string& name : chapter->maps())
+                if (std::shared_ptr<const rec::ModuleMapData> map = ModuleMapData::Load(name))
+                    for (const rec::SwitchActionData& s : map->switchactiondatas()) visits += s.actionindex() == 1;
+            EXPECT_GE(visits, 2) << chapter->resname() << ": the hermit comes by too seldom to meet both offers";
+        }
 }
 
 TEST_F(MapContentTest, CatalogueItemsMatchTheirListsKindAndFloorsNameFourTextures) {

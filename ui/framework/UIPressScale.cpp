@@ -1,0 +1,35 @@
+#include "ui/framework/UIPressScale.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/object/SceneObject.h"
+#include "ui/framework/UIPressEffect.h"
+
+namespace game {
+
+void UIPressScale::AddTo(engine::SceneObject& obj) {
+    if (obj.GetComponent<UIPressScale>()) return;
+    auto* animator = obj.GetComponent<engine::Animator>();
+    if (!animator) {
+        animator = obj.AddComponent<engine::Animator>();
+        animator->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+        animator->SetController(engine::AnimatorController::Load(kController));
+    }
+    // The effect takes the animator when it wakes, so the animator comes first.
+    if (!obj.GetComponent<UIPressEffect>()) obj.AddComponent<UIPressEffect>();
+    obj.AddComponent<UIPressScale>();
+}
+
+void UIPressScale::Awake() { m_animator = gameObject().GetComponent<engine::Animator>(); }
+
+void UIPressScale::LateUpdate() {
+    const engine::Animator* animator = m_animator.Get();
+    const bool pressed = animator && animator->GetCurrentStateInfo(0).IsName(kPressedState);
+    if (pressed == m_pressed) return;
+    m_pressed = pressed;
+    // The scale it had before the press comes back, whatever else set it.
+    if (pressed) m_rest = transform().localScale();
+    transform().SetLocalScale(pressed ? engine::Vector3{m_rest.x * kPressedScale, m_rest.y * kPressedScale, m_rest.z} : m_rest);
+}
+
+}  // namespace game
