@@ -48,7 +48,17 @@ Component* SceneObject::AddComponentByName(std::string_view className) {
     return e->create(*this);
 }
 
+void SceneObject::Remember(const std::type_info* kind, void* found, Component* component) const {
+    for (Lookup& l : m_lookups)
+        if (l.kind == kind) {
+            l = {kind, found, component};
+            return;
+        }
+    m_lookups.push_back({kind, found, component});
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> c, uint8_t hooks) {
+    ForgetLookups();  // an earlier "none" or a later-listed answer may be wrong now
     c->m_owner = this;
     c->m_hooks = hooks;
     Component& ref = *c;

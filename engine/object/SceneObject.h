@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -60,10 +61,22 @@ public:
     // The first live component of type T on this object.
     template <class T>
     T* GetComponent() const {
+        // Game code asks the same objects for the same kinds every frame, and a cast through the
+        // class tree costs far more than a look at the answers of the last questions.
+        const std::type_info* kind = &typeid(T);
+        for (const Lookup& l : m_lookups)
+            if (l.kind == kind && (!l.component || l.component->IsAlive())) return static_cast<T*>(l.found);
+        T* found = nullptr;
+        Component* owner = nullptr;
         for (const auto& c : m_components)
             if (c->IsAlive())
-                if (T* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if (T* t = dynamic_cast<T*>(c.get())) {
+                    found = t;
+                    owner = c.get();
+                    break;
+                }
+        Remember(kind, found, owner);
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -115,10 +128,22 @@ private:
             child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
 
+    // An answer of GetComponent: the component found for a kind (null for none) and, cast to the
+    // kind asked for, its address. Forgotten whenever a component is added or freed; one found
+    // but since destroyed is looked up again.
+    struct Lookup {
+        const std::type_info* kind;
+        void* found;
+        Component* component;
+    };
+    void Remember(const std::type_info* kind, void* found, Component* component) const;
+    void ForgetLookups() { m_lookups.clear(); }
+
     std::string m_name;
     Scene* m_scene;
     Transform m_transform;
     std::vector<std::unique_ptr<Component>> m_components;
+    mutable std::vector<Lookup> m_lookups;
     bool m_activeSelf = true;
     bool m_destroying = false;  // set while its destruction runs, so hooks cannot start it again
     int m_layer = 0;

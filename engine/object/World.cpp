@@ -148,7 +148,10 @@ void World::FlushDestroyed() {
         Component* c = m_pendingComponents[i];
         auto& list = c->m_owner->m_components;
         auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
-        if (it != list.end()) list.erase(it);
+        if (it != list.end()) {
+            c->m_owner->ForgetLookups();
+            list.erase(it);
+        }
     }
     m_pendingComponents.clear();
     if (m_pendingObjects.empty()) return;

@@ -12,13 +12,12 @@
 #include "engine/log/Log.h"
 #include "engine/render/GLResources.h"
 #include "engine/render/GLShaders.h"
+#include "engine/render/MeshBatches.h"
 
 namespace engine {
 
 namespace {
 
-// A material colour laid over the shaded result by its alpha: the hit flash of actors.
-constexpr std::string_view kFlashColor = "_Hitcolor";
 
 // Colour blends over what is there; alpha accumulates so the frame stays opaque.
 void BlendOn() {
@@ -36,6 +35,10 @@ struct GLRenderer::State {
     gl::MeshCache meshes;
     gl::TextureCache textures;
     gl::Geometry effectStream, canvasStream;
+    gl::Buffer instanceBuffer;
+    MeshBatches batches;
+    EffectGeometry mergedEffect;           // neighbouring effects of one picture, drawn as one
+    int drawCalls = 0;                     // of the last frame
     bool drawn = false;
 
     ~State() {
@@ -84,6 +87,7 @@ bool GLRenderer::Start(int width, int height) {
         return false;
     s->effectStream.Create();
     s->canvasStream.Create();
+    s->instanceBuffer.Create();
     m_state = std::move(s);
     Log(std::string("renderer: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
         std::to_string(width) + " x " + std::to_string(height));
@@ -120,6 +124,7 @@ void GLRenderer::Draw(const RenderFrame& frame) {
     State& s = *m_state;
     s.meshes.Prune();
     s.textures.Prune();
+    s.drawCalls = 0;
     glDisable(GL_SCISSOR_TEST);
     for (const RenderFrame& target : frame.targets) s.TargetPass(target);
     glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
@@ -166,69 +171,75 @@ void GLRenderer::State::WorldPass(const RenderFrame& frame, bool flipped) {
 }
 
 void GLRenderer::State::DrawMeshes(const RenderFrame& frame, bool flipped) {
+    batches.Build(frame.meshes);
+    if (batches.batches().empty()) return;
+    const std::vector<MeshInstance>& instances = batches.instances();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.id);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)), instances.data(),
+                 GL_STREAM_DRAW);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     bool blending = false;
-    // State that neighbouring draws often share is set only when it changes.
+    // State that neighbouring batches often share is set only when it changes.
     GLenum frontFace = 0;
-    int lit = -1;
-    GLuint texture = 0, vao = 0;
+    GLuint texture = 0;
     bool first = true;
-    for (const MeshDraw& d : frame.meshes) {
-        if (d.transparent && !blending) {
+    for (const MeshBatch& b : batches.batches()) {
+        if (b.transparent && !blending) {
             BlendOn();
             glDepthMask(GL_FALSE);
             blending = true;
         }
         // World front faces wind clockwise and the camera does not mirror, so they are clockwise
         // on screen too; a mirroring model matrix turns them over.
-        const GLenum face = (rmath::Determinant3(d.model) < 0) != flipped ? GL_CCW : GL_CW;
+        const GLenum face = b.mirrored != flipped ? GL_CCW : GL_CW;
         if (face != frontFace) glFrontFace(frontFace = face);
-        NormalMatrix3 normal = rmath::NormalMatrix(d.model);
-        glUniformMatrix4fv(world.Uniform("uModel"), 1, GL_FALSE, d.model.m);
-        glUniformMatrix3fv(world.Uniform("uNormalMatrix"), 1, GL_FALSE, normal.data());
-        Color c = d.material->color();
-        glUniform4f(world.Uniform("uColor"), c.r, c.g, c.b, c.a);
-        const Color flash = d.material->GetColor(kFlashColor);
-        glUniform4f(world.Uniform("uFlash"), flash.r, flash.g, flash.b, flash.a);
-        const int isLit = d.material->shader() != "unlit";
-        if (isLit != lit) glUniform1i(world.Uniform("uLit"), lit = isLit);
-        const GLuint tex = textures.Get(d.material->mainTexture());
+        const GLuint tex = textures.Get(b.texture);
         if (first || tex != texture) glBindTexture(GL_TEXTURE_2D, texture = tex);
-        const gl::Geometry& g = meshes.Get(d.mesh);
-        if (first || g.vao != vao) glBindVertexArray(vao = g.vao);
         first = false;
-        glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+        const gl::Geometry& g = meshes.Get(b.mesh);
+        glBindVertexArray(g.vao);
+        gl::InstanceLayout(instanceBuffer.id, b.first * sizeof(MeshInstance));
+        glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
+        ++drawCalls;
     }
     glBindVertexArray(0);
     glFrontFace(GL_CW);
 }
 
+// Effects are blended in the order given, so only neighbours that share a picture are drawn as one.
 void GLRenderer::State::DrawEffects(const RenderFrame& frame) {
     if (frame.effects.empty()) return;
     glDisable(GL_CULL_FACE);
     BlendOn();
     glDepthMask(GL_FALSE);
-    Matrix4x4 identity = Matrix4x4::identity();
-    NormalMatrix3 identity3{1, 0, 0, 0, 1, 0, 0, 0, 1};
-    glUniformMatrix4fv(world.Uniform("uModel"), 1, GL_FALSE, identity.m);
-    glUniformMatrix3fv(world.Uniform("uNormalMatrix"), 1, GL_FALSE, identity3.data());
-    glUniform4f(world.Uniform("uColor"), 1, 1, 1, 1);
-    glUniform4f(world.Uniform("uFlash"), 0, 0, 0, 0);
-    glUniform1i(world.Uniform("uLit"), 0);
     glBindVertexArray(effectStream.vao);
+    gl::ConstantInstance();
     glBindBuffer(GL_ARRAY_BUFFER, effectStream.vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, effectStream.ibo);
     gl::MeshVertexLayout();
+    auto flush = [this] {
+        if (mergedEffect.indices.empty()) return;
+        glBindTexture(GL_TEXTURE_2D, textures.Get(mergedEffect.texture));
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedEffect.vertices.size() * sizeof(MeshVertex)),
+                     mergedEffect.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedEffect.indices.size() * sizeof(uint32_t)),
+                     mergedEffect.indices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mergedEffect.indices.size()), GL_UNSIGNED_INT, nullptr);
+        ++drawCalls;
+        mergedEffect.vertices.clear();
+        mergedEffect.indices.clear();
+    };
     for (const EffectGeometry& e : frame.effects) {
         if (e.indices.empty()) continue;
-        glBindTexture(GL_TEXTURE_2D, textures.Get(e.texture));
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(e.vertices.size() * sizeof(MeshVertex)), e.vertices.data(),
-                     GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(e.indices.size() * sizeof(uint32_t)),
-                     e.indices.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(e.indices.size()), GL_UNSIGNED_INT, nullptr);
+        if (e.texture != mergedEffect.texture) flush();
+        mergedEffect.texture = e.texture;
+        const auto base = static_cast<uint32_t>(mergedEffect.vertices.size());
+        mergedEffect.vertices.insert(mergedEffect.vertices.end(), e.vertices.begin(), e.vertices.end());
+        for (uint32_t i : e.indices) mergedEffect.indices.push_back(base + i);
     }
+    flush();
+    mergedEffect.texture = nullptr;
     glBindVertexArray(0);
 }
 
@@ -253,6 +264,7 @@ void GLRenderer::State::CanvasPass(const UIDrawList& list) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, color)));
+    // The canvas already merges neighbouring pieces of one picture and clip into one batch.
     for (const UIDrawBatch& b : list.batches) {
         if (b.triangles.size() < 3) continue;
         if (b.clip) {
@@ -269,6 +281,7 @@ void GLRenderer::State::CanvasPass(const UIDrawList& list) {
         size_t count = b.triangles.size() / 3 * 3;
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(UIVertex)), b.triangles.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
+        ++drawCalls;
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
@@ -288,6 +301,8 @@ void GLRenderer::State::Present() {
     glBlitFramebuffer(0, 0, width, height, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
+
+int GLRenderer::drawCalls() const { return m_state ? m_state->drawCalls : 0; }
 
 bool GLRenderer::Screenshot(const std::string& path) {
     if (!m_state || !m_state->drawn) {

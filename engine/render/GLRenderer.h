@@ -18,6 +18,7 @@ public:
     bool Start(int width, int height) override;
     void Draw(const RenderFrame& frame) override;
     void SetOutputSize(int width, int height) override;
+    int drawCalls() const override;
     bool Screenshot(const std::string& path) override;
 
 private:

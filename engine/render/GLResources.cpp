@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/render/MeshBatches.h"
 
 namespace engine::gl {
 
@@ -76,6 +77,43 @@ void MeshVertexLayout() {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+}
+
+namespace {
+
+constexpr GLuint kInstanceModel = 4, kInstanceNormal = 8, kInstanceColor = 11, kInstanceLit = 12, kInstanceFlash = 13;
+
+void InstanceAttribute(GLuint location, GLint size, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(sizeof(MeshInstance)),
+                          reinterpret_cast<void*>(offset));
+    glVertexAttribDivisor(location, 1);
+}
+
+}  // namespace
+
+void InstanceLayout(GLuint buffer, size_t offset) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    for (GLuint col = 0; col < 4; ++col)
+        InstanceAttribute(kInstanceModel + col, 4, offset + offsetof(MeshInstance, model) + col * 4 * sizeof(float));
+    for (GLuint col = 0; col < 3; ++col)
+        InstanceAttribute(kInstanceNormal + col, 3, offset + offsetof(MeshInstance, normal) + col * 3 * sizeof(float));
+    InstanceAttribute(kInstanceColor, 4, offset + offsetof(MeshInstance, color));
+    InstanceAttribute(kInstanceLit, 1, offset + offsetof(MeshInstance, lit));
+    InstanceAttribute(kInstanceFlash, 4, offset + offsetof(MeshInstance, flash));
+}
+
+void ConstantInstance() {
+    for (GLuint col = 0; col < 4; ++col)
+        glVertexAttrib4f(kInstanceModel + col, col == 0, col == 1, col == 2, col == 3);
+    for (GLuint col = 0; col < 3; ++col) glVertexAttrib3f(kInstanceNormal + col, col == 0, col == 1, col == 2);
+    glVertexAttrib4f(kInstanceColor, 1, 1, 1, 1);
+    glVertexAttrib1f(kInstanceLit, 0);
+    glVertexAttrib4f(kInstanceFlash, 0, 0, 0, 0);
+}
+
+Buffer::~Buffer() {
+    if (id) glDeleteBuffers(1, &id);
 }
 
 const Geometry& MeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {

@@ -3,6 +3,7 @@
 // what it made; caches drop the GPU copy once the mesh or picture it mirrors is gone.
 #include <GL/glew.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -46,6 +47,22 @@ struct Geometry {
 
 // Sets the attribute layout of MeshVertex on the bound vertex array: position 0, normal 1, uv 2, colour 3.
 void MeshVertexLayout();
+// Points the bound vertex array's per-instance attributes (MeshInstance: model 4-7, normal 8-10,
+// colour 11, lit 12, flash 13) at buffer, starting at byte offset.
+void InstanceLayout(GLuint buffer, size_t offset);
+// The values the per-instance attributes take where no instance buffer feeds them: the identity
+// placement, white, unlit, no flash.
+void ConstantInstance();
+
+// One buffer object.
+struct Buffer {
+    GLuint id = 0;
+    Buffer() = default;
+    ~Buffer();
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+    void Create() { glGenBuffers(1, &id); }
+};
 
 class MeshCache {
 public:

@@ -2,24 +2,33 @@
 // GLSL sources of the OpenGL backend (internal to engine/render).
 namespace engine::gl {
 
-// Meshes and effects. Mesh texture coordinates have v = 0 at the bottom of the picture while the
+// Meshes and effects, drawn instanced: each instance brings its placement, colour, flash and lighting as
+// vertex attributes (effects, drawn without instances, get the constant identity ones). Mesh
+// texture coordinates have v = 0 at the bottom of the picture while the
 // texture holds the top row at t = 0, hence the flip.
 inline constexpr const char* kWorldVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+layout(location = 4) in mat4 iModel;   // per instance; 4 to 7
+layout(location = 8) in mat3 iNormal;  // per instance; 8 to 10
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in float iLit;
+layout(location = 13) in vec4 iFlash;  // laid over the shaded colour by its alpha (hit flash)
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+flat out float vLit;
+flat out vec4 vFlash;
 void main() {
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
-    vNormal = uNormalMatrix * aNormal;
+    gl_Position = uViewProjection * iModel * vec4(aPosition, 1.0);
+    vNormal = iNormal * aNormal;
     vUv = vec2(aUv.x, 1.0 - aUv.y);
-    vColor = aColor;
+    vColor = aColor * iColor;
+    vLit = iLit;
+    vFlash = iFlash;
 }
 )";
 
@@ -27,22 +36,21 @@ inline constexpr const char* kWorldFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+flat in float vLit;
+flat in vec4 vFlash;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec4 uFlash;
 out vec4 fragColor;
 void main() {
-    vec4 albedo = texture(uTexture, vUv) * uColor * vColor;
+    vec4 albedo = texture(uTexture, vUv) * vColor;
     vec3 light = vec3(1.0);
-    if (uLit != 0) {
+    if (vLit > 0.5) {
         float lambert = max(dot(normalize(vNormal), -uLightDirection), 0.0);
         light = uAmbient + uLightColor * lambert;
     }
-    fragColor = vec4(mix(albedo.rgb * light, uFlash.rgb, uFlash.a), albedo.a);
+    fragColor = vec4(mix(albedo.rgb * light, vFlash.rgb, vFlash.a), albedo.a);
 }
 )";
 

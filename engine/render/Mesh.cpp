@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/MeshPrimitives.h"
 
 namespace engine {
@@ -45,6 +46,22 @@ const char* PrimitiveName(PrimitiveType type) {
 
 }  // namespace
 
+Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
+    : m_name(std::move(name)), m_vertices(std::move(vertices)), m_indices(std::move(indices)) {
+    float sq = 0;
+    for (const MeshVertex& v : m_vertices) sq = std::max(sq, v.position.sqrMagnitude());
+    m_radius = std::sqrt(sq);
+}
+
+const std::shared_ptr<const Mesh>& Mesh::ForPixelRadius(const std::shared_ptr<const Mesh>& self, float pixelRadius) const {
+    const std::shared_ptr<const Mesh>* best = &self;
+    // A polygon of n sides strays from its circle by r (1 - cos(pi / n)).
+    while ((*best)->m_coarser &&
+           pixelRadius * (1 - std::cos(Mathf::PI / static_cast<float>((*best)->m_coarser->m_segments))) < 1.0f)
+        best = &(*best)->m_coarser;
+    return *best;
+}
+
 std::shared_ptr<const Mesh> Mesh::Create(std::string name, std::vector<MeshVertex> vertices,
                                          std::vector<uint32_t> indices) {
     if (indices.size() % 3 != 0) {
@@ -73,20 +90,32 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type, Vector3 size) {
     auto key = std::make_tuple(static_cast<int>(type), size.x, size.y, size.z);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
 
-    // Shapes no larger than half a unit get the coarse cut: on screen they cover a few pixels, and
-    // a busy scene draws thousands of them.
+    // Shapes no larger than half a unit get the coarse cut at most: on screen they cover a few
+    // pixels, and a busy scene draws thousands of them.
     const float extent = std::max({std::abs(size.x), std::abs(size.y), std::abs(size.z)});
-    primitives::Geometry g = primitives::Build(type, extent <= kCoarseExtent ? primitives::kCoarse : primitives::Detail{});
-    if (size != Vector3::one()) {
-        // Normals scale by the inverse of the size, so non-uniform sizes still light correctly.
-        for (MeshVertex& v : g.vertices) {
-            v.position = Vector3::Scale(v.position, size);
+    const bool curved = type == PrimitiveType::Sphere || type == PrimitiveType::Capsule || type == PrimitiveType::Cylinder;
+    std::vector<primitives::Detail> cuts;
+    if (extent > kCoarseExtent) cuts.push_back(primitives::Detail{});
+    if (curved || cuts.empty()) cuts.push_back(primitives::kCoarse);
+    if (curved) cuts.push_back(primitives::kTiny);
+    // Made coarsest first, so each cut can hold the next coarser one.
+    std::shared_ptr<const Mesh> mesh;
+    for (auto it = cuts.rbegin(); it != cuts.rend(); ++it) {
+        primitives::Geometry g = primitives::Build(type, *it);
+        if (size != Vector3::one()) {
+            // Normals scale by the inverse of the size, so non-uniform sizes still light correctly.
             Vector3 inv{size.x != 0 ? 1 / size.x : 0, size.y != 0 ? 1 / size.y : 0, size.z != 0 ? 1 / size.z : 0};
-            Vector3 n = Vector3::Scale(v.normal, inv).normalized();
-            v.normal = n.sqrMagnitude() > 0 ? n : v.normal;
+            for (MeshVertex& v : g.vertices) {
+                v.position = Vector3::Scale(v.position, size);
+                Vector3 n = Vector3::Scale(v.normal, inv).normalized();
+                v.normal = n.sqrMagnitude() > 0 ? n : v.normal;
+            }
         }
+        auto cut = std::shared_ptr<Mesh>(new Mesh(PrimitiveName(type), std::move(g.vertices), std::move(g.indices)));
+        if (curved) cut->m_segments = it->segments;
+        cut->m_coarser = std::move(mesh);
+        mesh = std::move(cut);
     }
-    auto mesh = std::shared_ptr<const Mesh>(new Mesh(PrimitiveName(type), std::move(g.vertices), std::move(g.indices)));
     cache.emplace(key, mesh);
     return mesh;
 }

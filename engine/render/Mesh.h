@@ -37,13 +37,23 @@ public:
     const std::vector<MeshVertex>& vertices() const { return m_vertices; }
     const std::vector<uint32_t>& indices() const { return m_indices; }
     int triangleCount() const { return static_cast<int>(m_indices.size() / 3); }
+    // Distance of the farthest vertex from the origin.
+    float radius() const { return m_radius; }
+
+    // The cut of this shape to draw where its radius covers pixelRadius pixels on screen: a curved
+    // primitive drawn small switches to a coarser cut of itself once the coarser outline strays
+    // from the true one by less than a pixel. Every other mesh answers itself.
+    const std::shared_ptr<const Mesh>& ForPixelRadius(const std::shared_ptr<const Mesh>& self, float pixelRadius) const;
 
 private:
-    Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
-        : m_name(std::move(name)), m_vertices(std::move(vertices)), m_indices(std::move(indices)) {}
+    Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
     std::string m_name;
     std::vector<MeshVertex> m_vertices;
     std::vector<uint32_t> m_indices;
+    float m_radius = 0;
+    // Curved primitives: segments around their axis, and the next coarser cut (null for none).
+    int m_segments = 0;
+    std::shared_ptr<const Mesh> m_coarser;
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ struct Detail {
 };
 // Small shapes (bullets, eyes, coins) look the same with far fewer triangles.
 inline constexpr Detail kCoarse{12, 8};
+// For shapes a few pixels across on screen.
+inline constexpr Detail kTiny{6, 4};
 
 Geometry Build(PrimitiveType type, const Detail& detail = {});
 

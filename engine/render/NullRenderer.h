@@ -1,16 +1,22 @@
 #pragma once
-// The headless backend: takes every frame and draws nothing. Tests and headless runs use it.
+// The backends that draw nothing. "null" is still handed every frame, so tests can see what would
+// be drawn; "none", which headless runs use, is handed none, so nothing is gathered for it.
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 class NullRenderer : public Renderer {
 public:
-    const char* name() const override { return "null"; }
+    explicit NullRenderer(bool takesFrames = true) : m_takesFrames(takesFrames) {}
+    const char* name() const override { return m_takesFrames ? "null" : "none"; }
+    bool takesFrames() const override { return m_takesFrames; }
     bool Start(int width, int height) override;
     void Draw(const RenderFrame& frame) override;
     // A null frame has no pixels: logs and answers false.
     bool Screenshot(const std::string& path) override;
+
+private:
+    bool m_takesFrames;
 };
 
 }  // namespace engine

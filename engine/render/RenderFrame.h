@@ -59,6 +59,7 @@ struct RenderStats {
     int canvasBatches = 0;
     int canvasTriangles = 0;
     int targetPasses = 0;  // frames drawn into pictures
+    int drawCalls = 0;     // what the backend issued for the whole frame (batched draws count once)
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@ RenderSystem& RenderSystem::Get() {
 
 RenderSystem::RenderSystem() {
     RegisterBackend("null", [] { return std::make_unique<NullRenderer>(); });
+    RegisterBackend("none", [] { return std::make_unique<NullRenderer>(false); });
     RegisterBackend("gl", [] { return std::make_unique<GLRenderer>(); });
     SetCanvasSource(nullptr);
 }
@@ -64,11 +65,20 @@ RenderFrame RenderSystem::Collect() const {
 
 void RenderSystem::RenderNow() {
     if (!m_renderer) return;
-    RenderFrame frame = Collect();
     long frames = m_stats.frames + 1;
+    if (!m_renderer->takesFrames()) {
+        // Positions and sizes that layouts decide are read by game logic (buttons pressed by name,
+        // raycasts), so the canvas is still laid out; nothing is drawn, so nothing else is built.
+        UISystem::Get().Layout();
+        m_stats = {};
+        m_stats.frames = frames;
+        return;
+    }
+    RenderFrame frame = Collect();
     m_stats = SceneCollector::Count(frame);
     m_stats.frames = frames;
     m_renderer->Draw(frame);
+    m_stats.drawCalls = m_renderer->drawCalls();
 }
 
 bool RenderSystem::Screenshot(const std::string& path) {

@@ -1,8 +1,9 @@
 #pragma once
 // The one place that draws: owns the active backend, gathers each frame from the scene (camera,
 // light, mesh renderers, particles, trails) and the canvas, and hands it to the backend in the
-// frame driver's render phase. Backends are picked by name at start-up; "null" (headless) and
-// "gl" (OpenGL 3.3 core) are registered from the start.
+// frame driver's render phase. Backends are picked by name at start-up; "null" (draws nothing but
+// is handed every frame), "none" (headless runs: nothing is gathered, the canvas is only laid out)
+// and "gl" (OpenGL 3.3 core) are registered from the start.
 #include <functional>
 #include <map>
 #include <memory>

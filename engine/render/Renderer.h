@@ -15,6 +15,9 @@ public:
 
     // Prepares to draw frames of width x height pixels; false (logged) when it cannot.
     virtual bool Start(int width, int height) = 0;
+    // False for a backend that needs no frames: the render system then gathers nothing for it
+    // (no meshes, effects or canvas triangles) and only lays the canvas out, which game logic reads.
+    virtual bool takesFrames() const { return true; }
     // Draws one frame: the world pass (when the frame has a camera), then the canvas.
     virtual void Draw(const RenderFrame& frame) = 0;
     // The size of what the frame is shown on (the window's drawable); the frame is scaled to fit.
@@ -22,6 +25,9 @@ public:
         (void)width;
         (void)height;
     }
+    // Draw calls the last frame took (instanced and merged batches count once); 0 for backends that
+    // draw nothing.
+    virtual int drawCalls() const { return 0; }
     // Writes the last drawn frame as a PNG; false (logged) when there is none or writing failed.
     virtual bool Screenshot(const std::string& path) = 0;
 };

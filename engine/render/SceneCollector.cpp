@@ -78,6 +78,21 @@ Matrix4x4 GroundProjection(Vector3 l, float h) {
     return s;
 }
 
+// How many pixels the mesh's radius covers on the frame's screen at its distance (0 when it is
+// at or behind the camera, where no coarser cut applies).
+float PixelRadius(const Mesh& mesh, const Matrix4x4& model, const RenderFrame& frame) {
+    const float* m = model.m;
+    float scale = 0;
+    for (int col = 0; col < 3; ++col)
+        scale = std::max(scale, m[col * 4] * m[col * 4] + m[col * 4 + 1] * m[col * 4 + 1] + m[col * 4 + 2] * m[col * 4 + 2]);
+    const Vector3 centre{m[12], m[13], m[14]};
+    float depth = frame.view(2, 0) * centre.x + frame.view(2, 1) * centre.y + frame.view(2, 2) * centre.z + frame.view(2, 3);
+    if (depth <= 0) return 0;
+    if (frame.projection(3, 3) != 0) depth = 1;  // orthographic: the size does not shrink with distance
+    const float focal = frame.projection(1, 1) * 0.5f * static_cast<float>(frame.height);
+    return mesh.radius() * std::sqrt(scale) * focal / depth;
+}
+
 }  // namespace
 
 int SceneCollector::Frames::IndexFor(const Transform& t) const {
@@ -171,9 +186,11 @@ void SceneCollector::AddMeshes(const Frames& frames) {
         if (i < 0) continue;
         RenderFrame& frame = *frames.frames[static_cast<size_t>(i)];
         MeshDraw d;
-        d.mesh = r->mesh();
         d.material = r->sharedMaterial() ? std::shared_ptr<const Material>(r->sharedMaterial()) : DefaultMaterial();
         d.model = rmath::LocalToWorld(r->transform());
+        const std::shared_ptr<const Mesh>& mesh = r->mesh();
+        const float pixels = PixelRadius(*mesh, d.model, frame);
+        d.mesh = pixels > 0 ? mesh->ForPixelRadius(mesh, pixels) : mesh;
         d.transparent = d.material->color().a < 1;
         if (i == 0 && shadows && r->castShadows()) AddGroundShadow(d, frame, blended[0]);
         if (!d.transparent) {

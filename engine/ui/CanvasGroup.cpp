@@ -5,11 +5,13 @@
 
 namespace engine {
 namespace {
+// Buttons ask this of every ancestor each frame, so it walks the components in place.
 template <class F>
 void ForEachGroup(const SceneObject& obj, F f) {
     for (const Transform* t = &obj.transform(); t; t = t->parent())
-        for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>())
-            if (g->enabled()) f(*g);
+        for (const auto& c : t->gameObject().components())
+            if (c->IsAlive())
+                if (const auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled()) f(*g);
 }
 }  // namespace
 

@@ -96,7 +96,8 @@ int RunHeadless(const RunOptions& o) {
         window = Window::Open(wo);
         if (!window) LogError("headless screenshot needs a display (run under Xvfb); drawing nothing");
     }
-    RendererScope renderer(window ? "gl" : "null", o);
+    // Without a picture to take, nothing is drawn, so nothing is gathered to draw either.
+    RendererScope renderer(window ? "gl" : "none", o);
     float dt = o.fixedFrameSeconds > 0 ? o.fixedFrameSeconds : 1.0f / 60;
     int frame = 0;
     while (!Done(o, frame)) {

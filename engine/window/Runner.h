@@ -19,8 +19,8 @@ struct RunOptions {
 
 // Returns 0, or 1 when the window or renderer could not start or the screenshot was not written.
 int RunWindowed(const RunOptions& options);
-// Draws with the null renderer, unless a screenshot is wanted: then into a hidden window (which
-// needs a display, such as Xvfb).
+// Draws nothing and gathers nothing to draw (the "none" renderer; the canvas is still laid out),
+// unless a screenshot is wanted: then into a hidden window (which needs a display, such as Xvfb).
 int RunHeadless(const RunOptions& options);
 
 }  // namespace engine

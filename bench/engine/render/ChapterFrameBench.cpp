@@ -85,6 +85,8 @@ static void BM_ChapterFrameInAWindow(benchmark::State& state) {
         window->Present();
     }
     state.counters["meshDraws"] = RenderSystem::Get().stats().meshDraws;
+    state.counters["drawCalls"] = RenderSystem::Get().stats().drawCalls;
+    state.counters["effectTriangles"] = RenderSystem::Get().stats().effectTriangles;
     state.counters["triangles"] = RenderSystem::Get().stats().meshTriangles + RenderSystem::Get().stats().effectTriangles;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     RenderSystem::Get().SetCanvasSource(nullptr);

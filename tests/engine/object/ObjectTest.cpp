@@ -207,6 +207,35 @@ TEST_F(ObjectTest, AsyncLoadReportsProgressThenReplaces) {
     EXPECT_NE(World::Get().CurrentScene().Find("in-async"), nullptr);
 }
 
+// GetComponent remembers its answers; every change of the object's components shows through: an
+// added one, a destroyed one (the next of its kind answers at once), and one freed at frame end.
+TEST_F(ObjectTest, GetComponentFollowsAddsDestroysAndFrees) {
+    struct Base : Component {};
+    struct Derived : Base {};
+    SceneObject* obj = SceneObject::Create("a");
+    EXPECT_EQ(obj->GetComponent<Counter>(), nullptr);
+    EXPECT_EQ(obj->GetComponent<Base>(), nullptr);
+    auto* first = obj->AddComponent<Counter>();
+    auto* derived = obj->AddComponent<Derived>();
+    EXPECT_EQ(obj->GetComponent<Counter>(), first);
+    EXPECT_EQ(obj->GetComponent<Base>(), derived);  // found through its base class
+    EXPECT_EQ(obj->GetComponent<Derived>(), derived);
+    auto* second = obj->AddComponent<Counter>();
+    EXPECT_EQ(obj->GetComponent<Counter>(), first);
+    Destroy(first);
+    EXPECT_EQ(obj->GetComponent<Counter>(), second);
+    Frame();  // first is freed
+    EXPECT_EQ(obj->GetComponent<Counter>(), second);
+    Destroy(second);
+    Destroy(derived);
+    EXPECT_EQ(obj->GetComponent<Counter>(), nullptr);
+    EXPECT_EQ(obj->GetComponent<Base>(), nullptr);
+    Frame();
+    EXPECT_EQ(obj->GetComponent<Counter>(), nullptr);
+    auto* again = obj->AddComponent<Counter>();
+    EXPECT_EQ(obj->GetComponent<Counter>(), again);
+}
+
 TEST_F(ObjectTest, ComponentsByName) {
     ComponentRegistry::Register<Counter>("Counter");
     SceneObject* obj = SceneObject::Create("a");

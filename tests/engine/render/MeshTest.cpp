@@ -131,3 +131,38 @@ TEST(MeshTest, SmallCurvedPrimitivesAreCutCoarserButKeepTheirSize) {
         EXPECT_NEAR(reach, 0.1f, 1e-5f);
     }
 }
+
+// A curved primitive drawn small takes a coarser cut of itself once the coarser outline strays by
+// less than a pixel; the cut keeps its size, and shapes without curves always answer themselves.
+TEST(MeshTest, CurvedPrimitivesDrawnSmallTakeACoarserCut) {
+    struct Case {
+        PrimitiveType type;
+        float size;
+        float pixelRadius;
+        int segments;  // of the cut chosen; 0: the mesh itself
+    };
+    const Case cases[] = {
+        {PrimitiveType::Sphere, 1, 400, 0},  // large on screen: the full cut
+        {PrimitiveType::Sphere, 1, 20, primitives::kCoarse.segments},
+        {PrimitiveType::Sphere, 1, 5, primitives::kTiny.segments},
+        {PrimitiveType::Sphere, 0.2f, 20, 0},  // already coarse
+        {PrimitiveType::Sphere, 0.2f, 5, primitives::kTiny.segments},
+        {PrimitiveType::Cylinder, 1, 5, primitives::kTiny.segments},
+        {PrimitiveType::Capsule, 1, 20, primitives::kCoarse.segments},
+        {PrimitiveType::Box, 1, 1, 0},
+        {PrimitiveType::Quad, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        auto mesh = Mesh::Primitive(c.type, {c.size, c.size, c.size});
+        const auto& cut = mesh->ForPixelRadius(mesh, c.pixelRadius);
+        if (c.segments == 0) {
+            EXPECT_EQ(cut, mesh) << static_cast<int>(c.type) << " at " << c.pixelRadius;
+            continue;
+        }
+        auto expected = primitives::Build(c.type, c.segments == primitives::kTiny.segments ? primitives::kTiny : primitives::kCoarse);
+        EXPECT_EQ(cut->triangleCount(), static_cast<int>(expected.indices.size() / 3)) << static_cast<int>(c.type) << " at " << c.pixelRadius;
+        EXPECT_NEAR(cut->radius(), mesh->radius(), 1e-4f);
+    }
+    auto made = Mesh::Create("made", {{{0, 0, 0}}, {{1, 0, 0}}, {{0, 1, 0}}}, {0, 1, 2});
+    EXPECT_EQ(made->ForPixelRadius(made, 0.1f), made);
+}

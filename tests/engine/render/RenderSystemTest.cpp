@@ -12,6 +12,9 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 using namespace engine;
 
@@ -81,6 +84,40 @@ TEST_F(RenderSystemTest, CanvasComesFromItsSourceEachFrame) {
     rs.SetCanvasSource([] { return nullptr; });
     FrameDriver::Get().Frame(1.0f / 60);
     EXPECT_EQ(rs.stats().canvasBatches, 0);
+}
+
+// Headless runs draw nothing, so nothing is gathered for them: no canvas triangles, no meshes;
+// the canvas is still laid out, since game logic reads where its widgets are.
+TEST_F(RenderSystemTest, TheNoneBackendGathersNothingButLaysTheCanvasOut) {
+    RenderSystem& rs = RenderSystem::Get();
+    ASSERT_TRUE(rs.Start("none", 750, 1334));
+    EXPECT_STREQ(rs.renderer()->name(), "none");
+    int asked = 0;
+    rs.SetCanvasSource([&]() -> const UIDrawList* {
+        ++asked;
+        return nullptr;
+    });
+    SceneObject::Create("camera")->AddComponent<Camera>();
+    SceneObject::Create("box")->AddComponent<MeshRenderer>()->SetMesh(Mesh::Primitive(PrimitiveType::Box));
+    // A column laid out by its group: the second row only moves down once a layout ran.
+    SceneObject* panel = SceneObject::Create("panel");
+    panel->AddComponent<Canvas>();
+    auto* column = SceneObject::Create("column")->AddComponent<RectTransform>();
+    column->transform().SetParent(&panel->transform(), false);
+    column->SetSizeDelta({100, 200});
+    column->gameObject().AddComponent<VerticalLayoutGroup>();
+    RectTransform* rows[2];
+    for (RectTransform*& row : rows) {
+        row = SceneObject::Create("row")->AddComponent<RectTransform>();
+        row->transform().SetParent(&column->transform(), false);
+        row->SetSizeDelta({100, 50});
+    }
+    FrameDriver::Get().Frame(1.0f / 60);
+    FrameDriver::Get().Frame(1.0f / 60);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(rs.stats().frames, 2);
+    EXPECT_EQ(rs.stats().meshDraws, 0);
+    EXPECT_NEAR(rows[0]->GetWorldRect().y - rows[1]->GetWorldRect().y, 50, 1e-3f);
 }
 
 TEST_F(RenderSystemTest, WorldPassGathersActiveRenderersOpaqueFirstThenBlendedFarToNear) {

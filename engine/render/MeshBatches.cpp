@@ -1,0 +1,87 @@
+#include "engine/render/MeshBatches.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/RenderMath.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kFlashColor = "_Hitcolor";
+
+MeshInstance InstanceOf(const MeshDraw& d) {
+    MeshInstance in;
+    std::memcpy(in.model, d.model.m, sizeof in.model);
+    const NormalMatrix3 normal = rmath::NormalMatrix(d.model);
+    std::copy(normal.begin(), normal.end(), in.normal);
+    const Color c = d.material->color();
+    in.color[0] = c.r;
+    in.color[1] = c.g;
+    in.color[2] = c.b;
+    in.color[3] = c.a;
+    in.lit = d.material->shader() != "unlit" ? 1.0f : 0.0f;
+    const Color f = d.material->GetColor(kFlashColor);
+    in.flash[0] = f.r;
+    in.flash[1] = f.g;
+    in.flash[2] = f.b;
+    in.flash[3] = f.a;
+    return in;
+}
+
+// What decides a draw's batch.
+struct Key {
+    const Mesh* mesh;
+    std::shared_ptr<const Image> texture;
+    bool mirrored;
+    bool transparent;
+
+    explicit Key(const MeshDraw& d)
+        : mesh(d.mesh.get()), texture(d.material->mainTexture()), mirrored(rmath::Determinant3(d.model) < 0),
+          transparent(d.transparent) {}
+    bool Fits(const MeshBatch& b) const { return b.mesh.get() == mesh && b.texture == texture && b.mirrored == mirrored; }
+};
+
+}  // namespace
+
+void MeshBatches::Build(const std::vector<MeshDraw>& draws) {
+    m_batches.clear();
+    m_instances.clear();
+    size_t used = 0;  // lists of m_gathered in use this frame
+    auto add = [&](const MeshDraw& d, const Key& key, size_t batch) {
+        if (batch == m_batches.size()) {
+            MeshBatch& b = m_batches.emplace_back();
+            b.mesh = d.mesh;
+            b.texture = key.texture;
+            b.mirrored = key.mirrored;
+            b.transparent = key.transparent;
+            if (used == m_gathered.size()) m_gathered.emplace_back();
+            m_gathered[used++].clear();
+        }
+        m_gathered[batch].push_back(InstanceOf(d));
+    };
+    // Opaque first, each joining the batch it shares; few distinct meshes per frame, so a scan
+    // beats hashing.
+    for (const MeshDraw& d : draws) {
+        if (d.transparent) continue;
+        const Key key(d);
+        size_t i = 0;
+        while (i < m_batches.size() && !key.Fits(m_batches[i])) ++i;
+        add(d, key, i);
+    }
+    const size_t opaque = m_batches.size();
+    for (const MeshDraw& d : draws) {
+        if (!d.transparent) continue;
+        const Key key(d);
+        const bool joins = m_batches.size() > opaque && key.Fits(m_batches.back());
+        add(d, key, joins ? m_batches.size() - 1 : m_batches.size());
+    }
+    for (size_t i = 0; i < m_batches.size(); ++i) {
+        m_batches[i].first = m_instances.size();
+        m_batches[i].count = m_gathered[i].size();
+        m_instances.insert(m_instances.end(), m_gathered[i].begin(), m_gathered[i].end());
+    }
+}
+
+}  // namespace engine
