@@ -14,6 +14,7 @@
 #include "data/record/ItemData.h"
 #include "data/record/ItemDataConfig.h"
 #include "data/transactions/VideoBridge.h"
+#include "engine/app/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -52,10 +53,12 @@ public:
     void SetUp() override {
         UiFixture::SetUp();
         rec::GameModeConfig modes;
-        for (const char* scene : {"level1", "hard1"}) {
+        // A third mode names a scene this build does not have.
+        for (const char* scene : {"level1", "hard1", "gone1"}) {
             rec::GameModeData* mode = modes.add_gamemodedatas();
             mode->add_leveldatas("chapter");
             mode->add_scenedatas(scene);
+            if (std::string(scene) != "gone1") engine::SceneManager::Get().Register(scene, [] {});
         }
         chapter = std::make_shared<rec::GameLevelData>();
         chapter->set_maxlevelcount(15);
@@ -407,6 +410,7 @@ TEST_F(FinishTest, TheResumeOfferContinuesOrDropsTheSnapshot) {
         {"decline", true, 0, true, "gamemain", false, false},
         {"file gone", false, 0, false, "gamemain", false, false},
         {"unknown mode", true, 7, false, "gamemain", false, false},
+        {"scene not in this build", true, 2, false, "gamemain", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
