@@ -40,6 +40,7 @@
 #include "online/InstallOnlineServices.h"
 #include "engine/anim/AnimPrefabParts.h"
 #include "engine/assets/AssetBundles.h"
+#include "engine/log/Log.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsPrefabParts.h"
 #include "engine/platform/Storage.h"
@@ -63,8 +64,14 @@ void ShowScreenVeil(bool visible) {
 
 }  // namespace
 
-void SetUpEngine(const GameOptions& options, const std::string& defaultAssetsDir) {
-    engine::AssetBundles::SetStreamingAssetsPath(options.assetsDir.empty() ? defaultAssetsDir : options.assetsDir);
+bool SetUpEngine(const GameOptions& options, const std::string& defaultAssetsDir) {
+    const std::string& assets = options.assetsDir.empty() ? defaultAssetsDir : options.assetsDir;
+    engine::AssetBundles::SetStreamingAssetsPath(assets);
+    for (const std::string& bundle : {engine::AssetBundles::kResBundle, engine::AssetBundles::kConfigBundle})
+        if (!engine::AssetBundles::Get(bundle)) {
+            engine::LogError("game: no game content in " + assets + ": the bundle \"" + bundle + "\" cannot be opened");
+            return false;
+        }
     if (!options.dataDir.empty()) engine::Storage::SetRoot(options.dataDir);
     engine::AudioSettings audio;
     audio.headless = options.headless;
@@ -81,6 +88,7 @@ void SetUpEngine(const GameOptions& options, const std::string& defaultAssetsDir
             case engine::PointerEvent::Move: events.PointerMove(e.position, e.pointerId); break;
         }
     });
+    return true;
 }
 
 bool SetUpGame(const GameOptions& options) {
