@@ -187,6 +187,8 @@ void UIStartScene::TestStartGame() {
     if (!PrefileData::IsLoaded()) PrefileData::LoadPrefileData(AcountData::GetIns().Data().acountname());
     if (StartFlow::MoveDone()) {
         if (GameData::GetGameData()) {
+            // The sign-in is over: its waiting picture does not stay under the offer.
+            if (engine::SceneObject* wait = loadpic.Get()) wait->SetActive(false);
             StartFlow::MakeBox(uilastgame, &transform(), "the resume offer");
             return;
         }

@@ -102,6 +102,7 @@ TEST_F(StartSceneTest, AReturningPlayerSeesTheResumeOfferOrGoesToTheLobbyWithout
         Press("StartButton");
         Settle();
         EXPECT_EQ(Find("UILastGame") != nullptr, savedRun);
+        if (savedRun) EXPECT_EQ(Find("loadpic"), nullptr);  // no "Signing in" left under the offer
         EXPECT_EQ(GameMain::GetIns().IsLoading(), !savedRun);
         EXPECT_EQ(PrefileData::GetIns()->Data().gold(), 0);
         Run(1.5f);
