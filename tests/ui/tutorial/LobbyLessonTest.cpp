@@ -58,8 +58,10 @@ TEST_F(LobbyLessonTest, TheTaskLessonGivesUpWithoutStoringItsStepOnABoardThatSta
         const char* name;
         bool service;  // the board draws its rows once the service tells the time
         When box;
+        bool still = false;  // the game's time stands still once the task page is reached
     } cases[] = {
         {"no row within 5 s", false, When::Never},
+        {"no row within 5 s of real time while the game stands still", false, When::Never, true},
         {"a message box before the first highlight", true, When::BeforePointing},
         {"a message box while the board loads", false, When::WhileTheBoardLoads},
         {"a message box over the start button", true, When::OverTheStartButton},
@@ -80,6 +82,7 @@ TEST_F(LobbyLessonTest, TheTaskLessonGivesUpWithoutStoringItsStepOnABoardThatSta
             EXPECT_TRUE(HoleOver(&PageIcon(ScrollPage::Tasks)));
             TapPointed();
             ASSERT_TRUE(RunUntil([] { return Page() == ScrollPage::Tasks; }, 3));
+            if (c.still) SetGameTimeScale(0);
             Run(0.5f);
             if (c.box == When::Never) {
                 Run(4.5f);
@@ -99,6 +102,7 @@ TEST_F(LobbyLessonTest, TheTaskLessonGivesUpWithoutStoringItsStepOnABoardThatSta
                 Frame();
             }
         }
+        SetGameTimeScale(1);
         ExpectLessonGone();
         EXPECT_EQ(SavedState(TutorialStep::Task), 0);
         EXPECT_EQ(c.box != When::Never, TopIs<IUIPrompt>());
