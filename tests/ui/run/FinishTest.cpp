@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "tests/ui/framework/UiFixture.h"
+#include "tests/ui/run/RowCheck.h"
 #include "ui/framework/UIItemBox.h"
 #include "ui/framework/UITextTishi.h"
 #include "ui/run/FinishScreens.h"
@@ -36,6 +37,10 @@ namespace {
 constexpr const char* kItems = R"(
 itemDatas { key: 10034 value { ID: 10034 itemType: Gold currencyData { munber: 1 } } }
 itemDatas { key: 20035 value { ID: 20035 itemType: Gem currencyData { munber: 1 } } }
+itemDatas { key: 10040 value { ID: 10040 itemType: Gold currencyData { munber: 1 } } }
+itemDatas { key: 10041 value { ID: 10041 itemType: Gold currencyData { munber: 1 } } }
+itemDatas { key: 10042 value { ID: 10042 itemType: Gold currencyData { munber: 1 } } }
+itemDatas { key: 10043 value { ID: 10043 itemType: Gold currencyData { munber: 1 } } }
 )";
 
 class NoVideos : public VideoBridge {
@@ -250,6 +255,24 @@ TEST_F(FinishTest, LootCellsAndTheirCaption) {
         } else if (c.loot.empty()) {
             EXPECT_FALSE(screen->gettextobj->activeSelf());
         }
+        Restart();
+    }
+}
+
+TEST_F(FinishTest, ALongLootRowScrollsInsideThePanel) {
+    for (UIType type : {UIType::UIGameFinish, UIType::UIGameFailure}) {
+        SCOPED_TRACE(UITypeName(type));
+        Scene();
+        StartRun(0, 2, {{10034, 5}, {20035, 2}, {10040, 1}, {10041, 1}, {10042, 1}, {10043, 1}});
+        Open(type);
+        auto* screen = Top<UIGameResult>(type);
+        ASSERT_NE(screen, nullptr);
+        Run(3);  // the reveal is over
+        ASSERT_EQ(screen->m_rewardItemList.size(), 6u);
+        const engine::Transform* panel = screen->gameObject().transform().Find("backdrop");
+        ASSERT_NE(panel, nullptr);
+        ExpectEveryCellCanBeSeen(engine::RectTransform::Of(*screen->rewardcontent),
+                                 engine::RectTransform::Of(panel->gameObject()), 6);
         Restart();
     }
 }
