@@ -178,6 +178,36 @@ engine::Task RaiseAfter(float seconds, std::shared_ptr<bool> flag) {
 
 }  // namespace
 
+engine::Task LobbyLessons::KeepHoleOnTarget() {
+    engine::Ref<engine::RectTransform> held;  // the target whose hole was taken down
+    engine::Vector2 holeSize;
+    for (;;) {
+        co_await NextFrame();
+        UITutorial* overlay = S::Overlay();
+        engine::RectTransform* hole = overlay ? overlay->round.Get() : nullptr;
+        if (!overlay || !hole) continue;
+        if (overlay->gameObject().activeSelf()) {
+            held = {};
+            engine::RectTransform* target = overlay->m_targetTrans.Get();
+            if (!target || S::Pressable(*target)) continue;
+            held = target;
+            holeSize = hole->sizeDelta();
+            overlay->HideLightInmidiertily();
+            continue;
+        }
+        // The lesson cleared the highlight or pointed elsewhere since: nothing to bring back.
+        if (!held || overlay->m_targetTrans.Get() != held.Get()) {
+            held = {};
+            continue;
+        }
+        if (!S::Pressable(*held)) continue;
+        overlay->SetFrameLightTarget(*held);
+        hole->SetSizeDelta(holeSize);
+        overlay->PressHand();
+        held = {};
+    }
+}
+
 // The gun lesson's hints stand high, clear of the backpack and the page bar the hand points at.
 engine::Task LobbyLessons::EquipGun(Trigger self) {
     co_await Opening(1, TutorialStep::UnLockEquip);

@@ -111,6 +111,85 @@ TEST_F(LobbyLessonTest, TheTaskLessonGivesUpWithoutStoringItsStepOnABoardThatSta
     }
 }
 
+// While the player wanders (another page, a screen over the lobby) the task lesson's hole is
+// down and the lobby answers taps; back where the target can be pressed, the hole comes back.
+TEST_F(LobbyLessonTest, TheTaskLessonPointsOnlyAtATargetThePlayerCanSeeAndPress) {
+    enum class Away { OtherPage, Popup };
+    struct Case {
+        const char* name;
+        Away away;
+        bool whileRunning;  // wandered off while the job runs, else while the start button is lit
+    } cases[] = {
+        {"another page while the job runs", Away::OtherPage, true},
+        {"a popup over the lobby while the job runs", Away::Popup, true},
+        {"a popup over the lit start button", Away::Popup, false},
+    };
+    const auto goAway = [](Away away) {
+        if (away == Away::OtherPage) {
+            Tap(engine::RectTransform::Of(PageButton(ScrollPage::Level).gameObject()));
+            ASSERT_TRUE(RunUntil([] { return Page() == ScrollPage::Level; }, 3));
+        } else {
+            Open(UIType::UIShowReward);
+            Run(0.5f);
+            ASSERT_FALSE(LobbyIdle());
+        }
+    };
+    const auto comeBack = [](Away away) {
+        if (away == Away::OtherPage) {
+            Tap(engine::RectTransform::Of(PageButton(ScrollPage::Tasks).gameObject()));
+            ASSERT_TRUE(RunUntil([] { return Page() == ScrollPage::Tasks; }, 3));
+        } else {
+            Close(UIManager::Ins->GetTopUIRes().uiobj);
+            ASSERT_TRUE(RunUntil(LobbyIdle, 2));
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases[0]) {  // a fresh player and service for each way
+            TearDown();
+            SetUp();
+        }
+        Lobby();
+        ASSERT_EQ(RunningStep(), TutorialStep::Task);
+        ASSERT_TRUE(RunUntil(Lit, 2));
+        TapPointed();  // the tasks page's button
+        ASSERT_TRUE(RunUntil([] { return Page() == ScrollPage::Tasks; }, 3));
+        Run(0.5f);
+        RunUntilSettled();
+        ASSERT_TRUE(RunUntil(Lit, 1));
+        ASSERT_NE(DispatchBoard(), nullptr);
+        engine::Ref<engine::RectTransform> start(DispatchBoard()->GetStartBtnRect());
+        ASSERT_TRUE(HoleOver(start.Get()));
+        if (!c.whileRunning) {
+            goAway(c.away);
+            EXPECT_FALSE(Lit()) << "the hole stayed over a button under the popup";
+            comeBack(c.away);
+            ASSERT_TRUE(RunUntil(Lit, 1));
+            EXPECT_TRUE(HoleOver(start.Get()));
+        }
+        TapPointed();  // the job starts
+        RunUntilSettled();
+        Run(1);
+        EXPECT_FALSE(Lit());
+        if (c.whileRunning) goAway(c.away);
+        serverSeconds += 1800;  // the job is done
+        DispatchBoard()->SetDispatchTaskBoard();
+        RunUntilSettled();
+        Run(0.5f);
+        if (c.whileRunning) {
+            EXPECT_FALSE(Lit()) << "the lesson pointed at a reward the player cannot see or press";
+            comeBack(c.away);
+            ASSERT_TRUE(RunUntil(Lit, 1));
+        }
+        EXPECT_TRUE(HoleOver(DispatchBoard()->GetRewardBtnRect()));
+        TapPointed();  // the reward is taken
+        RunUntilSettled();
+        Frame();
+        ExpectLessonGone();
+        EXPECT_EQ(SavedState(TutorialStep::Task), 1);
+    }
+}
+
 TEST_F(LobbyLessonTest, TheComposeLessonEndsOnTheResultScreenWithItsPiecesForgottenAndItsStepSaved) {
     SetSteps({TutorialStep::Task}, 1);
     rec::PrefileData& d = record->Data();
