@@ -52,7 +52,8 @@ engine::Button* AddCard(engine::Transform& parent, const std::string& name, engi
 
 // A reel: the tap area, a strip (a scroll view whose content holds the icon template) and the
 // name and description labels.
-UIBuffChoosBtn* AddReel(engine::Transform& parent, UIChooseBuff& screen, int index, float x) {
+UIBuffChoosBtn* AddReel(engine::Transform& parent, UIChooseBuff& screen, int index, float x,
+                        const std::shared_ptr<const engine::AudioClip>& loop) {
     engine::Button* button = AddCard(parent, "reel" + std::to_string(index), {x, 0});
     engine::SceneObject& obj = button->gameObject();
     auto* reel = obj.AddComponent<UIBuffChoosBtn>();
@@ -67,7 +68,7 @@ UIBuffChoosBtn* AddReel(engine::Transform& parent, UIChooseBuff& screen, int ind
     engine::SceneObject* content = UIScreenTemplate::CreateChild(view->transform(), "content");
     scroll->SetContent(&RectTransform::Of(*content));
     reel->scrollect = scroll;
-    reel->awakesound = GameSound::LoadClip(kReelLoopSound);
+    reel->awakesound = loop;
     engine::SceneObject* tmpl = UIScreenTemplate::CreateChild(content->transform(), "icon");
     RectTransform::Of(*tmpl).SetSizeDelta({140, 140});
     reel->icon = tmpl->AddComponent<engine::UIImage>();
@@ -98,8 +99,10 @@ UITemplate ChooseTemplate(int reels, bool reroll, int titleId) {
         screen->tutorial = &RectTransform::Of(*tut);
         float step = 260;
         float first = -step * static_cast<float>(reels - 1) / 2;
+        const std::shared_ptr<const engine::AudioClip> loop = GameSound::LoadClip(kReelLoopSound);
         for (int i = 0; i < reels; ++i)
-            screen->uIBuffChoosBtns.emplace_back(AddReel(root->transform(), *screen, i, first + step * static_cast<float>(i)));
+            screen->uIBuffChoosBtns.emplace_back(
+                AddReel(root->transform(), *screen, i, first + step * static_cast<float>(i), loop));
         engine::Button* video = reroll ? AddButton(root->transform(), "videoBtn", {0, -330}, UISkin::kGood, "ui_refresh", 10512)
                                        : AddButton(root->transform(), "chooseAllBtn", {0, -330}, UISkin::kGood, "ui_all", 10512);
         engine::Ref<UIChooseBuff> ref(screen);
