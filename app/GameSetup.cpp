@@ -42,6 +42,7 @@
 #include "online/InstallOnlineServices.h"
 #include "engine/anim/AnimPrefabParts.h"
 #include "engine/assets/AssetBundles.h"
+#include "engine/log/Log.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsPrefabParts.h"
 #include "engine/net/HttpClient.h"
@@ -68,8 +69,14 @@ void ShowScreenVeil(bool visible) {
 
 }  // namespace
 
-void SetUpEngine(const GameOptions& options, const std::string& defaultAssetsDir) {
-    engine::AssetBundles::SetStreamingAssetsPath(options.assetsDir.empty() ? defaultAssetsDir : options.assetsDir);
+bool SetUpEngine(const GameOptions& options, const std::string& defaultAssetsDir) {
+    const std::string& assets = options.assetsDir.empty() ? defaultAssetsDir : options.assetsDir;
+    engine::AssetBundles::SetStreamingAssetsPath(assets);
+    for (const std::string& bundle : {engine::AssetBundles::kResBundle, engine::AssetBundles::kConfigBundle})
+        if (!engine::AssetBundles::Get(bundle)) {
+            engine::LogError("game: no game content in " + assets + ": the bundle \"" + bundle + "\" cannot be opened");
+            return false;
+        }
     if (!options.dataDir.empty()) engine::Storage::SetRoot(options.dataDir);
     // A write killed before its rename leaves its temporary behind; once the file has been written
     // again the temporary is only clutter.
@@ -90,6 +97,7 @@ void SetUpEngine(const GameOptions& options, const std::string& defaultAssetsDir
             case engine::PointerEvent::Move: events.PointerMove(e.position, e.pointerId); break;
         }
     });
+    return true;
 }
 
 bool SetUpGame(const GameOptions& options) {

@@ -7,7 +7,9 @@
 
 namespace game {
 
-void SetUpEngine(const GameOptions& options, const std::string& defaultAssetsDir);
+// False when the assets folder does not hold the bundles the game is made of (logged, naming the
+// folder): without them there is nothing to show.
+bool SetUpEngine(const GameOptions& options, const std::string& defaultAssetsDir);
 // False when an option cannot be honoured (an unsafe service address).
 bool SetUpGame(const GameOptions& options);
 

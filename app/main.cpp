@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     SeedRandomSources(*options);
-    game::SetUpEngine(*options, GAME_STREAMING_ASSETS);
+    if (!game::SetUpEngine(*options, GAME_STREAMING_ASSETS)) return 2;
     if (!game::SetUpGame(*options)) {
         std::fprintf(stderr, "game: the account service address is refused: %s\n", options->serviceAddress.c_str());
         return 2;

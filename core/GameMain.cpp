@@ -128,7 +128,18 @@ void GameMain::StartGame(int lvindex) {
     }
     ChooseGameData = h.newRun(lvindex);
     if (!ChooseGameData) return;
-    LoadingToScene(h.runScene(*ChooseGameData));
+    const std::string scene = h.runScene(*ChooseGameData);
+    // The game-mode table names the scene; one this build does not have would never load, so the
+    // player goes back to where the start was asked instead.
+    if (!engine::SceneManager::Get().Has(scene)) {
+        const std::string back = engine::SceneManager::Get().ActiveSceneName();
+        engine::LogError("GameMain.StartGame: chapter " + std::to_string(lvindex) + " names no known scene (\"" + scene +
+                         "\"); back to " + back);
+        ChooseGameData.reset();
+        LoadingToScene(back);
+        return;
+    }
+    LoadingToScene(scene);
 }
 
 void GameMain::LoadingToScene(const std::string& sc) {

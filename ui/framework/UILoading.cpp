@@ -85,6 +85,13 @@ void UILoading::Update() {
     SetBarWidth(fill, width);
     if (m_load || m_delay < kWaitRealSeconds) return;
     GameMain& root = GameMain::GetIns();
+    // A scene nobody registered would never load: the player is taken back to the lobby instead
+    // of being left at a full bar.
+    if (!engine::SceneManager::Get().Has(root.ToScene)) {
+        engine::LogError("loading: no scene named \"" + root.ToScene + "\"; back to the lobby");
+        root.ToScene = UIManager::kLobbyScene;
+        root.ChooseGameData.reset();
+    }
     root.LoadingEnd();
     m_load = engine::SceneManager::Get().LoadSceneAsync(root.ToScene);
 }

@@ -2,11 +2,15 @@
 #include "core/GameSound.h"
 #include "core/SoundNames.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
+#include "core/GameSound.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/ui/BuildHelpers.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -15,6 +19,7 @@
 #include "data/texts/TextData.h"
 #include "ui/framework/UITemplates.h"
 #include "ui/framework/UIWidgets.h"
+#include "ui/run/BuffScreenHooks.h"
 #include "ui/run/UIBuffChoosBtn.h"
 #include "ui/run/UIBuffInfo.h"
 #include "ui/run/UIChooseBuff.h"
@@ -23,6 +28,12 @@ namespace game {
 namespace {
 
 using engine::RectTransform;
+
+// The titles of the level-up choice and of the chapter's start choice.
+constexpr int kLevelUpTitle = 17225;
+constexpr int kPickTitle = 16031;
+// The reels' loop while they spin; a build without it plays nothing (logged).
+constexpr const char* kReelLoopSound = "sfx_reel_loop";
 
 engine::Text* Label(engine::Transform& parent, const std::string& name, engine::Vector2 pos, int size,
                     engine::Color background = UISkin::kPanel) {
@@ -43,7 +54,8 @@ engine::Button* AddCard(engine::Transform& parent, const std::string& name, engi
 
 // A reel: the tap area, a strip (a scroll view whose content holds the icon template) and the
 // name and description labels.
-UIBuffChoosBtn* AddReel(engine::Transform& parent, UIChooseBuff& screen, int index, float x) {
+UIBuffChoosBtn* AddReel(engine::Transform& parent, UIChooseBuff& screen, int index, float x,
+                        const std::shared_ptr<const engine::AudioClip>& loop) {
     engine::Button* button = AddCard(parent, "reel" + std::to_string(index), {x, 0});
     engine::SceneObject& obj = button->gameObject();
     auto* reel = obj.AddComponent<UIBuffChoosBtn>();
@@ -53,11 +65,14 @@ UIBuffChoosBtn* AddReel(engine::Transform& parent, UIChooseBuff& screen, int ind
     engine::SceneObject* view = UIScreenTemplate::CreateChild(obj.transform(), "scroll");
     RectTransform::Of(*view).SetSizeDelta({160, 160});
     RectTransform::Of(*view).SetAnchoredPosition({0, 60});
+    view->AddComponent<engine::RectMask2D>();  // one strip entry shows at a time
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->SetHorizontal(false);
     scroll->SetVertical(true);
     engine::SceneObject* content = UIScreenTemplate::CreateChild(view->transform(), "content");
     scroll->SetContent(&RectTransform::Of(*content));
+    reel->scrollect = scroll;
+    reel->awakesound = loop;
     engine::SceneObject* tmpl = UIScreenTemplate::CreateChild(content->transform(), "icon");
     RectTransform::Of(*tmpl).SetSizeDelta({140, 140});
     reel->icon = tmpl->AddComponent<engine::UIImage>();
@@ -73,22 +88,25 @@ UIBuffChoosBtn* AddReel(engine::Transform& parent, UIChooseBuff& screen, int ind
     return reel;
 }
 
-UITemplate ChooseTemplate(int reels, bool reroll) {
-    return [reels, reroll](engine::Transform* parent) {
+UITemplate ChooseTemplate(int reels, bool reroll, int titleId) {
+    return [reels, reroll, titleId](engine::Transform* parent) {
         engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, reroll ? "UIChooseBuff" : "UIStartBuff");
         auto* screen = root->AddComponent<UIChooseBuff>();
         UIWidgets::Backdrop(*root, {reels * 260.0f + 60, 860}, {0, 20});
-        engine::SceneObject* board = UIScreenTemplate::CreateChild(root->transform(), "boardName");
-        RectTransform::Of(*board).SetAnchoredPosition({0, 400});
-        screen->boardNameObj = board;
+        engine::Text& title = UIWidgets::Label(root->transform(), "boardName", {0, 400}, {reels * 260.0f, 56},
+                                               TextData::GetIns().GetText(titleId), 40);
+        title.SetFontStyle(engine::Text::FontStyle::Bold);
+        screen->boardNameObj = &title.gameObject();
         screen->level = Label(root->transform(), "level", {0, 330}, 32);
         engine::SceneObject* tut = UIScreenTemplate::CreateChild(root->transform(), "tutorial");
         RectTransform::Of(*tut).SetSizeDelta({800, 400});
         screen->tutorial = &RectTransform::Of(*tut);
         float step = 260;
         float first = -step * static_cast<float>(reels - 1) / 2;
+        const std::shared_ptr<const engine::AudioClip> loop = GameSound::LoadClip(kReelLoopSound);
         for (int i = 0; i < reels; ++i)
-            screen->uIBuffChoosBtns.emplace_back(AddReel(root->transform(), *screen, i, first + step * static_cast<float>(i)));
+            screen->uIBuffChoosBtns.emplace_back(
+                AddReel(root->transform(), *screen, i, first + step * static_cast<float>(i), loop));
         engine::Button* video = reroll ? AddButton(root->transform(), "videoBtn", {0, -330}, UISkin::kGood, "ui_refresh", 10512)
                                        : AddButton(root->transform(), "chooseAllBtn", {0, -330}, UISkin::kGood, "ui_all", 10512);
         engine::Ref<UIChooseBuff> ref(screen);
@@ -130,8 +148,12 @@ void RegisterBuffScreens() {
     engine::ComponentRegistry::Register<UIChooseBuff>("UIChooseBuff");
     engine::ComponentRegistry::Register<UIBuffChoosBtn>("UIBuffChoosBtn");
     engine::ComponentRegistry::Register<UIBuffInfo>("UIBuffInfo");
-    UITemplates::Register(UIType::UIChooseBuff, ChooseTemplate(3, true));
-    UITemplates::Register(UIType::UIStartBuff, ChooseTemplate(2, false));
+    UITemplates::Register(UIType::UIChooseBuff, ChooseTemplate(3, true, kLevelUpTitle));
+    UITemplates::Register(UIType::UIStartBuff, ChooseTemplate(2, false, kPickTitle));
+    // The spinning reels' loop plays on the interface source of the sound service.
+    BuffScreenHooks& sound = BuffScreenHooks::Get();
+    sound.playLoopSound = [](std::shared_ptr<const engine::AudioClip> clip) { GameSound::GetIns().PlayLoopSound(std::move(clip)); };
+    sound.stopLoopSound = [] { GameSound::GetIns().StopLoopSound(); };
     UITemplates::Register(UIType::UIBuffInfo, InfoTemplate);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/ui/BuildHelpers.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -17,6 +16,7 @@
 #include "ui/framework/UITemplates.h"
 #include "ui/framework/UIWidgets.h"
 #include "ui/run/FinishScreenHooks.h"
+#include "ui/run/ScrollingRow.h"
 #include "ui/run/UIGameFailure.h"
 #include "ui/run/UIGameFinish.h"
 #include "ui/run/UIGameFinishAnimation.h"
@@ -95,13 +95,10 @@ engine::SceneObject* ResultTemplate(engine::Transform* parent, const std::string
     engine::SceneObject* caption = &UIWidgets::Label(t, "gettextobj", {0, 100}, {400, 40}, "", 28).gameObject();
     caption->SetActive(false);
     screen->gettextobj = caption;
-    engine::SceneObject* view = Child(t, "scrollect", {0, -60}, {700, 260});
-    screen->scrollect = view;
-    engine::SceneObject* content = Child(view->transform(), "rewardcontent", {0, 0}, {700, 260});
-    auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
-    row->SetSpacing(12);
-    row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-    screen->rewardcontent = content;
+    // A long loot list scrolls sideways inside the panel.
+    ScrollingRow::Parts loot = ScrollingRow::Build(t, "scrollect", "rewardcontent", {0, -60}, {700, 260}, 12);
+    screen->scrollect = loot.window;
+    screen->rewardcontent = loot.content;
     AddButton(t, "exitbtn", {0, -330}, static_cast<UIGameResult&>(*screen), &UIGameResult::OnClickExitBtn, kOk);
     auto* reveal = root->AddComponent<UIGameFinishAnimation>();
     reveal->awakesound = GameSound::LoadClip(SoundNames::Reward);

@@ -1,12 +1,12 @@
 #include "ui/run/PauseScreens.h"
 
 #include "engine/object/ComponentRegistry.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "ui/framework/UIScreenTemplate.h"
 #include "ui/framework/UISettingWidgets.h"
 #include "ui/framework/UITemplates.h"
+#include "ui/run/ScrollingRow.h"
 #include "ui/run/UIBuffChoosBtn.h"
 #include "ui/run/UIPause.h"
 
@@ -49,12 +49,10 @@ UITemplate PauseScreens::Pause() {
         W::Label(panel, "title", {0, 470}, {560, 70}, 44, kTextTitle);
 
         W::Label(panel, "buffcaption", {0, 385}, {560, 40}, 28, kTextBuffs);
-        engine::SceneObject* list = W::Child(panel, "itemContent", {0, 280}, {580, 160});
-        list->AddComponent<engine::UIImage>()->SetColor({0.07f, 0.12f, 0.22f, 1});
-        auto* row = list->AddComponent<engine::HorizontalLayoutGroup>();
-        row->SetSpacing(10);
-        row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-        screen->itemContent = &engine::RectTransform::Of(*list);
+        // A run with many buffs scrolls its row sideways rather than running past the panel.
+        ScrollingRow::Parts list = ScrollingRow::Build(panel, "buffList", "itemContent", {0, 280}, {580, 160}, 10);
+        list.window->AddComponent<engine::UIImage>()->SetColor({0.07f, 0.12f, 0.22f, 1});
+        screen->itemContent = &engine::RectTransform::Of(*list.content);
         screen->buffItem = BuffItem();
 
         W::AddSettingControls(panel, *screen, "Pause", 140);

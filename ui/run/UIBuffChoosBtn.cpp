@@ -50,18 +50,44 @@ void UIBuffChoosBtn::SetChooseBuffData(const BuffData* buff, int index, bool pla
     if (!buff) return;
     m_buffdatas = DrawDecoys(randomCount - 1);
     m_buffdatas.push_back(buff);
-    engine::UIImage* tmpl = icon.Get();
-    if (tmpl) {
-        engine::Transform* parent = tmpl->transform().parent();
-        for (const BuffData* entry : m_buffdatas) {
-            engine::SceneObject* copy = parent ? engine::SceneObject::CreateChild("buffitem", *parent)
-                                               : engine::SceneObject::Create("buffitem");
-            engine::RectTransform::Of(*copy).SetSizeDelta(engine::RectTransform::Of(tmpl->gameObject()).sizeDelta());
-            copy->AddComponent<engine::UIImage>()->SetSprite(entry->Icon());
-            m_iconItemList.emplace_back(copy);
-        }
-    }
+    BuildStrip();
     if (playnow) StarPlayAni();
+}
+
+// The strip's icons one below the other, a view's height apart, in a content as tall as all of
+// them: the scroll from the top (1) to the bottom (0) runs the whole strip past the view and ends
+// on the last entry, the offered buff.
+void UIBuffChoosBtn::BuildStrip() {
+    engine::UIImage* tmpl = icon.Get();
+    if (!tmpl) return;
+    engine::Transform* parent = tmpl->transform().parent();
+    engine::ScrollRect* scroll = scrollect.Get();
+    engine::RectTransform* content = scroll ? scroll->content() : nullptr;
+    engine::RectTransform* view = scroll ? (scroll->viewport() ? scroll->viewport() : &engine::RectTransform::Of(scroll->gameObject()))
+                                         : nullptr;
+    const engine::Vector2 iconSize = engine::RectTransform::Of(tmpl->gameObject()).sizeDelta();
+    const engine::Vector2 viewSize = view ? engine::Vector2{view->rect().width, view->rect().height} : iconSize;
+    const float step = viewSize.y;
+    if (content) {
+        content->SetAnchors({0.5f, 1}, {0.5f, 1});
+        content->SetPivot({0.5f, 1});
+        content->SetSizeDelta({viewSize.x, step * static_cast<float>(m_buffdatas.size())});
+    }
+    for (size_t i = 0; i < m_buffdatas.size(); ++i) {
+        engine::SceneObject* copy = parent ? engine::SceneObject::CreateChild("buffitem", *parent)
+                                           : engine::SceneObject::Create("buffitem");
+        engine::RectTransform& rt = engine::RectTransform::Of(*copy);
+        rt.SetSizeDelta(iconSize);
+        if (content) {
+            rt.SetAnchors({0.5f, 1}, {0.5f, 1});
+            rt.SetAnchoredPosition({0, -step * (static_cast<float>(i) + 0.5f)});
+        }
+        auto* image = copy->AddComponent<engine::UIImage>();
+        image->SetSprite(m_buffdatas[i]->Icon());
+        image->SetRaycastTarget(false);  // a tap on the strip takes the reel
+        m_iconItemList.emplace_back(copy);
+    }
+    if (scroll) scroll->SetVerticalNormalizedPosition(1);
 }
 
 void UIBuffChoosBtn::SetBuffData(const BuffData* buff) {

@@ -63,6 +63,7 @@ private:
     void Stop();
     void ShowName(const BuffData* buff, bool withDes);
     void ClearIcons();
+    void BuildStrip();
 
     const BuffData* m_buff = nullptr;
     std::vector<const BuffData*> m_buffdatas;  // the strip; the offered buff is last

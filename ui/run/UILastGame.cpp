@@ -2,6 +2,7 @@
 
 #include "core/GameMain.h"
 #include "data/run/GameData.h"
+#include "engine/app/SceneManager.h"
 #include "engine/log/Log.h"
 #include "ui/framework/UIManager.h"
 
@@ -14,10 +15,11 @@ void UILastGame::OnContinueBtnClick() {
         root.LoadingToScene(UIManager::kLobbyScene);
         return;
     }
-    // The file decides which scene loads, so it may only name a configured chapter.
+    // The file decides which scene loads, so it may only name a configured chapter this build can
+    // load.
     const std::string scene = run->GameScene();
-    if (scene.empty()) {
-        engine::LogWarning("UILastGame: the run snapshot names no known chapter (mode " +
+    if (!engine::SceneManager::Get().Has(scene)) {
+        engine::LogWarning("UILastGame: the run snapshot names no known chapter scene (\"" + scene + "\", mode " +
                            std::to_string(run->Data().levemode()) + ", chapter " +
                            std::to_string(run->Data().levelgroup()) + "); it is deleted");
         GameData::Clear();

@@ -104,6 +104,7 @@ void UIStartScene::Start() {
 }
 
 void UIStartScene::Update() {
+    if (m_startWaiting && TrySignInToStart()) m_startWaiting = false;
     if (teamvideostate == 2) return;
     LogoVideo* video = teamvideo.Get();
     if (video && video->isPlaying()) {
@@ -141,15 +142,32 @@ engine::Task UIStartScene::FadeToTitle() {
 void UIStartScene::OnClickAutoRegisterAndLogin() {
     if (engine::SceneObject* btn = registerLoginBtn.Get()) btn->SetActive(false);
     if (engine::SceneObject* wait = loadpic.Get()) wait->SetActive(true);
-    AcountData& account = AcountData::GetIns();
+    if (m_startWaiting) return;
     engine::Log("sign-in: the start button signs in");
-    DataActionManager::GetIns().AddAction(std::make_shared<RegisterAndLoginAction>(
+    if (TrySignInToStart()) return;
+    // A manual sign-in or registration of this screen is still out: the start goes once it ends.
+    m_startWaiting = true;
+    engine::Log("sign-in: the start waits for the sign-in or registration under way");
+}
+
+bool UIStartScene::TrySignInToStart() {
+    AcountData& account = AcountData::GetIns();
+    return DataActionManager::GetIns().AddAction(std::make_shared<RegisterAndLoginAction>(
         account.Data().acountname(), account.GetPassword(), &gameObject(), To(*this, &UIStartScene::OnAutoRegisterAndLogin)));
+}
+
+void UIStartScene::ShowStartButton() {
+    if (engine::SceneObject* wait = loadpic.Get()) wait->SetActive(false);
+    if (engine::SceneObject* btn = registerLoginBtn.Get()) btn->SetActive(true);
 }
 
 void UIStartScene::OnAutoRegisterAndLogin(DataAction& action) {
     auto* signIn = dynamic_cast<RegisterAndLoginAction*>(&action);
-    if (!signIn || !signIn->reslt) return;
+    if (!signIn || !signIn->reslt) {
+        // The sign-in came back without an answer to act on: the player may press Start again.
+        ShowStartButton();
+        return;
+    }
     if (signIn->isSuccess) {
         if (signIn->isNewAccount) GameData::Clear();
         StoreAccount(signIn->m_accountID, signIn->m_password);
@@ -169,6 +187,8 @@ void UIStartScene::TestStartGame() {
     if (!PrefileData::IsLoaded()) PrefileData::LoadPrefileData(AcountData::GetIns().Data().acountname());
     if (StartFlow::MoveDone()) {
         if (GameData::GetGameData()) {
+            // The sign-in is over: its waiting picture does not stay under the offer.
+            if (engine::SceneObject* wait = loadpic.Get()) wait->SetActive(false);
             StartFlow::MakeBox(uilastgame, &transform(), "the resume offer");
             return;
         }

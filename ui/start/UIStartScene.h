@@ -3,8 +3,9 @@
 // The start button signs in (creating an account first when none is stored) and enters the game
 // with the device's progress record whether or not the sign-in succeeded; the manual sign-in
 // loads the record only on success and does not enter the game; the registration button creates
-// an account (after a confirmation when one is shown). Its message boxes are made from its own
-// templates under it and destroy themselves when closed.
+// an account (after a confirmation when one is shown). A Start pressed while a manual sign-in or
+// registration is pending waits for it to end, then signs in. Its message boxes are made from its
+// own templates under it and destroy themselves when closed.
 #include <memory>
 #include <string>
 
@@ -80,11 +81,16 @@ public:
 
 private:
     engine::Task FadeToTitle();
+    // Hands the start button's sign-in to the runner; false while another transaction of this
+    // screen is pending.
+    bool TrySignInToStart();
+    void ShowStartButton();
     void ShowSmallBox(const std::string& text);
     void StoreAccount(const std::string& account, const std::string& pwd);
     void LoadRecordAndGreet(const std::string& account);
 
     int teamvideostate = 0;
+    bool m_startWaiting = false;  // Start was pressed while another sign-in was pending
     float m_vedioendstaytime = 0;
 };
 

@@ -28,18 +28,20 @@ using engine::WaitRealSeconds;
 struct Script {
     TutorialStep step;
     engine::Task (AutoTutorialTrigger::*routine)();
+    // A lobby lesson, where the player may turn pages and open screens while it points.
+    bool inLobby;
 };
 
 constexpr Script kScripts[] = {
-    {TutorialStep::Move, &AutoTutorialTrigger::StartMoveTutorial},
-    {TutorialStep::GunPlus, &AutoTutorialTrigger::StartEquipGunTutorial},
-    {TutorialStep::TalentLevelUp, &AutoTutorialTrigger::StartTalentLevelUpTutorial},
-    {TutorialStep::ChooseRune, &AutoTutorialTrigger::StartChooseRuneTutorial},
-    {TutorialStep::Shop, &AutoTutorialTrigger::StartShopTutorial},
-    {TutorialStep::Task, &AutoTutorialTrigger::StartTaskTutorial},
-    {TutorialStep::EquipCompose, &AutoTutorialTrigger::StartEquipComposeTutorial},
-    {TutorialStep::EnterLevel, &AutoTutorialTrigger::StartEnterLevelTutorial},
-    {TutorialStep::EnergySkill, &AutoTutorialTrigger::StartEnergyTutorial},
+    {TutorialStep::Move, &AutoTutorialTrigger::StartMoveTutorial, false},
+    {TutorialStep::GunPlus, &AutoTutorialTrigger::StartEquipGunTutorial, true},
+    {TutorialStep::TalentLevelUp, &AutoTutorialTrigger::StartTalentLevelUpTutorial, true},
+    {TutorialStep::ChooseRune, &AutoTutorialTrigger::StartChooseRuneTutorial, true},
+    {TutorialStep::Shop, &AutoTutorialTrigger::StartShopTutorial, true},
+    {TutorialStep::Task, &AutoTutorialTrigger::StartTaskTutorial, true},
+    {TutorialStep::EquipCompose, &AutoTutorialTrigger::StartEquipComposeTutorial, true},
+    {TutorialStep::EnterLevel, &AutoTutorialTrigger::StartEnterLevelTutorial, true},
+    {TutorialStep::EnergySkill, &AutoTutorialTrigger::StartEnergyTutorial, false},
 };
 
 engine::RectTransform* Rect(engine::Component* c) { return c ? engine::RectTransform::Find(c->gameObject()) : nullptr; }
@@ -63,6 +65,7 @@ void AutoTutorialTrigger::StartTutorial() {
     for (const Script& s : kScripts)
         if (s.step == tstep) {
             engine::Tasks::Start(*this, (this->*s.routine)());
+            if (s.inLobby) engine::Tasks::Start(*this, LobbyLessons::KeepHoleOnTarget());
             return;
         }
 }

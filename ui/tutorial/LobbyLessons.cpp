@@ -1,13 +1,14 @@
 #include "ui/tutorial/LobbyLessons.h"
 
 #include <functional>
+#include <memory>
 
 #include "core/GameMain.h"
 #include "data/record/CurrencyChangeEvent.h"
 #include "data/record/PrefileData.h"
 #include "engine/object/World.h"
+#include "engine/task/Tasks.h"
 #include "engine/task/Wait.h"
-#include "engine/app/Time.h"
 #include "ui/framework/IUIPrompt.h"
 #include "ui/meta/compose/UIEquipLevelUpQuality.h"
 #include "ui/meta/compose/UIQualityUpFailure.h"
@@ -169,7 +170,43 @@ Target InfoButton(engine::Ref<engine::Button> UIEquipInfo::*button) {
     };
 }
 
+// Raises the flag once the real-time wait is over, for a lesson that polls other things meanwhile.
+engine::Task RaiseAfter(float seconds, std::shared_ptr<bool> flag) {
+    co_await WaitRealSeconds(seconds);
+    *flag = true;
+}
+
 }  // namespace
+
+engine::Task LobbyLessons::KeepHoleOnTarget() {
+    engine::Ref<engine::RectTransform> held;  // the target whose hole was taken down
+    engine::Vector2 holeSize;
+    for (;;) {
+        co_await NextFrame();
+        UITutorial* overlay = S::Overlay();
+        engine::RectTransform* hole = overlay ? overlay->round.Get() : nullptr;
+        if (!overlay || !hole) continue;
+        if (overlay->gameObject().activeSelf()) {
+            held = {};
+            engine::RectTransform* target = overlay->m_targetTrans.Get();
+            if (!target || S::Pressable(*target)) continue;
+            held = target;
+            holeSize = hole->sizeDelta();
+            overlay->HideLightInmidiertily();
+            continue;
+        }
+        // The lesson cleared the highlight or pointed elsewhere since: nothing to bring back.
+        if (!held || overlay->m_targetTrans.Get() != held.Get()) {
+            held = {};
+            continue;
+        }
+        if (!S::Pressable(*held)) continue;
+        overlay->SetFrameLightTarget(*held);
+        hole->SetSizeDelta(holeSize);
+        overlay->PressHand();
+        held = {};
+    }
+}
 
 // The gun lesson's hints stand high, clear of the backpack and the page bar the hand points at.
 engine::Task LobbyLessons::EquipGun(Trigger self) {
@@ -280,8 +317,10 @@ engine::Task LobbyLessons::Task(Trigger self) {
         return board ? board->GetUIDispatecTash() : nullptr;
     };
     engine::Ref<engine::RectTransform> start;
-    for (float waited = 0;; waited += engine::Time::deltaTime()) {
-        if (waited >= kTaskBoardSeconds || promptOnTop()) {
+    const auto late = std::make_shared<bool>(false);
+    if (AutoTutorialTrigger* t = self.Get()) engine::Tasks::Start(*t, RaiseAfter(kTaskBoardSeconds, late));
+    for (;;) {
+        if (*late || promptOnTop()) {
             giveUp();
             co_return;
         }

@@ -3,8 +3,8 @@
 // to the level page), talent, rune, task (dispatch), compose, shop and enter-level lessons. Each
 // opens under the veil, waits for its feature's announcement and for the lobby to be idle, then
 // points at one element at a time and goes on when the player did the pointed thing. A target
-// that is not there yet is waited for with the veil and the mask off, so the player is never kept
-// under them with nothing to tap.
+// that is not there yet, or that the player cannot see and press, is waited for with the veil and
+// the mask off, so the player is never kept under them with nothing to tap.
 #include "engine/object/Ref.h"
 #include "engine/task/Task.h"
 
@@ -31,6 +31,12 @@ public:
     static engine::Task EquipCompose(Trigger self);
     static engine::Task Shop(Trigger self);
     static engine::Task EnterLevel(Trigger self);
+
+    // Runs beside a lesson for as long as it does: the lit hole stays only over a target the player
+    // can see and press. While the target is on another page or under a stacked screen the mask
+    // is down (the lobby stays usable), and it comes back over the target once that can be
+    // pressed again, unless the lesson has moved on meanwhile.
+    static engine::Task KeepHoleOnTarget();
 };
 
 }  // namespace game

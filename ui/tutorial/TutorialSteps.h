@@ -43,7 +43,12 @@ public:
     // The hole over the target, the hand on it and the veil off; false (nothing changed) when the
     // target or the overlay is missing.
     static bool PointAt(engine::RectTransform* target);
+    // Takes the hole down and forgets its target.
     static void ClearHighlight();
+    // Whether the player can see the target and press it: its centre is on the screen and a tap
+    // there, through the overlay's hole and the veil, reaches the target (not a page turned away,
+    // not a screen stacked over it).
+    static bool Pressable(const engine::RectTransform& target);
 
     // Shows the localised text in the hint panel, first moved to showpos.
     static void Hint(int textId, engine::Vector3 showpos);

@@ -1,3 +1,7 @@
+#include <memory>
+#include <string>
+
+#include "data/run/GameData.h"
 #include "engine/app/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
@@ -57,6 +61,52 @@ TEST_F(UILoadingTest, TheBarIsHalfTheWaitAndHalfTheLoad) {
     Run(0.5f);
     EXPECT_EQ(engine::SceneManager::Get().ActiveSceneName(), "ui-target");
     EXPECT_TRUE(log.Contains("endloading!"));
+}
+
+TEST_F(UILoadingTest, AnUnknownTargetGoesBackToTheLobbyInsteadOfWaitingAtAFullBar) {
+    UILoading::RegisterScene();
+    engine::SceneManager::Get().Register("ui-target", [] { engine::SceneObject::Create("target"); });
+    engine::SceneManager::Get().Register(UIManager::kLobbyScene, [] { engine::SceneObject::Create("lobby"); });
+    GameMain& root = GameMain::GetIns();
+    struct Case {
+        const char* target;
+        const char* reached;
+    } cases[] = {{"ui-target", "ui-target"}, {"no-such-scene", UIManager::kLobbyScene}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        root.ChooseGameData = std::make_shared<GameData>();
+        engine::LogCapture log;
+        root.LoadingToScene(c.target);
+        Run(2);
+        EXPECT_EQ(engine::SceneManager::Get().ActiveSceneName(), c.reached);
+        EXPECT_FALSE(root.IsLoading());
+        const bool unknown = std::string(c.target) != c.reached;
+        EXPECT_EQ(log.Contains("loading: no scene named \"no-such-scene\"; back to the lobby"), unknown);
+        EXPECT_EQ(root.ChooseGameData == nullptr, unknown);  // a run that cannot be played is dropped
+    }
+    root.ChooseGameData.reset();
+}
+
+// A chapter whose scene the game-mode table names but the build lacks is not started: the player
+// goes back to the scene the start was asked from.
+TEST_F(UILoadingTest, AChapterStartedWithoutItsSceneGoesBackWhereItWasAsked) {
+    UILoading::RegisterScene();
+    engine::SceneManager::Get().Register("ui-home", [] { engine::SceneObject::Create("home"); });
+    GameMain::Hooks& hooks = GameMain::GetHooks();
+    const GameMain::Hooks kept = hooks;
+    hooks.newRun = [](int) { return std::make_shared<GameData>(); };
+    hooks.runScene = [](const GameData&) { return std::string("no-such-chapter"); };
+    engine::SceneManager::Get().LoadScene("ui-home");
+    Frame();
+    engine::LogCapture log;
+    GameMain& root = GameMain::GetIns();
+    root.StartGame(3);
+    EXPECT_TRUE(log.Contains("GameMain.StartGame: chapter 3 names no known scene (\"no-such-chapter\"); back to ui-home"));
+    EXPECT_EQ(root.ChooseGameData, nullptr);
+    Run(2);
+    EXPECT_EQ(engine::SceneManager::Get().ActiveSceneName(), "ui-home");
+    EXPECT_FALSE(root.IsLoading());
+    hooks = kept;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,9 +9,13 @@
 #include "data/transactions/VideoBridge.h"
 #include "data/transactions/DataAction.h"
 #include "engine/log/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "tests/ui/framework/UiFixture.h"
 #include "tests/data/FakeVideos.h"
 #include "ui/run/BuffDataConfig.h"
+#include "ui/run/BuffScreenHooks.h"
 #include "ui/run/BuffScreens.h"
 #include "ui/run/RunBuffAttributeSource.h"
 #include "ui/run/UIBuffChoosBtn.h"
@@ -221,6 +226,61 @@ TEST_F(BuffScreenTest, ReelsSpinUnderTheVeilInRealTimeThenOneTakeCloses) {
     Reel(*screen, 0).OnChooseClick();  // a second tap is ignored
     EXPECT_EQ(std::vector<int>(run->Data().buffids().begin(), run->Data().buffids().end()), std::vector<int>{first});
     EXPECT_NE(UIManager::Ins->GetTopUIRes().uitype, UIType::UIChooseBuff);
+}
+
+// The strip entry whose icon stands in the reel's window; -1 when none or more than one does.
+int ShownEntry(UIBuffChoosBtn& reel) {
+    engine::UISystem::Get().Layout();
+    const engine::UIRect view = engine::RectTransform::Of(reel.scrollect->gameObject()).GetScreenRect();
+    int shown = -1, index = 0;
+    for (engine::Transform* child : reel.scrollect->content()->transform().children()) {
+        if (child->gameObject().name() != "buffitem") continue;
+        const engine::UIRect r = engine::RectTransform::Of(child->gameObject()).GetScreenRect();
+        if (view.Contains({r.x + r.width / 2, r.y + r.height / 2})) {
+            if (shown >= 0) return -1;
+            shown = index;
+        }
+        ++index;
+    }
+    return shown;
+}
+
+TEST_F(BuffScreenTest, TheStripRunsPastTheWindowAndStopsOnTheOfferedBuffUnderItsTitle) {
+    UseTexts(LangText::en, {{17225, "Level up!"}, {16031, "Pick one of the boosts."}});
+    struct Case {
+        UIType type;
+        const char* title;
+    } cases[] = {{UIType::UIChooseBuff, "Level up!"}, {UIType::UIStartBuff, "Pick one of the boosts."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        engine::LogCapture log;
+        UIChooseBuff* screen = OpenChoice(c.type);
+        ASSERT_NE(screen, nullptr);
+        Run(0.32f);  // the opening is over: the reels start at the top of their strips
+        ASSERT_TRUE(screen->AnySpinning());
+        UIBuffChoosBtn& reel = Reel(*screen, 0);
+        EXPECT_EQ(ShownEntry(reel), 0);
+        std::vector<int> seen{0};
+        for (int frame = 0; frame < 90 && reel.IsSpinning(); ++frame) {
+            Frame();
+            if (int shown = ShownEntry(reel); shown >= 0 && shown != seen.back()) seen.push_back(shown);
+        }
+        Run(0.2f);
+        EXPECT_FALSE(reel.IsSpinning());
+        EXPECT_EQ(ShownEntry(reel), static_cast<int>(reel.IconCount()) - 1);  // the offered buff, last on the strip
+        EXPECT_GT(seen.size(), 2u) << "the strip barely moved";
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        engine::Text* title = screen->boardNameObj->GetComponent<engine::Text>();
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), c.title);
+        EXPECT_TRUE(screen->boardNameObj->activeSelf());
+        // The reels' loop goes to the sound service; this build's content has no such clip, which
+        // is only logged.
+        EXPECT_TRUE(BuffScreenHooks::Get().playLoopSound && BuffScreenHooks::Get().stopLoopSound);
+        EXPECT_TRUE(log.Contains("sound: no sound named sfx_reel_loop"));
+        screen->OnUIClose();
+        Run(1);
+    }
 }
 
 TEST_F(BuffScreenTest, RemovingTheScreenWhileItsVeilIsUpLowersIt) {

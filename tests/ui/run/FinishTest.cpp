@@ -14,10 +14,12 @@
 #include "data/record/ItemData.h"
 #include "data/record/ItemDataConfig.h"
 #include "data/transactions/VideoBridge.h"
+#include "engine/app/SceneManager.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "tests/ui/framework/UiFixture.h"
+#include "tests/ui/run/RowCheck.h"
 #include "ui/framework/UIItemBox.h"
 #include "ui/framework/UITextTishi.h"
 #include "ui/run/FinishScreens.h"
@@ -35,6 +37,10 @@ namespace {
 constexpr const char* kItems = R"(
 itemDatas { key: 10034 value { ID: 10034 itemType: Gold currencyData { munber: 1 } } }
 itemDatas { key: 20035 value { ID: 20035 itemType: Gem currencyData { munber: 1 } } }
+itemDatas { key: 10040 value { ID: 10040 itemType: Gold currencyData { munber: 1 } } }
+itemDatas { key: 10041 value { ID: 10041 itemType: Gold currencyData { munber: 1 } } }
+itemDatas { key: 10042 value { ID: 10042 itemType: Gold currencyData { munber: 1 } } }
+itemDatas { key: 10043 value { ID: 10043 itemType: Gold currencyData { munber: 1 } } }
 )";
 
 class NoVideos : public VideoBridge {
@@ -52,10 +58,12 @@ public:
     void SetUp() override {
         UiFixture::SetUp();
         rec::GameModeConfig modes;
-        for (const char* scene : {"level1", "hard1"}) {
+        // A third mode names a scene this build does not have.
+        for (const char* scene : {"level1", "hard1", "gone1"}) {
             rec::GameModeData* mode = modes.add_gamemodedatas();
             mode->add_leveldatas("chapter");
             mode->add_scenedatas(scene);
+            if (std::string(scene) != "gone1") engine::SceneManager::Get().Register(scene, [] {});
         }
         chapter = std::make_shared<rec::GameLevelData>();
         chapter->set_maxlevelcount(15);
@@ -251,6 +259,24 @@ TEST_F(FinishTest, LootCellsAndTheirCaption) {
     }
 }
 
+TEST_F(FinishTest, ALongLootRowScrollsInsideThePanel) {
+    for (UIType type : {UIType::UIGameFinish, UIType::UIGameFailure}) {
+        SCOPED_TRACE(UITypeName(type));
+        Scene();
+        StartRun(0, 2, {{10034, 5}, {20035, 2}, {10040, 1}, {10041, 1}, {10042, 1}, {10043, 1}});
+        Open(type);
+        auto* screen = Top<UIGameResult>(type);
+        ASSERT_NE(screen, nullptr);
+        Run(3);  // the reveal is over
+        ASSERT_EQ(screen->m_rewardItemList.size(), 6u);
+        const engine::Transform* panel = screen->gameObject().transform().Find("backdrop");
+        ASSERT_NE(panel, nullptr);
+        ExpectEveryCellCanBeSeen(engine::RectTransform::Of(*screen->rewardcontent),
+                                 engine::RectTransform::Of(panel->gameObject()), 6);
+        Restart();
+    }
+}
+
 TEST_F(FinishTest, TheRevealFillsOneBarPerLevelThenShowsTheLoot) {
     Scene();
     SetPlayer(1, 700);  // 800 to level 2, 1300 more to level 3
@@ -407,6 +433,7 @@ TEST_F(FinishTest, TheResumeOfferContinuesOrDropsTheSnapshot) {
         {"decline", true, 0, true, "gamemain", false, false},
         {"file gone", false, 0, false, "gamemain", false, false},
         {"unknown mode", true, 7, false, "gamemain", false, false},
+        {"scene not in this build", true, 2, false, "gamemain", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

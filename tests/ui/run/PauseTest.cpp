@@ -20,6 +20,8 @@
 #include "ui/run/UIBuffChoosBtn.h"
 #include "ui/run/UIPause.h"
 
+#include "tests/ui/run/RowCheck.h"
+
 namespace game::test {
 namespace {
 
@@ -96,6 +98,17 @@ TEST_F(PauseTest, OpeningStopsTheGameListsTakenBuffsAndShowsTheStoredSettings) {
     EXPECT_EQ(pause.qualitybtn->value(), 1);
     EXPECT_EQ(pause.qualitytexts[1]->color(), (engine::Color{1, 1, 1, 1}));
     EXPECT_EQ(pause.qualitytexts[2]->color(), UISettingControls::kCaptionOff);
+}
+
+TEST_F(PauseTest, ALongBuffListScrollsInsideThePanel) {
+    rec::BuffDataConfig table;
+    for (int i = 0; i < 9; ++i) table.add_buffdatas()->set_buffnameid(1000 + i % 3);
+    BuffDataConfig::SetTable(table);
+    for (int i = 3; i < 9; ++i) GameMain::GetIns().ChooseGameData->Data().add_buffids(i);
+    UIPause& pause = OpenPause();
+    ASSERT_EQ(pause.items().size(), 8u);
+    const engine::Transform* panel = pause.itemContent->transform().parent()->parent();
+    ExpectEveryCellCanBeSeen(*pause.itemContent, engine::RectTransform::Of(panel->gameObject()), 8);
 }
 
 TEST_F(PauseTest, RunWithoutBuffsShowsAnEmptyList) {

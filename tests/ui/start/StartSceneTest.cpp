@@ -102,6 +102,7 @@ TEST_F(StartSceneTest, AReturningPlayerSeesTheResumeOfferOrGoesToTheLobbyWithout
         Press("StartButton");
         Settle();
         EXPECT_EQ(Find("UILastGame") != nullptr, savedRun);
+        if (savedRun) EXPECT_EQ(Find("loadpic"), nullptr);  // no "Signing in" left under the offer
         EXPECT_EQ(GameMain::GetIns().IsLoading(), !savedRun);
         EXPECT_EQ(PrefileData::GetIns()->Data().gold(), 0);
         Run(1.5f);
@@ -209,6 +210,42 @@ TEST_F(StartSceneTest, RegistrationAsksFirstWhenAnAccountIsShownThenShowsTheNewO
     Settle();
     EXPECT_EQ(TextOf(Find("UIVerificationSucceeded")), "Registration failed.");
     EXPECT_EQ(AcountData::GetIns().Data().acountname(), "u5");
+}
+
+TEST_F(StartSceneTest, AStartPressedWhileASignInOrRegistrationIsPendingGoesOnceItEnds) {
+    struct Case {
+        const char* name;
+        const char* typed;   // the account field
+        const char* button;  // pressed just before Start, in the same frame
+        const char* entersAs;
+    } cases[] = {
+        {"a manual sign-in", "ann", "LoginButton", "ann"},
+        {"a registration", "", "RegisterButton", "u7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clean();
+        SetUp();
+        StartService();
+        service->Answer("register", {200, R"({"ec":0,"account":"u7","pd":"p7"})"});
+        service->Answer("login", {200, R"({"ec":0})"});
+        OpenStart();
+        Type("AccountInput", c.typed);
+        Type("PasswordInput", "pw");
+        engine::LogCapture log;
+        Press(c.button);
+        Press("StartButton");
+        EXPECT_EQ(Find("StartButton"), nullptr);
+        EXPECT_NE(Find("loadpic"), nullptr);
+        EXPECT_FALSE(GameMain::GetIns().IsLoading());
+        Settle();
+        Settle();
+        EXPECT_TRUE(log.Contains("sign-in: succeeded"));
+        EXPECT_EQ(AcountData::GetIns().Data().acountname(), c.entersAs);
+        EXPECT_TRUE(GameMain::GetIns().IsLoading());
+        Run(1.5f);
+        TearDown();
+    }
 }
 
 }  // namespace

@@ -58,8 +58,10 @@ TEST_F(LobbyLessonTest, TheTaskLessonGivesUpWithoutStoringItsStepOnABoardThatSta
         const char* name;
         bool service;  // the board draws its rows once the service tells the time
         When box;
+        bool still = false;  // the game's time stands still once the task page is reached
     } cases[] = {
         {"no row within 5 s", false, When::Never},
+        {"no row within 5 s of real time while the game stands still", false, When::Never, true},
         {"a message box before the first highlight", true, When::BeforePointing},
         {"a message box while the board loads", false, When::WhileTheBoardLoads},
         {"a message box over the start button", true, When::OverTheStartButton},
@@ -80,6 +82,7 @@ TEST_F(LobbyLessonTest, TheTaskLessonGivesUpWithoutStoringItsStepOnABoardThatSta
             EXPECT_TRUE(HoleOver(&PageIcon(ScrollPage::Tasks)));
             TapPointed();
             ASSERT_TRUE(RunUntil([] { return Page() == ScrollPage::Tasks; }, 3));
+            if (c.still) SetGameTimeScale(0);
             Run(0.5f);
             if (c.box == When::Never) {
                 Run(4.5f);
@@ -99,11 +102,91 @@ TEST_F(LobbyLessonTest, TheTaskLessonGivesUpWithoutStoringItsStepOnABoardThatSta
                 Frame();
             }
         }
+        SetGameTimeScale(1);
         ExpectLessonGone();
         EXPECT_EQ(SavedState(TutorialStep::Task), 0);
         EXPECT_EQ(c.box != When::Never, TopIs<IUIPrompt>());
         Lobby();  // the next lobby start tries again
         EXPECT_EQ(RunningStep(), TutorialStep::Task);
+    }
+}
+
+// While the player wanders (another page, a screen over the lobby) the task lesson's hole is
+// down and the lobby answers taps; back where the target can be pressed, the hole comes back.
+TEST_F(LobbyLessonTest, TheTaskLessonPointsOnlyAtATargetThePlayerCanSeeAndPress) {
+    enum class Away { OtherPage, Popup };
+    struct Case {
+        const char* name;
+        Away away;
+        bool whileRunning;  // wandered off while the job runs, else while the start button is lit
+    } cases[] = {
+        {"another page while the job runs", Away::OtherPage, true},
+        {"a popup over the lobby while the job runs", Away::Popup, true},
+        {"a popup over the lit start button", Away::Popup, false},
+    };
+    const auto goAway = [](Away away) {
+        if (away == Away::OtherPage) {
+            Tap(engine::RectTransform::Of(PageButton(ScrollPage::Level).gameObject()));
+            ASSERT_TRUE(RunUntil([] { return Page() == ScrollPage::Level; }, 3));
+        } else {
+            Open(UIType::UIShowReward);
+            Run(0.5f);
+            ASSERT_FALSE(LobbyIdle());
+        }
+    };
+    const auto comeBack = [](Away away) {
+        if (away == Away::OtherPage) {
+            Tap(engine::RectTransform::Of(PageButton(ScrollPage::Tasks).gameObject()));
+            ASSERT_TRUE(RunUntil([] { return Page() == ScrollPage::Tasks; }, 3));
+        } else {
+            Close(UIManager::Ins->GetTopUIRes().uiobj);
+            ASSERT_TRUE(RunUntil(LobbyIdle, 2));
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases[0]) {  // a fresh player and service for each way
+            TearDown();
+            SetUp();
+        }
+        Lobby();
+        ASSERT_EQ(RunningStep(), TutorialStep::Task);
+        ASSERT_TRUE(RunUntil(Lit, 2));
+        TapPointed();  // the tasks page's button
+        ASSERT_TRUE(RunUntil([] { return Page() == ScrollPage::Tasks; }, 3));
+        Run(0.5f);
+        RunUntilSettled();
+        ASSERT_TRUE(RunUntil(Lit, 1));
+        ASSERT_NE(DispatchBoard(), nullptr);
+        engine::Ref<engine::RectTransform> start(DispatchBoard()->GetStartBtnRect());
+        ASSERT_TRUE(HoleOver(start.Get()));
+        if (!c.whileRunning) {
+            goAway(c.away);
+            EXPECT_FALSE(Lit()) << "the hole stayed over a button under the popup";
+            comeBack(c.away);
+            ASSERT_TRUE(RunUntil(Lit, 1));
+            EXPECT_TRUE(HoleOver(start.Get()));
+        }
+        TapPointed();  // the job starts
+        RunUntilSettled();
+        Run(1);
+        EXPECT_FALSE(Lit());
+        if (c.whileRunning) goAway(c.away);
+        serverSeconds += 1800;  // the job is done
+        DispatchBoard()->SetDispatchTaskBoard();
+        RunUntilSettled();
+        Run(0.5f);
+        if (c.whileRunning) {
+            EXPECT_FALSE(Lit()) << "the lesson pointed at a reward the player cannot see or press";
+            comeBack(c.away);
+            ASSERT_TRUE(RunUntil(Lit, 1));
+        }
+        EXPECT_TRUE(HoleOver(DispatchBoard()->GetRewardBtnRect()));
+        TapPointed();  // the reward is taken
+        RunUntilSettled();
+        Frame();
+        ExpectLessonGone();
+        EXPECT_EQ(SavedState(TutorialStep::Task), 1);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "data/record/GameModeConfig.h"
 #include "data/transactions/AccountServiceAddress.h"
 #include "data/transactions/DataActionManager.h"
+#include "engine/app/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/framework/UiFixture.h"
 #include "ui/framework/UITextTishi.h"
@@ -57,6 +58,8 @@ public:
             return std::make_shared<GameData>();
         };
         hooks.runScene = [](const GameData&) { return std::string("level1"); };
+        // A chapter start goes only to a scene the build has; these tests only see it asked for.
+        engine::SceneManager::Get().Register("level1", [] {});
         LobbyScene::AddScreens([](std::vector<UIScreenEntry>& table) { table.push_back(Entry(UIType::UIBuyPower)); });
         Prepare();
     }
