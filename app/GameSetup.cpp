@@ -123,9 +123,6 @@ bool SetUpGame(const GameOptions& options) {
     };
     sound.playSound = [](std::shared_ptr<const engine::AudioClip> clip) { GameSound::GetIns().PlaySound(std::move(clip)); };
     sound.playMusic = [](std::shared_ptr<const engine::AudioClip> clip) { GameSound::GetIns().PlayMusic(std::move(clip)); };
-    BuffScreenHooks& reels = BuffScreenHooks::Get();
-    reels.playLoopSound = [](std::shared_ptr<const engine::AudioClip> clip) { GameSound::GetIns().PlayLoopSound(std::move(clip)); };
-    reels.stopLoopSound = [] { GameSound::GetIns().StopLoopSound(); };
     // Every button clicks.
     engine::Button::SetClickObserver([](engine::Button&) {
         static const GameSound::Clip click = GameSound::LoadClip(SoundNames::Click);

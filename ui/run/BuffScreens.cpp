@@ -32,8 +32,6 @@ using engine::RectTransform;
 // The titles of the level-up choice and of the chapter's start choice.
 constexpr int kLevelUpTitle = 17225;
 constexpr int kPickTitle = 16031;
-// The reels' loop while they spin; a build without it plays nothing (logged).
-constexpr const char* kReelLoopSound = "sfx_reel_loop";
 
 engine::Text* Label(engine::Transform& parent, const std::string& name, engine::Vector2 pos, int size,
                     engine::Color background = UISkin::kPanel) {
@@ -59,7 +57,6 @@ UIBuffChoosBtn* AddReel(engine::Transform& parent, UIChooseBuff& screen, int ind
     engine::Button* button = AddCard(parent, "reel" + std::to_string(index), {x, 0});
     engine::SceneObject& obj = button->gameObject();
     auto* reel = obj.AddComponent<UIBuffChoosBtn>();
-    reel->awakesound = GameSound::LoadClip(SoundNames::ReelLoop);
     reel->stopsound = GameSound::LoadClip(SoundNames::ReelStop);
     reel->chooseBuff = &screen;
     engine::SceneObject* view = UIScreenTemplate::CreateChild(obj.transform(), "scroll");
@@ -103,7 +100,7 @@ UITemplate ChooseTemplate(int reels, bool reroll, int titleId) {
         screen->tutorial = &RectTransform::Of(*tut);
         float step = 260;
         float first = -step * static_cast<float>(reels - 1) / 2;
-        const std::shared_ptr<const engine::AudioClip> loop = GameSound::LoadClip(kReelLoopSound);
+        const std::shared_ptr<const engine::AudioClip> loop = GameSound::LoadClip(SoundNames::ReelLoop);
         for (int i = 0; i < reels; ++i)
             screen->uIBuffChoosBtns.emplace_back(
                 AddReel(root->transform(), *screen, i, first + step * static_cast<float>(i), loop));
