@@ -16,3 +16,44 @@ moved() {
   decode "$1" | awk '/^tutorialStepStates \{/ { block = 1 } block && /^  key: 2$/ { move = 1 } move && /^  value: 1$/ { done = 1 }
     /^\}/ { block = 0; move = 0 } END { exit !done }'
 }
+
+# from_start NAME [DELAY]: a new player, with its own account service in $work/NAME, lets the
+# automatic player play seed 1 from the start screen (the tutorial level, then chapter 1) and
+# leaves the run summaries in $work/NAME/summaries; with DELAY, every answer of the service comes DELAY seconds late
+# through a proxy. Fails unless the game exits 0.
+from_start() {
+  local name=$1 delay=${2:-0} dir=$work/$1 target
+  mkdir -p "$dir"
+  start_service "$service" "$dir"
+  target=$port
+  [ "$delay" = 0 ] || start_proxy "$target" "$delay" "$dir"
+  ASAN_OPTIONS=detect_leaks=0 timeout 110 "$game" --headless --autoplay --seed 1 --data-dir "$dir/game" \
+    --service "http://127.0.0.1:$port" >"$dir/game.log" 2>&1 || { tail -n 30 "$dir/game.log"; fail "$name: the game exited non-zero"; }
+  stop_proxy
+  stop_service
+  grep '^autoplay: chapter' "$dir/game.log" >"$dir/summaries"
+}
+
+proxy_pid=""
+stop_proxy() {
+  [ -n "$proxy_pid" ] || return 0
+  kill -TERM "$proxy_pid" 2>/dev/null
+  wait "$proxy_pid" 2>/dev/null
+  proxy_pid=""
+}
+trap 'stop_proxy; stop_service' EXIT
+
+# start_proxy TARGET_PORT DELAY DIR: a slow proxy in front of TARGET_PORT; sets $port to its own.
+start_proxy() {
+  python3 "$(dirname "${BASH_SOURCE[0]}")/slow_proxy.py" "$1" "$2" 300 >"$3/proxy.log" 2>&1 &
+  proxy_pid=$!
+  port=""
+  for _ in $(seq 100); do
+    port=$(sed -n 's/^slow proxy: listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$3/proxy.log")
+    [ -n "$port" ] && return 0
+    kill -0 "$proxy_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$3/proxy.log"
+  fail "the slow proxy did not start"
+}
