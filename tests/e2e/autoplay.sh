@@ -18,20 +18,22 @@ moved() {
 }
 
 # from_start NAME [DELAY]: a new player, with its own account service in $work/NAME, lets the
-# automatic player play seed 1 from the start screen (the tutorial level, then chapter 1) and
-# leaves the run summaries in $work/NAME/summaries; with DELAY, every answer of the service comes DELAY seconds late
-# through a proxy. Fails unless the game exits 0.
+# automatic player play seed 1 from the start screen for two minutes of frames (the tutorial
+# level, the lobby and the first maps of chapter 1) and leaves what the game printed, less the
+# lines that measure wall time and memory, in $work/NAME/play; with DELAY, every answer of the
+# service comes DELAY seconds late through a proxy. Fails unless the game exits 0 in chapter 1.
 from_start() {
-  local name=$1 delay=${2:-0} dir=$work/$1 target
+  local name=$1 delay=${2:-0} dir=$work/$1
   mkdir -p "$dir"
   start_service "$service" "$dir"
-  target=$port
-  [ "$delay" = 0 ] || start_proxy "$target" "$delay" "$dir"
-  ASAN_OPTIONS=detect_leaks=0 timeout 110 "$game" --headless --autoplay --seed 1 --data-dir "$dir/game" \
+  [ "$delay" = 0 ] || start_proxy "$port" "$delay" "$dir"
+  ASAN_OPTIONS=detect_leaks=0 timeout 110 "$game" --headless --autoplay --seed 1 --frames 7200 --data-dir "$dir/game" \
     --service "http://127.0.0.1:$port" >"$dir/game.log" 2>&1 || { tail -n 30 "$dir/game.log"; fail "$name: the game exited non-zero"; }
   stop_proxy
   stop_service
-  grep '^autoplay: chapter' "$dir/game.log" >"$dir/summaries"
+  grep -v "simulated seconds per wall second" "$dir/game.log" >"$dir/play"
+  grep -q "^autoplay: chapter 1 (tutorial) won" "$dir/play" && grep -q "^autoplay: chapter 1 (normal1) unfinished" "$dir/play" ||
+    { grep "^autoplay: chapter" "$dir/play"; fail "$name: did not play the tutorial level into chapter 1"; }
 }
 
 proxy_pid=""
