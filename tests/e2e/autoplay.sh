@@ -25,7 +25,9 @@ moved() {
 from_start() {
   local name=$1 delay=${2:-0} dir=$work/$1
   mkdir -p "$dir"
-  start_service "$service" "$dir"
+  # The fewest password hash rounds the service takes: on a busy machine the default's take a
+  # sanitizer build past the game's time-outs, and then the runs differ for that reason.
+  start_service "$service" "$dir" --hash-iterations 1000
   [ "$delay" = 0 ] || start_proxy "$port" "$delay" "$dir"
   ASAN_OPTIONS=detect_leaks=0 timeout 110 "$game" --headless --autoplay --seed 1 --frames 7200 --data-dir "$dir/game" \
     --service "http://127.0.0.1:$port" >"$dir/game.log" 2>&1 || { tail -n 30 "$dir/game.log"; fail "$name: the game exited non-zero"; }

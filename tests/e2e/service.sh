@@ -1,6 +1,7 @@
 # Shared by the end-to-end scripts that need the account service: sourced, not run.
-# start_service SERVICE WORK_DIR sets $port to where the real local service listens (a free
-# loopback port, its database and log in WORK_DIR); stop_service ends it; both are safe to repeat.
+# start_service SERVICE WORK_DIR [OPTION...] sets $port to where the real local service listens (a
+# free loopback port, its database and log in WORK_DIR, the OPTIONs handed on); stop_service ends
+# it; both are safe to repeat.
 # later_service SERVICE WORK_DIR SECONDS restarts it on the same port and database with its clock
 # SECONDS ahead, as if that much time had passed between two sessions.
 # The rest expect $game, $service and $work ($protoc and $protos for the progress record); the
@@ -26,7 +27,8 @@ trap stop_service EXIT
 
 start_service() {
   local service=$1 work=$2
-  "$service" --port 0 --db "$work/accounts.db" >"$work/service.log" 2>&1 &
+  shift 2
+  "$service" --port 0 --db "$work/accounts.db" "$@" >"$work/service.log" 2>&1 &
   service_pid=$!
   port=""
   for _ in $(seq 100); do
