@@ -51,13 +51,5 @@ trap 'stop_proxy; stop_service' EXIT
 start_proxy() {
   python3 "$(dirname "${BASH_SOURCE[0]}")/slow_proxy.py" "$1" "$2" 300 >"$3/proxy.log" 2>&1 &
   proxy_pid=$!
-  port=""
-  for _ in $(seq 100); do
-    port=$(sed -n 's/^slow proxy: listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$3/proxy.log")
-    [ -n "$port" ] && return 0
-    kill -0 "$proxy_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  cat "$3/proxy.log"
-  fail "the slow proxy did not start"
+  await_port "$proxy_pid" "$3/proxy.log" "slow proxy: listening on " || fail "the slow proxy did not start"
 }
