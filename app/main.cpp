@@ -157,8 +157,7 @@ int main(int argc, char** argv) {
     std::optional<game::AutoPlayer> autoplayer;
     if (options->autoplay) autoplayer.emplace(options->chapters);
     run.screenshotPath = options->screenshot;
-    // Waits for the network and the loading screen count real time, so a headless run that must
-    // reach a scene ends on that scene rather than after a guessed number of frames.
+    // A run that must reach a scene ends on that scene rather than after a counted number of frames.
     int framesInTarget = 0;
     run.onFrame = [&](int frame) {
         if (script) script->RunFrame(frame);

@@ -16,6 +16,7 @@ void Time::Reset() {
     s_realTime = 0;
     s_timeScale = 1;
     s_frameCount = 0;
+    s_lockstep = false;
 }
 
 }  // namespace engine

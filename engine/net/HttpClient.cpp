@@ -10,10 +10,12 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "engine/app/FrameDriver.h"
+#include "engine/app/Time.h"
 #include "engine/net/HttpUrl.h"
 
 namespace engine {
@@ -28,6 +30,7 @@ struct Job {
     std::shared_ptr<HttpCall> call;
     Clock::time_point deadline;
     Clock::time_point finishedAt;  // written by the worker before it hands the job back
+    bool finished = false;         // handed back; under the client's mutex
 
     std::mutex mutex;
     httplib::Client* client = nullptr;  // set while the worker runs the exchange
@@ -173,6 +176,7 @@ struct HttpClient::Impl {
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable exited;
+    std::condition_variable handedBack;  // a worker has finished a job
     std::deque<std::shared_ptr<Job>> queue;
     std::vector<std::pair<std::shared_ptr<Job>, HttpResponse>> finished;
     bool stopping = false;
@@ -200,8 +204,12 @@ struct HttpClient::Impl {
             }
             HttpResponse r = Exchange(*job);
             job->finishedAt = Clock::now();
-            std::lock_guard lock(mutex);
-            finished.emplace_back(std::move(job), std::move(r));
+            {
+                std::lock_guard lock(mutex);
+                job->finished = true;
+                finished.emplace_back(std::move(job), std::move(r));
+            }
+            handedBack.notify_all();
         }
     }
 
@@ -228,6 +236,20 @@ struct HttpClient::Impl {
         std::snprintf(text, sizeof text, "timed out after %g s", static_cast<double>(job.request.timeoutSeconds));
         job.call->m_response.error = text;
         job.call->m_done = true;
+    }
+    // Until every call in flight has its answer or is past its time-out.
+    void HoldUntilAnswered() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            const Clock::time_point now = Clock::now();
+            std::optional<Clock::time_point> next;
+            for (const auto& job : inFlight) {
+                if (job->finished || job->call->m_done || job->deadline <= now) continue;
+                if (!next || job->deadline < *next) next = job->deadline;
+            }
+            if (!next) return;
+            handedBack.wait_until(lock, *next);
+        }
     }
     // Until every worker has returned, repeating the stops that may have been lost.
     void StopWorkers() {
@@ -292,6 +314,9 @@ std::shared_ptr<const HttpCall> HttpClient::Send(HttpRequest request) {
 }
 
 void HttpClient::Poll() {
+    // In lockstep the frame waits for the answers, so each exchange ends in the frame after it
+    // was sent however fast the peer is.
+    if (Time::lockstep()) m_impl->HoldUntilAnswered();
     std::vector<std::pair<std::shared_ptr<Job>, HttpResponse>> done;
     {
         std::lock_guard lock(m_impl->mutex);

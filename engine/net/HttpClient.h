@@ -2,7 +2,10 @@
 // The HTTP client. Send never blocks: the exchange runs on one of a few worker threads, and its
 // outcome is handed to the call on the main thread, in the input phase of a frame (the client
 // hooks itself into the frame driver on first use). The time-out covers the whole exchange in
-// wall-clock time; a call past it completes as timed out and a late answer is dropped.
+// wall-clock time; a call past it completes as timed out and a late answer is dropped. In
+// lockstep time (engine::Time::lockstep, headless runs) the poll holds the frame until every call
+// in flight has its answer or is past its time-out, so a call sent in one frame is done in the
+// next, whatever the peer's speed.
 //
 // Addresses must be http or https; plain http is refused for anything but this machine, and
 // https always verifies the server's certificate and name against the system's trusted
@@ -30,7 +33,8 @@ public:
     // A request that cannot be sent (bad address, refused by the rules above, bad header) is
     // done at once with the reason in its error.
     std::shared_ptr<const HttpCall> Send(HttpRequest request);
-    // Hands finished exchanges and time-outs to their calls. The frame driver calls it.
+    // Hands finished exchanges and time-outs to their calls (in lockstep, after waiting for
+    // them). The frame driver calls it.
     void Poll();
     // Calls sent and not yet done.
     size_t InFlight() const;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/app/FrameDriver.h"
+#include "engine/app/Time.h"
 #include "engine/camera/Camera.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
@@ -33,6 +34,12 @@ struct RendererScope {
         ok = RenderSystem::Get().Start(backend, o.width, o.height);
     }
     ~RendererScope() { RenderSystem::Get().Stop(); }
+};
+
+// A headless run keeps lockstep time for as long as it runs.
+struct LockstepScope {
+    LockstepScope() { Time::SetLockstep(true); }
+    ~LockstepScope() { Time::SetLockstep(false); }
 };
 
 // Without vsync (a virtual display, some drivers) a window would spin as fast as it can draw; a
@@ -98,6 +105,7 @@ int RunHeadless(const RunOptions& o) {
     }
     // Without a picture to take, nothing is drawn, so nothing is gathered to draw either.
     RendererScope renderer(window ? "gl" : "none", o);
+    LockstepScope lockstep;
     float dt = o.fixedFrameSeconds > 0 ? o.fixedFrameSeconds : 1.0f / 60;
     int frame = 0;
     while (!Done(o, frame)) {

@@ -1,6 +1,6 @@
 # Shared by the end-to-end scripts that need the account service: sourced, not run.
-# start_service SERVICE WORK_DIR [OPTIONS...] sets $port to where the real local service listens (a
-# free loopback port, its database and log in WORK_DIR, OPTIONS handed to it); stop_service ends
+# start_service SERVICE WORK_DIR [OPTION...] sets $port to where the real local service listens (a
+# free loopback port, its database and log in WORK_DIR, the OPTIONs handed on); stop_service ends
 # it; both are safe to repeat.
 # later_service SERVICE WORK_DIR SECONDS restarts it on the same port and database with its clock
 # SECONDS ahead, as if that much time had passed between two sessions.
@@ -25,19 +25,27 @@ stop_service() {
 }
 trap stop_service EXIT
 
-start_service() {
-  local service=$1 work=$2
-  "$service" --port 0 --db "$work/accounts.db" "${@:3}" >"$work/service.log" 2>&1 &
-  service_pid=$!
+# await_port PID LOG PREFIX: waits up to 10 s for process PID to write "PREFIX127.0.0.1:PORT" into
+# LOG and sets $port; shows LOG and fails when it does not.
+await_port() {
+  local pid=$1 log=$2 prefix=$3
   port=""
   for _ in $(seq 100); do
-    port=$(sed -n 's/^account-service: listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/service.log")
+    port=$(sed -n "s/^$prefix"'127\.0\.0\.1:\([0-9]*\).*/\1/p' "$log")
     [ -n "$port" ] && return 0
-    kill -0 "$service_pid" 2>/dev/null || break
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  cat "$work/service.log"
-  fail "the account service did not start"
+  cat "$log"
+  return 1
+}
+
+start_service() {
+  local service=$1 work=$2
+  shift 2
+  "$service" --port 0 --db "$work/accounts.db" "$@" >"$work/service.log" 2>&1 &
+  service_pid=$!
+  await_port "$service_pid" "$work/service.log" "account-service: listening on " || fail "the account service did not start"
 }
 
 later_service() {

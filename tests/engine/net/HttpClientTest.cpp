@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/app/FrameDriver.h"
+#include "engine/app/Time.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpDate.h"
 #include "engine/net/HttpUrl.h"
@@ -215,6 +216,56 @@ TEST(HttpClientTest, AnAnswerIsOnTimeByWhenItCameNotByWhenItWasPolled) {
         ASSERT_TRUE(call->Done());
         EXPECT_EQ(call->Response().answered, c.answered);
         EXPECT_EQ(call->Response().error, c.error);
+    }
+}
+
+// Lockstep time for the length of a test.
+struct LockstepOn {
+    LockstepOn() { engine::Time::SetLockstep(true); }
+    ~LockstepOn() { engine::Time::SetLockstep(false); }
+};
+
+// In lockstep the frame after a send holds until the call has its answer or its time-out, so a
+// quick and a slow peer take the same frames; outside it a slow answer is still out after a frame.
+TEST(HttpClientTest, InLockstepACallIsDoneInTheFrameAfterItWasSentHoweverSlowThePeer) {
+    struct Case {
+        bool lockstep;
+        double holdSeconds;
+        float timeout;
+        bool done;
+        std::string error;
+    };
+    const Case cases[] = {
+        {true, 0, 2, true, ""},
+        {true, 0.3, 2, true, ""},
+        {true, 1, 0.25f, true, "timed out after 0.25 s"},
+        {false, 0.3, 2, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lockstep " << c.lockstep << ", hold " << c.holdSeconds);
+        LocalHttpServer* self = nullptr;
+        LocalHttpServer server([&](const httplib::Request&, httplib::Response& res) {
+            self->Hold(c.holdSeconds);
+            res.set_content("ok", "text/plain");
+        });
+        self = &server;
+        std::optional<LockstepOn> lockstep;
+        if (c.lockstep) lockstep.emplace();
+        // A second call to the same peer in the same frame is held for as well.
+        auto first = HttpClient::Get().Send(Get(server.Url(), c.timeout));
+        auto second = HttpClient::Get().Send(Get(server.Url(), c.timeout));
+        engine::FrameDriver::Get().Frame(1.0f / 60);
+        ASSERT_EQ(first->Done(), c.done);
+        ASSERT_EQ(second->Done(), c.done);
+        if (!c.done) {
+            ASSERT_TRUE(FramesUntilDone(*first) && FramesUntilDone(*second));
+            continue;
+        }
+        for (const auto& call : {first, second}) {
+            EXPECT_EQ(call->Response().error, c.error);
+            EXPECT_EQ(call->Response().body, c.error.empty() ? "ok" : "");
+        }
+        EXPECT_EQ(HttpClient::Get().InFlight(), 0u);
     }
 }
 

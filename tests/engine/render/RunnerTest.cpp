@@ -27,12 +27,19 @@ protected:
 
 TEST_F(RunnerTest, HeadlessRunsFixedFramesWithTheNullRendererThenStops) {
     std::vector<int> seen;
+    bool lockstep = true;
     RunOptions o;
     o.frames = 5;
     o.fixedFrameSeconds = 0.05f;
-    o.onFrame = [&](int frame) { seen.push_back(frame); };
+    o.onFrame = [&](int frame) {
+        seen.push_back(frame);
+        lockstep = lockstep && Time::lockstep();
+    };
+    EXPECT_FALSE(Time::lockstep());
     EXPECT_EQ(RunHeadless(o), 0);
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(lockstep) << "every headless frame runs in lockstep time";
+    EXPECT_FALSE(Time::lockstep()) << "and only while the run lasts";
     EXPECT_EQ(Time::frameCount(), 5);
     EXPECT_NEAR(Time::realtimeSinceStartup(), 0.25, 1e-6);
     EXPECT_EQ(RenderSystem::Get().renderer(), nullptr);  // stopped on the way out
