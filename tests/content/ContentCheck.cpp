@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <utility>
 
 #include <google/protobuf/descriptor.h>
@@ -152,6 +154,24 @@ const std::map<std::pair<std::string, std::string>, Kind>& Rules() {
     return rules;
 }
 
+// What the code names by a literal: a pattern and what its first group names.
+struct SourceRule {
+    const char* hint;  // a line without it is not matched (std::regex is slow)
+    std::regex pattern;
+    Kind kind;
+};
+const std::vector<SourceRule>& SourceRules() {
+    static const std::vector<SourceRule> rules = {
+        {"GetObject(", std::regex(R"re(GetObject\([^;()]*"([A-Za-z0-9_]+)"\s*\))re"), Kind::Template},
+        {"GetTexture2D(", std::regex(R"re(GetTexture2D\([^;()]*"([A-Za-z0-9_]+)"\s*\))re"), Kind::Picture},
+        {"(\"", std::regex(R"re((?:LoadClip|PlaySound|PlayMusic)\(\s*"([A-Za-z0-9_]+)")re"), Kind::Sound},
+        {"\"ui_", std::regex(R"re("(ui_[a-z0-9_]+)")re"), Kind::Icon},
+        {"constexpr int k", std::regex(R"re(constexpr int k\w*(?:Text|Title|Hint|Caption|Question)\w* = (\d+);)re"), Kind::Text},
+        {"GetText(", std::regex(R"re(GetText\((\d+)\))re"), Kind::Text},
+    };
+    return rules;
+}
+
 // The configuration tables every player needs: asset name -> record type.
 const std::map<std::string, std::string> kTables = {
     {"AttDataConfig", "AttDataConfig"},
@@ -227,6 +247,45 @@ std::vector<std::string> ContentCheck::Run() {
     std::sort(m_problems.begin(), m_problems.end());
     m_problems.erase(std::unique(m_problems.begin(), m_problems.end()), m_problems.end());
     return m_problems;
+}
+
+std::vector<std::string> ContentCheck::CheckSource(const std::string& file, const std::string& text) const {
+    std::vector<std::string> problems;
+    const auto has = [this](const std::string& asset) { return m_index.res.count(asset) > 0; };
+    int line = 1;
+    std::istringstream lines(text);
+    for (std::string l; std::getline(lines, l); ++line) {
+        for (const SourceRule& rule : SourceRules()) {
+            if (l.find(rule.hint) == std::string::npos) continue;
+            for (std::sregex_iterator it(l.begin(), l.end(), rule.pattern), end; it != end; ++it) {
+                const std::string name = (*it)[1];
+                const std::string where = file + ":" + std::to_string(line) + ": ";
+                switch (rule.kind) {
+                    case Kind::Template:
+                        if (!has(name + ".prefab")) problems.push_back(where + "no object template " + Quoted(name));
+                        break;
+                    case Kind::Picture:
+                        if (!has(name + ".png")) problems.push_back(where + "no picture " + Quoted(name));
+                        break;
+                    case Kind::Sound:
+                        if (!has(name + ".mp3") && !m_index.allowedMissingSounds.count(name))
+                            problems.push_back(where + "no sound clip " + Quoted(name));
+                        break;
+                    case Kind::Icon:
+                        if (!m_index.icons.count(name)) problems.push_back(where + "no icon " + Quoted(name));
+                        break;
+                    default:
+                        for (const std::string& lang : ContentIndex::kLanguages) {
+                            auto texts = m_index.texts.find(lang);
+                            if (texts == m_index.texts.end() || !texts->second.count(std::stoi(name)))
+                                problems.push_back(where + "no text " + name + " in language " + lang);
+                        }
+                        break;
+                }
+            }
+        }
+    }
+    return problems;
 }
 
 // The tables the rules look ids up in.

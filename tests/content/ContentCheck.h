@@ -22,6 +22,9 @@ public:
 
     // Every problem of the whole content, sorted.
     std::vector<std::string> Run();
+    // The names and ids the game's own code asks for (the argument of an asset loader, an icon of
+    // a widget, a text id constant) that do not resolve, as "<file>:<line>: <what is missing>".
+    std::vector<std::string> CheckSource(const std::string& file, const std::string& text) const;
     // How many records and templates the walk read, and how many references it checked.
     size_t Walked() const { return m_walked.size(); }
     size_t Checked() const { return m_checked; }

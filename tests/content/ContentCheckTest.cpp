@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <iostream>
 #include <set>
@@ -49,6 +52,28 @@ TEST(ContentCheckTest, EveryReferenceOfTheShippedContentResolves) {
     EXPECT_GT(check.Walked(), 100u);
     EXPECT_GT(check.Checked(), 1000u);
     EXPECT_TRUE(problems.empty()) << problems.size() << " references do not resolve:\n" << Joined(problems);
+}
+
+// The names and text ids the code asks for by a literal, in every source folder of the game.
+TEST(ContentCheckTest, EveryNameTheCodeAsksForResolves) {
+    std::vector<std::string> problems;
+    ContentIndex index = ContentIndex::FromBuild(GAME_STREAMING_ASSETS, GAME_BUILTIN_DIR, kAllowList, problems);
+    ContentCheck check(index);
+    const std::filesystem::path root(GAME_SOURCE_DIR);
+    int files = 0;
+    for (const char* folder : {"app", "autoplay", "combat", "core", "data", "level", "ui"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            ++files;
+            for (const std::string& p : check.CheckSource(std::filesystem::relative(entry.path(), root).string(), text.str()))
+                problems.push_back(p);
+        }
+    EXPECT_GT(files, 100) << "the source folders moved";
+    EXPECT_TRUE(problems.empty()) << problems.size() << " names the code asks for do not resolve:\n" << Joined(problems);
 }
 
 // Sound names on the allow-list are the clips still to come: the test skips naming them, and
@@ -139,6 +164,25 @@ TEST_F(ContentCheckFixture, EachBrokenReferenceIsNamedByRecordAndField) {
         EXPECT_NE(std::find(problems.begin(), problems.end(), c.expected), problems.end())
             << c.what << ": expected \"" << c.expected << "\" among\n" << Joined(problems);
     }
+}
+
+TEST_F(ContentCheckFixture, CodeThatAsksForAMissingNameIsNamedByFileAndLine) {
+    const std::string source = "// a screen\n"
+                               "constexpr int kTitleText = 100;\n"
+                               "constexpr int kQuestionText = 7;\n"
+                               "auto tpl = ResLoader::GetObject(ResLoader::EffectPack, ResLoader::TextGroup, \"nobar\");\n"
+                               "auto ok = ResLoader::GetObject(ResLoader::EffectPack, ResLoader::TextGroup, \"gold\");\n"
+                               "Button(t, \"b\", {}, {}, c, \"ui_nosuch\", caption);\n"
+                               "GameSound::GetIns().PlaySound(\"click\");\n";
+    const std::vector<std::string> expected = {
+        "ui/Screen.cpp:3: no text 7 in language en",
+        "ui/Screen.cpp:3: no text 7 in language cn",
+        "ui/Screen.cpp:3: no text 7 in language tw",
+        "ui/Screen.cpp:4: no object template \"nobar\"",
+        "ui/Screen.cpp:6: no icon \"ui_nosuch\"",
+        "ui/Screen.cpp:7: no sound clip \"click\"",
+    };
+    EXPECT_EQ(ContentCheck(index).CheckSource("ui/Screen.cpp", source), expected);
 }
 
 TEST_F(ContentCheckFixture, AMissingClipOnTheAllowListIsReportedAsAllowed) {
