@@ -1,5 +1,6 @@
 #include "combat/weapons/ReloadBar.h"
 
+#include "combat/base/HudStrip.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
@@ -8,23 +9,15 @@ namespace game {
 namespace {
 const engine::Color kBoard{0.08f, 0.08f, 0.1f, 0.8f};
 const engine::Color kFill{1, 0.85f, 0.2f, 1};
-
-engine::UIImage& Strip(engine::Transform& parent, const char* name, engine::Color color, float width, float height) {
-    engine::SceneObject* obj = engine::SceneObject::CreateChild(name, parent);
-    engine::RectTransform& rt = engine::RectTransform::Of(*obj);
-    rt.SetSizeDelta({width, height});
-    rt.SetAnchoredPosition({});
-    auto* image = obj->AddComponent<engine::UIImage>();
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return *image;
-}
 }  // namespace
 
 void ReloadBar::BuildLook() {
     engine::RectTransform::Of(gameObject()).SetSizeDelta({kWidth, kHeight});
-    board = engine::Ref<engine::UIImage>(&Strip(transform(), "board", kBoard, kWidth, kHeight));
-    engine::UIImage& fill = Strip(transform(), "bar", kFill, kWidth - 2, kHeight - 2);
+    engine::UIImage& back = HudStrip::Make(transform(), "board", kBoard, false);
+    engine::RectTransform::Of(back.gameObject()).SetSizeDelta({kWidth, kHeight});
+    board = engine::Ref<engine::UIImage>(&back);
+    engine::UIImage& fill = HudStrip::Make(transform(), "bar", kFill, false);
+    engine::RectTransform::Of(fill.gameObject()).SetSizeDelta({kWidth - 2, kHeight - 2});
     fill.SetType(engine::UIImage::Type::Filled);
     fill.SetFillMethod(engine::UIImage::FillMethod::Horizontal);
     bar = engine::Ref<engine::UIImage>(&fill);
