@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/base/CombatRun.h"
+#include "combat/base/HudStrip.h"
 #include "engine/app/Time.h"
 #include "engine/object/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -18,18 +19,6 @@ engine::RectTransform* RectOf(engine::Component* c) {
 const engine::Color kBacking{0.08f, 0.08f, 0.1f, 0.8f};
 const engine::Color kTrail{0.9f, 0.2f, 0.15f, 1};
 const engine::Color kLife{0.3f, 0.9f, 0.35f, 1};
-
-engine::UIImage& Strip(engine::Transform& parent, const char* name, engine::Color color) {
-    engine::SceneObject* obj = engine::SceneObject::CreateChild(name, parent);
-    engine::RectTransform& rt = engine::RectTransform::Of(*obj);
-    rt.SetAnchors({0, 0.5f}, {0, 0.5f});
-    rt.SetPivot({0, 0.5f});
-    rt.SetAnchoredPosition({});
-    auto* image = obj->AddComponent<engine::UIImage>();
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return *image;
-}
 
 // The plain look's life value: centred on the bar, bold white so it reads over green and red.
 engine::Text& Value(engine::Transform& parent) {
@@ -51,9 +40,9 @@ engine::Text& Value(engine::Transform& parent) {
 
 void HPBar::BuildLook() {
     engine::RectTransform::Of(gameObject());
-    m_back = engine::Ref<engine::UIImage>(&Strip(transform(), "back", kBacking));
-    red = engine::Ref<engine::UIImage>(&Strip(transform(), "red", kTrail));
-    green = engine::Ref<engine::UIImage>(&Strip(transform(), "green", kLife));
+    m_back = engine::Ref<engine::UIImage>(&HudStrip::Make(transform(), "back", kBacking, true));
+    red = engine::Ref<engine::UIImage>(&HudStrip::Make(transform(), "red", kTrail, true));
+    green = engine::Ref<engine::UIImage>(&HudStrip::Make(transform(), "green", kLife, true));
     text = engine::Ref<engine::Text>(&Value(transform()));
     m_plainLabel = true;
 }

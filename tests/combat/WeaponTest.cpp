@@ -11,6 +11,7 @@
 #include "combat/weapons/ClipBar.h"
 #include "combat/weapons/ReloadBar.h"
 #include "combat/weapons/Weapon.h"
+#include "engine/ui/UIImage.h"
 #include "tests/combat/BulletFixture.h"
 
 namespace game::test {
@@ -175,6 +176,10 @@ TEST_F(WeaponTest, StartingTheReloadBarAgainRestartsItFromEmpty) {
     EXPECT_EQ(bar->Fill(), 0);
     for (int i = 0; i < 40; ++i) engine::FrameDriver::Get().Frame(1.0f / 30);
     EXPECT_FLOAT_EQ(bar->Fill(), 1);
+    // A template that gives the bar no images gets a plain look, whose fill image shows the fill.
+    ASSERT_TRUE(bar->bar);
+    ASSERT_TRUE(bar->board);
+    EXPECT_FLOAT_EQ(bar->bar->fillAmount(), 1);
 }
 
 TEST_F(WeaponTest, ExtraBulletsStandHalfAUnitApartAndSlantInFifteenDegreeSteps) {

@@ -44,7 +44,10 @@ void FinishScreenHooks::LogCells(const std::string& screen, const std::vector<co
     std::string line = screen + ": " + std::to_string(shown.size()) + " item cells";
     const char* sep = ": ";
     for (const rec::Item* item : shown) {
-        line += sep + std::to_string(item->itemplantformid()) + " x" + std::to_string(Item::Count(*item));
+        // A piece of equipment is one piece of some quality; everything else is counted.
+        const std::string amount = item->has_equip() ? " quality " + std::to_string(item->equip().quality())
+                                                     : " x" + std::to_string(Item::Count(*item));
+        line += sep + std::to_string(item->itemplantformid()) + amount;
         sep = ", ";
     }
     engine::Log(line);

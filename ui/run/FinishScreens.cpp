@@ -49,8 +49,30 @@ const Look kOk{UISkin::kAccent, "ui_ok", 10105};
 const Look kClose{UISkin::kCardLight, "ui_close", 10106};
 const Look kWatch{UISkin::kGood, "ui_video", 10512};
 const Look kGem{UISkin::kSecondary, "ui_gem", 0};
-const Look kContinue{UISkin::kAccent, "ui_continue", 0};
+const Look kContinue{UISkin::kAccent, "ui_continue", 60002};
+const Look kGiveUp{UISkin::kCardLight, "ui_close", 60008};
 const Look kHome{UISkin::kAccent, "ui_home", 10105};
+
+// The texts the templates show.
+constexpr int kResumeQuestionText = 60001;
+constexpr int kReturnQuestionText = 60003;
+constexpr int kFinishTitleText = 60004;
+constexpr int kFailureTitleText = 60005;
+constexpr int kLootCaptionText = 60006;
+constexpr int kLevelUpTitleText = 60007;
+
+// How a result screen tells a win from a loss at a glance: its banner's colour and title.
+struct Banner {
+    engine::Color color;
+    int textId;
+};
+const Banner kFinishBanner{UISkin::kGood, kFinishTitleText};
+const Banner kFailureBanner{UISkin::kDanger, kFailureTitleText};
+
+// The question a dialog asks, over its buttons.
+void Question(engine::Transform& parent, int textId, engine::Vector2 pos) {
+    UIWidgets::Label(parent, "question", pos, {580, 120}, TextData::GetIns().GetText(textId), 30);
+}
 
 // A button that calls fn on the screen while the screen lives.
 template <class Screen>
@@ -83,16 +105,19 @@ engine::SceneObject* ReviveTemplate(engine::Transform* parent) {
 }
 
 template <class Screen>
-engine::SceneObject* ResultTemplate(engine::Transform* parent, const std::string& name) {
+engine::SceneObject* ResultTemplate(engine::Transform* parent, const std::string& name, const Banner& banner) {
     engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, name);
     auto* screen = root->AddComponent<Screen>();
     UIWidgets::Backdrop(*root, {740, 900});
     engine::Transform& t = root->transform();
+    engine::UIImage& band = UIWidgets::Panel(t, "banner", {0, 505}, {740, 100}, UISkin::Part::Card, banner.color);
+    UIWidgets::Label(band.transform(), "title", {0, 0}, {700, 90}, TextData::GetIns().GetText(banner.textId), 48, banner.color);
     screen->chaptername = Label(t, "chaptername", {0, 380}, 36);
     screen->layerCount = Label(t, "layerCount", {0, 320}, 30);
     screen->leveltext = Label(t, "leveltext", {0, 240}, 30);
     screen->expbar = FilledBar(t, "expbar", {0, 190});
-    engine::SceneObject* caption = &UIWidgets::Label(t, "gettextobj", {0, 100}, {400, 40}, "", 28).gameObject();
+    engine::SceneObject* caption =
+        &UIWidgets::Label(t, "gettextobj", {0, 100}, {400, 40}, TextData::GetIns().GetText(kLootCaptionText), 28).gameObject();
     caption->SetActive(false);
     screen->gettextobj = caption;
     // A long loot list scrolls sideways inside the panel.
@@ -113,6 +138,7 @@ engine::SceneObject* HeroLevelUpTemplate(engine::Transform* parent) {
     popup->awakesound = GameSound::LoadClip(SoundNames::LevelUp);
     UIWidgets::Backdrop(*root, {640, 640});
     engine::Transform& t = root->transform();
+    UIWidgets::Label(t, "title", {0, 270}, {580, 50}, TextData::GetIns().GetText(kLevelUpTitleText), 36);
     popup->leveltext = Label(t, "leveltext", {0, 200}, 48);
     popup->content = Child(t, "content", {0, 0}, {600, 200});
     popup->exitbtn = AddButton(t, "exitbtn", {0, -260}, *popup, &UIHeroLevelUp::OnClickExitBtn, kOk);
@@ -123,8 +149,9 @@ engine::SceneObject* LastGameTemplate(engine::Transform* parent) {
     engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UILastGame");
     auto* screen = root->AddComponent<UILastGame>();
     UIWidgets::Backdrop(*root, {640, 320}, {0, -60});
+    Question(root->transform(), kResumeQuestionText, {0, 20});
     AddButton(root->transform(), "continuebtn", {160, -100}, *screen, &UILastGame::OnContinueBtnClick, kContinue);
-    AddButton(root->transform(), "notcontinuebtn", {-160, -100}, *screen, &UILastGame::OnNotContinueBtnClick, kClose);
+    AddButton(root->transform(), "notcontinuebtn", {-160, -100}, *screen, &UILastGame::OnNotContinueBtnClick, kGiveUp);
     return root;
 }
 
@@ -132,6 +159,7 @@ engine::SceneObject* ReturnGameMainTemplate(engine::Transform* parent) {
     engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UIReturnGameMain");
     auto* screen = root->AddComponent<UIReturnGameMain>();
     UIWidgets::Backdrop(*root, {640, 320}, {0, -60});
+    Question(root->transform(), kReturnQuestionText, {0, 20});
     AddButton(root->transform(), "returnbtn", {160, -100}, *screen, &UIReturnGameMain::OnClickReturnGamemainBtn, kHome);
     AddButton(root->transform(), "closebtn", {-160, -100}, *screen, &UIReturnGameMain::CloseUI, kClose);
     return root;
@@ -149,10 +177,10 @@ void RegisterFinishScreens() {
     engine::ComponentRegistry::Register<UIReturnGameMain>("UIReturnGameMain");
     UITemplates::Register(UIType::UIRevive, ReviveTemplate);
     UITemplates::Register(UIType::UIGameFinish, [](engine::Transform* p) {
-        return ResultTemplate<UIGameFinish>(p, "UIGameFinish");
+        return ResultTemplate<UIGameFinish>(p, "UIGameFinish", kFinishBanner);
     });
     UITemplates::Register(UIType::UIGameFailure, [](engine::Transform* p) {
-        return ResultTemplate<UIGameFailure>(p, "UIGameFailure");
+        return ResultTemplate<UIGameFailure>(p, "UIGameFailure", kFailureBanner);
     });
     UITemplates::Register(UIType::UIHeroLevelUp, HeroLevelUpTemplate);
     UITemplates::Register(UIType::UILastGame, LastGameTemplate);

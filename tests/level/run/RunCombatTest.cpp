@@ -52,10 +52,10 @@ protected:
         RegisterCombatComponents();
         RegisterLevelLootComponents();
         DataRandom::SetSource([] { return 0.5; });
-        // Table 0: gold; table 1: a potion; table 2: a chest key, whose record has no loot model.
+        // Table 0: gold; table 1: a potion; table 2: wings, which never have a loot model.
         LootDataConfig::SetTable(ParseText<rec::LootDataConfig>(
             "levelLoots { itemid: 10034 itemWeight: 1 } levelLoots { itemid: 200001 itemWeight: 1 } "
-            "levelLoots { itemid: 190001 itemWeight: 1 }"));
+            "levelLoots { itemid: 50001 itemWeight: 1 }"));
         // Rank 0 drops one gold of 10 and rank 3 an item without a model; rank 1 has no pool.
         GameModeConfig::SetConfig(ParseText<rec::GameModeConfig>(
             "gameModeDatas { monsterLoots { key: 0 value { poorids: 0 countsWeights: 1 paras: 10 } } "
@@ -128,7 +128,7 @@ TEST_F(RunCombatTest, ARankWithoutAPoolDropsOnlyPotionsAndAMissingModelIsLoggedA
 
     engine::LogCapture capture;
     run.LoadLoot(MonsterPower::Boss, EntityGroupType::Player, {}, 3.5f);
-    EXPECT_TRUE(capture.Contains("无法掉落道具190001"));
+    EXPECT_TRUE(capture.Contains("无法掉落道具50001"));
     EXPECT_EQ(Loots().size(), 1u);
 }
 

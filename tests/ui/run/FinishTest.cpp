@@ -94,7 +94,9 @@ public:
     // Texts, screens, player and counters as a test starts; again after every Clean.
     void Prepare() {
         UseTexts(LangText::en, {{10500, "Lv%s"}, {17290, " (hard)"}, {17231, "Tutorial"}, {900, "Forest"},
-                                {15013, "no gems"}, {10049, "no video"}});
+                                {15013, "no gems"}, {10049, "no video"}, {60001, "Continue the last run?"},
+                                {60003, "Leave this run?"}, {60004, "Cleared!"}, {60005, "Defeated"}, {60006, "Loot"},
+                                {60007, "Level up!"}});
         RegisterFinishScreens();
         record = PrefileData::LoadPrefileData("tester");
         GameMain& root = GameMain::GetIns();
@@ -275,6 +277,43 @@ TEST_F(FinishTest, ALongLootRowScrollsInsideThePanel) {
                                  engine::RectTransform::Of(panel->gameObject()), 6);
         Restart();
     }
+}
+
+// Each dialog asks its question; a win and a loss differ at a glance (banner colour and title);
+// the loot caption and the level-up popup say what they show.
+TEST_F(FinishTest, DialogsAskTheirQuestionAndAWinLooksUnlikeALoss) {
+    struct Case {
+        UIType type;
+        const char* child;
+        const char* text;
+    };
+    const Case cases[] = {
+        {UIType::UILastGame, "question", "Continue the last run?"},
+        {UIType::UIReturnGameMain, "question", "Leave this run?"},
+        {UIType::UIGameFinish, "banner/title", "Cleared!"},
+        {UIType::UIGameFinish, "gettextobj", "Loot"},
+        {UIType::UIGameFailure, "banner/title", "Defeated"},
+        {UIType::UIHeroLevelUp, "title", "Level up!"},
+    };
+    std::vector<engine::Color> banners;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(UITypeName(c.type) + " " + c.child);
+        Scene();
+        StartRun(0, 2, {{10034, 5}});
+        Open(c.type);
+        engine::SceneObject* screen = UIManager::Ins->GetTopUIRes().uiobj.Get();
+        ASSERT_NE(screen, nullptr);
+        engine::Transform* label = screen->transform().Find(c.child);
+        ASSERT_NE(label, nullptr);
+        auto* text = label->gameObject().GetComponent<engine::Text>();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), c.text);
+        if (engine::Transform* banner = screen->transform().Find("banner"))
+            banners.push_back(banner->gameObject().GetComponent<engine::UIImage>()->color());
+        Restart();
+    }
+    ASSERT_EQ(banners.size(), 3u);
+    EXPECT_NE(banners.front(), banners.back()) << "the finish and failure banners have one colour";
 }
 
 TEST_F(FinishTest, TheRevealFillsOneBarPerLevelThenShowsTheLoot) {
