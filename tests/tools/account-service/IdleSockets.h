@@ -1,7 +1,7 @@
 #pragma once
 // Connections that send half a request head and then wait, as a client that wants to tie the
-// service up would: a background thread keeps `count` of them open on a loopback port and opens a
-// new one for each the service closes. For the tests and the load benchmark.
+// service up would: a background thread keeps `count` of them open on a loopback port and, when
+// told to, opens a new one for each the service closes. For the tests and the load benchmark.
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <arpa/inet.h>
@@ -21,7 +21,8 @@ namespace game::account {
 
 class IdleSockets {
 public:
-    IdleSockets(int port, int count) : m_port(port), m_sockets(static_cast<std::size_t>(count)) {
+    IdleSockets(int port, int count, bool reopen = true)
+        : m_port(port), m_reopen(reopen), m_sockets(static_cast<std::size_t>(count)) {
         RaiseFileLimit(count + 256);
         for (Socket& s : m_sockets) Open(s);
         m_thread = std::thread([this] { Hold(); });
@@ -35,7 +36,8 @@ public:
     IdleSockets(const IdleSockets&) = delete;
     IdleSockets& operator=(const IdleSockets&) = delete;
 
-    // Waits until every connection has sent its half head (or the time is over); how many have.
+    // Waits until every connection has sent its half head or, when not opened again, was closed
+    // (or the time is over); how many have.
     int WaitUntilWaiting(std::chrono::milliseconds within) const {
         const auto deadline = std::chrono::steady_clock::now() + within;
         while (m_waiting < static_cast<int>(m_sockets.size()) && std::chrono::steady_clock::now() < deadline)
@@ -86,18 +88,20 @@ private:
                 if (!s.sent && (polled[i].revents & POLLOUT) && !(polled[i].revents & (POLLERR | POLLHUP)))
                     s.sent = send(s.fd, kHalfHead.data(), kHalfHead.size(), MSG_NOSIGNAL) ==
                              static_cast<ssize_t>(kHalfHead.size());
-                else if (polled[i].revents & (POLLIN | POLLERR | POLLHUP)) {
+                else if (s.fd >= 0 && (polled[i].revents & (POLLIN | POLLERR | POLLHUP))) {
                     close(s.fd);
+                    s.fd = -1;
                     ++m_closed;
-                    Open(s);
+                    if (m_reopen) Open(s);
                 }
-                waiting += s.sent ? 1 : 0;
+                waiting += s.sent || s.fd < 0 ? 1 : 0;
             }
             m_waiting = waiting;
         }
     }
 
     int m_port;
+    bool m_reopen;
     std::vector<Socket> m_sockets;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_waiting{0};
