@@ -5,6 +5,10 @@
 // (1,000 rounds), so the figures show the HTTP layer and the store, not the hash. Prints requests
 // per second, the median and 99th-percentile latency and the requests that failed (no answer within
 // 5 s, or a wrong one). Set ACCOUNT_SERVICE to measure another build of the service.
+//
+// sign_in_hash checks one password in the handler itself, with the service's default rounds, for a
+// known and for an unknown account: the two should take the same time, so the time of an answer
+// never tells whether an account exists.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -21,8 +25,10 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/log/Log.h"
 #include "tests/tools/account-service/IdleSockets.h"
 #include "tests/tools/account-service/ServiceProcess.h"
+#include "tools/account-service/AccountHandler.h"
 
 namespace {
 
@@ -147,6 +153,31 @@ void Load(benchmark::State& state) {
 BENCHMARK_TEMPLATE(Load, Probes)->Name("time_probe")->Arg(0)->Arg(1000)->Iterations(1)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Load, SignUpAndIn)->Name("sign_up_and_in")->Arg(0)->Arg(1000)->Iterations(1)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A handler on a scratch database with one account; range 0 signs into it, 1 into a name it
+// does not know. Each attempt comes from its own address and succeeds or fails once per name, so
+// the throttle never steps in.
+void SignInHash(benchmark::State& state) {
+    char pattern[] = "/tmp/account-bench-XXXXXX";
+    const std::string dir = mkdtemp(pattern) ? pattern : "";
+    engine::LogCapture quiet;
+    {
+        game::account::AccountHandler handler(game::account::AccountStore::Open(dir + "/accounts.db"), {});
+        const json made = handler.Post(R"({"action":"register"})").body;
+        const bool known = state.range(0) == 0;
+        int round = 0;
+        for (auto _ : state) {
+            const json login{{"action", "login"}, {"account", known ? made.value("account", "") : "stranger" + std::to_string(round)},
+                             {"pd", made.value("pd", "")}, {"version", "1200"}};
+            benchmark::DoNotOptimize(handler.Post(login.dump(), "10.0.0." + std::to_string(round++)));
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+
+BENCHMARK(SignInHash)->Name("sign_in_hash")->ArgName("unknown")->Arg(0)->Arg(1)->Iterations(8)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,7 +7,8 @@
 // database) run on a small pool of workers with a bounded queue, so the time probe is answered
 // at once whatever they do. A connection has a few seconds for a request head and as many for
 // its body; a kept-alive one may wait a while for its next request. Connections are capped: when
-// all places are taken, the one idle longest is closed for a new one.
+// all places are taken, the one idle longest is closed for a new one. A POST that finds the
+// workers' queue full answers HTTP 503 at once.
 #include <atomic>
 #include <chrono>
 #include <memory>
