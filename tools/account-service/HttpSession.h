@@ -97,8 +97,8 @@ private:
         // not end there, so it moves into the step posted back.
         m_responder.Answer(m_parser->release(), m_address,
                            [self = this->shared_from_this()](HttpResponder::Response response) mutable {
-                               auto& executor = self->m_stream;
-                               boost::asio::post(executor.get_executor(),
+                               const auto executor = self->m_stream.get_executor();
+                               boost::asio::post(executor,
                                                  [self = std::move(self), response = std::move(response)]() mutable {
                                                      self->Write(std::move(response));
                                                  });
