@@ -58,9 +58,11 @@ const AccountHandler::Action AccountHandler::kActions[] = {
 
 AccountHandler::AccountHandler(std::unique_ptr<AccountStore> store, Settings settings)
     : m_store(std::move(store)), m_settings(std::move(settings)), m_hasher(m_settings.hashIterations) {
-    // Without a random source the stand-in stays empty (and no account can be made either).
-    const auto password = SecureRandom::Text(kPasswordLength, kPasswordAlphabet);
-    if (auto hash = password ? m_hasher.Make(*password) : std::nullopt) m_stranger = std::move(*hash);
+    // Random bytes stand for the key: checking a password against them costs the full derivation,
+    // and nothing derives them. Without a random source, fixed bytes do the same.
+    m_stranger.salt = SecureRandom::Bytes(PasswordHasher::kSaltBytes).value_or(std::string(PasswordHasher::kSaltBytes, 's'));
+    m_stranger.key = SecureRandom::Bytes(PasswordHasher::kKeyBytes).value_or(std::string(PasswordHasher::kKeyBytes, '\0'));
+    m_stranger.iterations = m_settings.hashIterations;
 }
 
 AccountHandler::Reply AccountHandler::Error(int status, std::string_view message) {

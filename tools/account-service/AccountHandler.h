@@ -87,7 +87,7 @@ private:
     std::unique_ptr<AccountStore> m_store;
     Settings m_settings;
     PasswordHasher m_hasher;
-    // Compared with when the account is unknown: a hash of a random password, never matched.
+    // Compared with when the account is unknown: the rounds of a new hash, never matched.
     PasswordHasher::Hash m_stranger;
     SignInThrottle m_throttle;
 };
