@@ -124,11 +124,14 @@ AccountServer::~AccountServer() { m_transport.reset(); }
 
 std::optional<int> AccountServer::Bind(const std::string& host, int port) {
     boost::system::error_code ec;
-    const auto address = asio::ip::make_address(host == "localhost" ? "127.0.0.1" : host, ec);
+    // A name is looked up; its first address is the one listened on.
+    tcp::resolver resolver(m_transport->io);
+    const auto found = resolver.resolve(host, std::to_string(port), tcp::resolver::passive | tcp::resolver::numeric_service, ec);
     tcp::acceptor& acceptor = m_transport->acceptor;
-    if (!ec) acceptor.open(address.is_v6() ? tcp::v6() : tcp::v4(), ec);
+    if (!ec && found.empty()) ec = asio::error::host_not_found;
+    if (!ec) acceptor.open(found.begin()->endpoint().protocol(), ec);
     if (!ec) acceptor.set_option(asio::socket_base::reuse_address(true), ec);
-    if (!ec) acceptor.bind({address, static_cast<unsigned short>(port)}, ec);
+    if (!ec) acceptor.bind(found.begin()->endpoint(), ec);
     if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
     if (ec) {
         engine::LogError("account-service: cannot listen on " + host + ":" + std::to_string(port) + ": " + ec.message());
