@@ -57,7 +57,13 @@ const AccountHandler::Action AccountHandler::kActions[] = {
 };
 
 AccountHandler::AccountHandler(std::unique_ptr<AccountStore> store, Settings settings)
-    : m_store(std::move(store)), m_settings(std::move(settings)), m_hasher(m_settings.hashIterations) {}
+    : m_store(std::move(store)), m_settings(std::move(settings)), m_hasher(m_settings.hashIterations) {
+    // Random bytes stand for the key: checking a password against them costs the full derivation,
+    // and nothing derives them. Without a random source, fixed bytes do the same.
+    m_stranger.salt = SecureRandom::Bytes(PasswordHasher::kSaltBytes).value_or(std::string(PasswordHasher::kSaltBytes, 's'));
+    m_stranger.key = SecureRandom::Bytes(PasswordHasher::kKeyBytes).value_or(std::string(PasswordHasher::kKeyBytes, '\0'));
+    m_stranger.iterations = m_settings.hashIterations;
+}
 
 AccountHandler::Reply AccountHandler::Error(int status, std::string_view message) {
     engine::LogWarning("account-service: refused (" + std::to_string(status) + "): " + std::string(message));
@@ -69,7 +75,7 @@ AccountHandler::Reply AccountHandler::Get(std::string_view action) {
     return {200, json{{"ec", kOk}}};
 }
 
-AccountHandler::Reply AccountHandler::Post(std::string_view body) {
+AccountHandler::Reply AccountHandler::Post(std::string_view body, std::string_view address) {
     if (body.size() > kMaxBodyBytes) return Error(400, "body larger than 65536 bytes");
     const json request = json::parse(body, nullptr, false);
     if (!request.is_object()) return Error(400, "body is not a JSON object");
@@ -83,26 +89,40 @@ AccountHandler::Reply AccountHandler::Post(std::string_view body) {
         if (value == request.end() || !value->is_string())
             return Error(400, "\"" + std::string(key) + "\" missing or not a string");
     }
-    return (this->*known->answer)(request);
+    return (this->*known->answer)(request, address);
 }
 
-AccountHandler::Reply AccountHandler::Login(const json& request) {
+AccountHandler::Reply AccountHandler::Login(const json& request, std::string_view address) {
     const std::string& version = Text(request, "version");
     if (!AllDigits(version)) return Error(400, "\"version\" is not a version number");
     if (VersionBelow(version, m_settings.minVersion))
         return Answer("login", json{{"ec", kOutdatedVersion}, {"downloadurl", m_settings.downloadUrl}});
+    const std::string& name = Text(request, "account");
+    if (const auto wait = m_throttle.Begin(name, address))
+        return Answer("login", json{{"ec", kThrottled},
+                                    {"error", "too many failed sign-ins; try again in " + std::to_string(wait->count()) + " s"}});
+    auto outcome = SignInThrottle::Outcome::Neither;
+    Reply reply = CheckPassword(name, Text(request, "pd"), outcome);
+    m_throttle.Finish(name, address, outcome);
+    return reply;
+}
+
+AccountHandler::Reply AccountHandler::CheckPassword(const std::string& name, const std::string& password,
+                                                    SignInThrottle::Outcome& outcome) {
     AccountStore::Account account;
-    switch (m_store->Find(Text(request, "account"), account)) {
-        case AccountStore::Result::Ok: break;
-        case AccountStore::Result::NotFound: return Answer("login", json{{"ec", kUnknownAccount}});
-        default: return StoreFailure("login");
+    const auto found = m_store->Find(name, account);
+    if (found == AccountStore::Result::Failed) return StoreFailure("login");
+    outcome = SignInThrottle::Outcome::Failed;
+    if (found == AccountStore::Result::NotFound) {
+        PasswordHasher::Matches(password, m_stranger);
+        return Answer("login", json{{"ec", kUnknownAccount}});
     }
-    if (!PasswordHasher::Matches(Text(request, "pd"), account.hash))
-        return Answer("login", json{{"ec", kWrongPassword}});
+    if (!PasswordHasher::Matches(password, account.hash)) return Answer("login", json{{"ec", kWrongPassword}});
+    outcome = SignInThrottle::Outcome::Succeeded;
     return Answer("login", json{{"ec", kOk}, {"type", account.type}});
 }
 
-AccountHandler::Reply AccountHandler::Register(const json&) {
+AccountHandler::Reply AccountHandler::Register(const json&, std::string_view) {
     for (int attempt = 0; attempt < kNameTries; ++attempt) {
         auto name = SecureRandom::Text(kNameLength, kNameAlphabet);
         auto password = SecureRandom::Text(kPasswordLength, kPasswordAlphabet);
@@ -117,7 +137,7 @@ AccountHandler::Reply AccountHandler::Register(const json&) {
     return StoreFailure("register");
 }
 
-AccountHandler::Reply AccountHandler::Verify(const json& request) {
+AccountHandler::Reply AccountHandler::Verify(const json& request, std::string_view) {
     if (!IdentityNumber::IsValid(Text(request, "cardno"))) return Answer("verify", json{{"ec", kInvalidIdentityNumber}});
     if (Text(request, "name").empty()) return Answer("verify", json{{"ec", kEmptyName}});
     switch (m_store->MarkVerified(Text(request, "account"))) {

@@ -5,7 +5,9 @@
 //
 // Understood requests answer HTTP 200 whatever their outcome, with these "ec" values:
 //   login:    0 signed in ("type" = account type), -1 unknown account, -2 wrong password,
-//             3 client version below the minimum ("downloadurl" = where to get a newer one)
+//             3 client version below the minimum ("downloadurl" = where to get a newer one),
+//             4 too many failed sign-ins for the account or the address: not checked, try later
+//             ("error" says how long)
 //   register: 0 created ("account", "pd" = the new name and password)
 //   verify:   0 verified, -1 malformed identity number or wrong check character,
 //             -3 empty name, 2 unknown account
@@ -23,6 +25,7 @@
 
 #include "tools/account-service/AccountStore.h"
 #include "tools/account-service/PasswordHasher.h"
+#include "tools/account-service/SignInThrottle.h"
 
 namespace game::account {
 
@@ -32,6 +35,7 @@ public:
     static constexpr int kUnknownAccount = -1;
     static constexpr int kWrongPassword = -2;
     static constexpr int kOutdatedVersion = 3;
+    static constexpr int kThrottled = 4;
     static constexpr int kInvalidIdentityNumber = -3;
     static constexpr int kEmptyName = -3;
     static constexpr int kVerifyUnknownAccount = 2;
@@ -57,8 +61,8 @@ public:
 
     AccountHandler(std::unique_ptr<AccountStore> store, Settings settings);
 
-    // A POST to the service path, its body as received.
-    Reply Post(std::string_view body);
+    // A POST to the service path, its body as received, from the client at `address`.
+    Reply Post(std::string_view body, std::string_view address = {});
     // A GET of the service path with its "action" query value.
     Reply Get(std::string_view action);
     // The time the service tells, in Unix seconds.
@@ -67,20 +71,25 @@ public:
     static Reply Error(int status, std::string_view message);
 
 private:
-    Reply Login(const nlohmann::json& request);
-    Reply Register(const nlohmann::json& request);
-    Reply Verify(const nlohmann::json& request);
+    Reply Login(const nlohmann::json& request, std::string_view address);
+    Reply Register(const nlohmann::json& request, std::string_view address);
+    Reply Verify(const nlohmann::json& request, std::string_view address);
+    // Checks the password; an unknown account costs the same hash as a known one.
+    Reply CheckPassword(const std::string& name, const std::string& password, SignInThrottle::Outcome& outcome);
 
     struct Action {
         std::string_view name;
         std::vector<std::string_view> keys;  // required, each a JSON string
-        Reply (AccountHandler::*answer)(const nlohmann::json&);
+        Reply (AccountHandler::*answer)(const nlohmann::json&, std::string_view);
     };
     static const Action kActions[];
 
     std::unique_ptr<AccountStore> m_store;
     Settings m_settings;
     PasswordHasher m_hasher;
+    // Compared with when the account is unknown: the rounds of a new hash, never matched.
+    PasswordHasher::Hash m_stranger;
+    SignInThrottle m_throttle;
 };
 
 }  // namespace game::account

@@ -1,6 +1,15 @@
 #include "tools/account-service/AccountStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
 
 #include "engine/log/Log.h"
 
@@ -49,9 +58,64 @@ std::string ColumnBytes(sqlite3_stmt* s, int column) {
     return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)) : std::string();
 }
 
+std::string OctalMode(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+    return text;
+}
+
+// Makes the folders on the way to `path` that are missing, each readable by its owner only.
+bool MakeFolders(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> missing;
+    std::error_code ec;
+    for (auto f = folder; !f.empty() && !std::filesystem::exists(f, ec); f = f.parent_path()) {
+        missing.push_back(f);
+        if (f == f.parent_path()) break;
+    }
+    for (auto f = missing.rbegin(); f != missing.rend(); ++f) {
+        if (mkdir(f->c_str(), 0700) != 0 && errno != EEXIST) {
+            engine::LogError("account-service: cannot make the folder " + f->string() + ": " + std::strerror(errno));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Narrows `path` to its owner when others may read or write it; whether it is private now (a
+// missing file is). `quiet` leaves out the log line.
+bool Narrow(const std::string& path, bool quiet) {
+    struct stat st{};
+    if (stat(path.c_str(), &st) != 0) return errno == ENOENT;
+    if ((st.st_mode & 077) == 0) return true;
+    if (chmod(path.c_str(), 0600) != 0) {
+        engine::LogError("account-service: cannot narrow the rights of " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    if (!quiet)
+        engine::LogWarning("account-service: " + path + " was open to other users (" + OctalMode(st.st_mode) +
+                           "); narrowed to 0600");
+    return true;
+}
+
+// The database holds password hashes: it and its journals are for the service's user alone. The
+// file is made here (0600) when missing; SQLite gives its journals the rights of the database.
+bool MakePrivate(const std::string& path) {
+    if (!MakeFolders(std::filesystem::path(path).parent_path())) return false;
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        engine::LogError("account-service: cannot open the account database " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    close(fd);
+    bool ok = Narrow(path, false);
+    for (const char* journal : {"-journal", "-wal", "-shm"}) ok = Narrow(path + journal, true) && ok;
+    return ok;
+}
+
 }  // namespace
 
 std::unique_ptr<AccountStore> AccountStore::Open(const std::string& path) {
+    if (!MakePrivate(path)) return nullptr;
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // The store owns the handle from here on, even when opening failed.

@@ -24,8 +24,10 @@ public:
     };
     enum class Result { Ok, NotFound, NameTaken, Failed };
 
-    // Opens the file, creating it and its table when missing. Nothing, with a log line, when it
-    // cannot be opened or is not an account database; the file is then left as it is.
+    // Opens the file, creating it (0600, in folders made 0700) and its table when missing; a file
+    // open to other users is narrowed to 0600, with a log line naming it. Nothing, with a log
+    // line, when it cannot be opened or is not an account database; the file's content is then
+    // left as it is.
     static std::unique_ptr<AccountStore> Open(const std::string& path);
     ~AccountStore();
     AccountStore(const AccountStore&) = delete;

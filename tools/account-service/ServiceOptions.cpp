@@ -1,5 +1,9 @@
 #include "tools/account-service/ServiceOptions.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <functional>
@@ -62,6 +66,25 @@ bool IsHttps(const std::string& url) {
     return parsed && parsed->scheme == "https";
 }
 
+// A regular file this process can read (checked by reading from it, which also holds for root).
+bool Readable(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st{};
+    char byte = 0;
+    const bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && read(fd, &byte, 1) == 1;
+    close(fd);
+    return ok;
+}
+
+// What is wrong with the certificate and key, or nothing.
+std::string TlsProblem(const AccountServer::Tls& tls) {
+    if (tls.certFile.empty() || tls.keyFile.empty()) return "--cert and --key go together";
+    if (!Readable(tls.certFile)) return "cannot read the TLS certificate " + tls.certFile;
+    if (!Readable(tls.keyFile)) return "cannot read the TLS key " + tls.keyFile;
+    return "";
+}
+
 void SetTlsFile(ServiceOptions& o, std::string AccountServer::Tls::*file, const std::string& value) {
     if (!o.tls) o.tls.emplace();
     (*o.tls).*file = value;
@@ -79,6 +102,7 @@ const std::map<std::string, Setter>& ValueOptions() {
         {"--download-url", [](ServiceOptions& o, const std::string& v) { o.settings.downloadUrl = v; return IsHttps(v); }},
         {"--hash-iterations", [](ServiceOptions& o, const std::string& v) { return ParseIterations(v, o.settings.hashIterations); }},
         {"--clock-offset", [](ServiceOptions& o, const std::string& v) { return ParseSeconds(v, o.settings.clockOffsetSeconds); }},
+        {"--max-connections", [](ServiceOptions& o, const std::string& v) { return ParseInt(v, 16, 1000000, o.limits.maxConnections); }},
     };
     return options;
 }
@@ -88,6 +112,7 @@ const std::map<std::string, std::function<void(ServiceOptions&)>>& Flags() {
     static const std::map<std::string, std::function<void(ServiceOptions&)>> flags{
         {"--help", [](ServiceOptions& o) { o.help = true; }},
         {"--test-accounts", [](ServiceOptions& o) { o.settings.newAccountType = 1; }},
+        {"--trusted-network", [](ServiceOptions& o) { o.trustedNetwork = true; }},
     };
     return flags;
 }
@@ -112,10 +137,11 @@ std::optional<ServiceOptions> ServiceOptions::Parse(const std::vector<std::strin
             return std::nullopt;
         }
     }
-    if (options.tls && (options.tls->certFile.empty() || options.tls->keyFile.empty())) {
-        error = "--cert and --key go together";
-        return std::nullopt;
-    }
+    if (options.tls) error = TlsProblem(*options.tls);
+    else if (!engine::HttpUrl::IsLoopbackHost(options.host) && !options.trustedNetwork)
+        error = "plain http on " + options.host +
+                " would send passwords unencrypted: use --cert and --key, or --trusted-network on a network you trust";
+    if (!error.empty()) return std::nullopt;
     return options;
 }
 
@@ -126,7 +152,9 @@ The local account service: signs players in, creates accounts, records identity 
 the time, on POST and GET /api/v1.
 
 options:
-  --host HOST          address to listen on (default 127.0.0.1; keep it on loopback unless TLS is on)
+  --host HOST          address to listen on (default 127.0.0.1); off loopback it needs --cert and
+                       --key, or --trusted-network
+  --trusted-network    serve plain http off loopback too (a network where nobody can listen in)
   --port N             port (default 10150; 0 picks a free one, printed when listening)
   --db FILE            SQLite file with the accounts (default account-service.db; created if missing)
   --cert FILE          TLS certificate (PEM); with --key the service speaks https only
@@ -137,6 +165,8 @@ options:
   --hash-iterations N  PBKDF2 rounds of new password hashes (default 600000, at least 1000; lower
                        only for load tests: each hash gets cheaper to guess)
   --clock-offset S     tell the time S seconds ahead (negative: behind); for tests of timed tasks
+  --max-connections N  connections open at once (default 2048, at least 16); when all are taken the
+                       one idle longest is closed for a new one
   --help               this text
 
 answers ("ec" in the JSON body of an HTTP 200 answer):
@@ -144,14 +174,18 @@ answers ("ec" in the JSON body of an HTTP 200 answer):
            -1 unknown account
            -2 wrong password
             3 version below --min-version, "downloadurl" = --download-url
+            4 too many failed sign-ins for the account (after 5) or the address (after 20): the
+              password was not checked; the wait doubles from 1 s up to 5 min with each further
+              failure, and a sign-in that succeeds clears it
   register  0 created, "account" and "pd" = the new name and password (chosen at random)
   verify    0 verified (only the fact is stored; never the number or the name)
            -3 identity number malformed or its check character wrong, or the name empty
             2 unknown account
   GET /api/v1?action=stamp   0; every answer carries the server time in its "Date" header
 A request that is not understood (body over 65536 bytes, not a JSON object, unknown action, a key
-missing or not a string) answers HTTP 400, an unknown path 404, a database failure 500; then "ec"
-is the HTTP status and "error" says why.
+missing or not a string) answers HTTP 400, an unknown path 404, a database failure 500, a full
+work queue 503; then "ec" is the HTTP status and "error" says why. A request head must arrive
+within 5 s and its body within 5 s more; a kept-alive connection may wait 15 s for its next request.
 
 Stops cleanly on SIGTERM or SIGINT.
 )";

@@ -46,10 +46,11 @@ int main(int argc, char** argv) {
     auto store = AccountStore::Open(options->dbPath);
     if (!store) return 1;
     auto server = AccountServer::Create(std::make_unique<AccountHandler>(std::move(store), options->settings),
-                                        options->tls);
+                                        options->tls, options->limits);
     if (!server) return 1;
     const auto port = server->Bind(options->host, options->port);
     if (!port) return 1;
+    // Only reached off loopback with --trusted-network.
     if (!options->tls && !engine::HttpUrl::IsLoopbackHost(options->host))
         engine::LogWarning("account-service: plain http on " + options->host +
                            " sends passwords unencrypted; use --cert and --key off loopback");

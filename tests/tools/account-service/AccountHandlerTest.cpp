@@ -1,5 +1,7 @@
 #include "tools/account-service/AccountHandler.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -26,7 +28,9 @@ protected:
         auto store = AccountStore::Open(m_dir.File("accounts.db"));
         return store ? std::make_unique<AccountHandler>(std::move(store), settings) : nullptr;
     }
-    static AccountHandler::Reply Post(AccountHandler& handler, const json& body) { return handler.Post(body.dump()); }
+    static AccountHandler::Reply Post(AccountHandler& handler, const json& body, const std::string& address = "") {
+        return handler.Post(body.dump(), address);
+    }
     static json Login(const std::string& account, const std::string& pd, const std::string& version = "1210") {
         return {{"action", "login"}, {"account", account}, {"pd", pd}, {"version", version},
                 {"platform", "pc"}, {"channel", "win"}};
@@ -177,6 +181,52 @@ TEST_F(AccountHandlerTest, ReopenedDatabaseKeepsAccountsAndOnlyAHashOfThePasswor
     ASSERT_TRUE(handler);
     EXPECT_EQ(Post(*handler, Login(account, pd)).body.value("ec", 99), 0);
     EXPECT_EQ(Post(*handler, Login(account, "wrong")).body.value("ec", 99), -2);
+}
+
+// Guessing is slowed the same way for known and unknown names, and the right password does not
+// get through while the account waits; the game shows ec 4 as a refused sign-in.
+TEST_F(AccountHandlerTest, FailedSignInsHoldTheAccountBackWhateverItsName) {
+    auto handler = Open();
+    ASSERT_TRUE(handler);
+    const auto [account, pd] = Register(*handler);
+    const auto other = Register(*handler);
+    const int free = SignInThrottle::kAccountRule.freeFailures;
+    struct Case {
+        std::string name, guess;
+        int ec;  // of each free guess
+    };
+    const Case cases[] = {{account, pd + "x", -2}, {"nobody", pd, -1}};
+    for (const auto& c : cases) {
+        for (int i = 0; i < free; ++i)
+            ASSERT_EQ(Post(*handler, Login(c.name, c.guess), "10.0.0.1").body.value("ec", 99), c.ec) << c.name;
+        const auto held = Post(*handler, Login(c.name, c.name == account ? pd : c.guess), "10.0.0.2");
+        EXPECT_EQ(held.status, 200);
+        EXPECT_EQ(held.body.value("ec", 99), AccountHandler::kThrottled) << c.name;
+        EXPECT_NE(held.body.value("error", "").find("try again in 1 s"), std::string::npos) << held.body;
+    }
+    EXPECT_EQ(Post(*handler, Login(other.first, other.second), "10.0.0.1").body.value("ec", 99), 0)
+        << "other accounts sign in from the same address";
+}
+
+TEST_F(AccountHandlerTest, TheDatabaseIsForItsOwnerAlone) {
+    engine::LogCapture log;
+    const std::string nested = m_dir.File("deeper/still/accounts.db");
+    ASSERT_TRUE(AccountStore::Open(nested));
+    struct stat st{};
+    ASSERT_EQ(stat(nested.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    for (const char* folder : {"deeper", "deeper/still"}) {
+        ASSERT_EQ(stat(m_dir.File(folder).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+    }
+    EXPECT_FALSE(log.Contains("narrowed"));
+
+    // Made before the service kept it private: opened to everyone, then narrowed with a word.
+    ASSERT_EQ(chmod(nested.c_str(), 0644), 0);
+    ASSERT_TRUE(AccountStore::Open(nested));
+    ASSERT_EQ(stat(nested.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_TRUE(log.Contains(nested + " was open to other users (0644); narrowed to 0600"));
 }
 
 TEST_F(AccountHandlerTest, AFileThatIsNoDatabaseIsRefusedAndLeftAsItIs) {

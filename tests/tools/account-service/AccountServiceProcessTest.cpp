@@ -3,7 +3,10 @@
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <optional>
+#include <thread>
+#include <vector>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,8 +14,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/HttpDate.h"
+#include "tests/tools/account-service/IdleSockets.h"
 #include "tests/tools/account-service/ScratchDir.h"
 #include "tests/tools/account-service/ServiceProcess.h"
+#include "tests/tools/account-service/TestCertificate.h"
 #include "tools/account-service/ServiceOptions.h"
 
 
@@ -93,6 +98,93 @@ TEST(AccountServiceProcess, ClockOffsetTellsALaterTime) {
     std::string error;
     for (const char* bad : {"soon", "1e3", "99999999999999"})
         EXPECT_FALSE(ServiceOptions::Parse({"--clock-offset", bad}, error)) << bad;
+}
+
+// A new account signs in: the answers a client sees, whether over http or https.
+template <class Client>
+void SignUpAndIn(Client& client) {
+    client.set_read_timeout(20, 0);
+    const auto stamp = client.Get("/api/v1?action=stamp");
+    ASSERT_TRUE(stamp) << httplib::to_string(stamp.error());
+    EXPECT_EQ(stamp->status, 200);
+    EXPECT_TRUE(engine::HttpDate::Parse(stamp->get_header_value("Date")));
+    const json made = Body(client.Post("/api/v1", R"({"action":"register"})", "application/json"));
+    ASSERT_EQ(made.value("ec", 99), 0) << made;
+    const json login{{"action", "login"}, {"account", made.value("account", "")}, {"pd", made.value("pd", "")},
+                     {"version", "1200"}, {"platform", "pc"}, {"channel", "win"}};
+    EXPECT_EQ(Body(client.Post("/api/v1", login.dump(), "application/json")), (json{{"ec", 0}, {"type", 0}}));
+}
+
+// Connections that send half a request head and wait never keep others out: below the cap they
+// sit beside the clients, above it the longest idle ones are closed, and each is closed once its
+// head is overdue.
+TEST(AccountServiceProcess, ConnectionsThatNeverFinishTheirRequestKeepNobodyOut) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;
+        int idle;
+    };
+    const Case cases[] = {
+        {"many idle connections", {}, 600},
+        {"more than the cap", {"--max-connections", "32"}, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ScratchDir dir;
+        std::optional<ServiceProcess> service;
+        std::vector<std::string> options{"--hash-iterations", "1000"};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        const int port = StartOnFreePort(service, dir.File("a.db"), options);
+        ASSERT_GT(port, 0) << "the service never said it listens";
+        // Not opened again once closed: a flood of new ones could also close the test's own.
+        IdleSockets idle(port, c.idle, false);
+        EXPECT_GT(idle.WaitUntilWaiting(20s), 0);
+        httplib::Client client("127.0.0.1", port);
+        SignUpAndIn(client);
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (idle.Closed() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
+        EXPECT_GT(idle.Closed(), 0) << "connections that never finish are never closed";
+        EXPECT_EQ(service->Stop(SIGTERM), 0);
+    }
+}
+
+TEST(AccountServiceProcess, AnswersOverHttpsWithItsCertificate) {
+    test::ScratchDir dir;
+    const std::string cert = dir.File("cert.pem"), key = dir.File("key.pem");
+    ASSERT_TRUE(test::WriteTestCertificate(cert, key));
+    std::optional<ServiceProcess> service;
+    const int port = StartOnFreePort(service, dir.File("a.db"), {"--hash-iterations", "1000", "--cert", cert, "--key", key});
+    ASSERT_GT(port, 0) << "the service never said it listens";
+    httplib::SSLClient client("127.0.0.1", port);
+    client.set_ca_cert_path(cert.c_str());
+    client.enable_server_certificate_verification(true);
+    SignUpAndIn(client);
+    httplib::Client plain("127.0.0.1", port);
+    plain.set_read_timeout(10, 0);
+    EXPECT_FALSE(plain.Get("/api/v1?action=stamp")) << "plain http is not answered on the https port";
+    EXPECT_EQ(service->Stop(SIGTERM), 0);
+}
+
+// Settings that cannot work stop the service at once, with a reason, before it serves.
+TEST(AccountServiceProcess, RefusesToStartWithUnsafeOrBrokenSettings) {
+    test::ScratchDir dir;
+    const std::string garbage = dir.File("garbage.pem");
+    std::ofstream(garbage) << "not a certificate\n";
+    struct Case {
+        std::vector<std::string> args;
+        int exit;
+    };
+    const Case cases[] = {
+        {{"--host", "0.0.0.0", "--port", "0"}, 2},
+        {{"--cert", garbage, "--key", garbage, "--port", "0"}, 1},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--db", dir.File("a.db")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ServiceProcess service(args);
+        EXPECT_FALSE(service.FirstLine(3s)) << c.args[0] << ": it said it listens";
+        EXPECT_EQ(service.Stop(0), c.exit) << c.args[0];
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The real account service executable as a child process on a free loopback port, for the tests
-// that speak to it over HTTP.
+// and the load benchmark that speak to it over HTTP.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -24,18 +24,21 @@ using namespace std::chrono_literals;
 // at the end is killed.
 class ServiceProcess {
 public:
-    explicit ServiceProcess(std::vector<std::string> args) {
+    // `exe` is the account service built with this tree unless another one is named; a quiet one
+    // writes its log (standard error) nowhere.
+    explicit ServiceProcess(std::vector<std::string> args, std::string exe = ACCOUNT_SERVICE_EXE, bool quiet = false) {
         int out[2];
         if (pipe(out) != 0) return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        args.insert(args.begin(), ACCOUNT_SERVICE_EXE);
+        if (quiet) posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        args.insert(args.begin(), exe);
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, ACCOUNT_SERVICE_EXE, &actions, nullptr, argv.data(), environ) != 0) m_pid = -1;
+        if (posix_spawn(&m_pid, exe.c_str(), &actions, nullptr, argv.data(), environ) != 0) m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
         m_out = out[0];
@@ -99,10 +102,11 @@ private:
 // Starts the service on a free port with its accounts in db and the extra options; the port, or 0
 // when it never listens.
 inline int StartOnFreePort(std::optional<ServiceProcess>& service, const std::string& db,
-                           std::vector<std::string> extra = {}) {
+                           std::vector<std::string> extra = {}, std::string exe = ACCOUNT_SERVICE_EXE,
+                           bool quiet = false) {
     std::vector<std::string> args{"--port", "0", "--db", db, "--min-version", "1.2.0"};
     args.insert(args.end(), extra.begin(), extra.end());
-    service.emplace(std::move(args));
+    service.emplace(std::move(args), std::move(exe), quiet);
     const std::optional<std::string> line = service->FirstLine();
     const std::string prefix = "account-service: listening on 127.0.0.1:";
     if (!line || line->rfind(prefix, 0) != 0) return 0;
