@@ -61,20 +61,25 @@ void MeshBatches::Build(const std::vector<MeshDraw>& draws) {
         }
         m_gathered[batch].push_back(InstanceOf(d));
     };
-    // Opaque first, each joining the batch it shares; few distinct meshes per frame, so a scan
-    // beats hashing.
-    for (const MeshDraw& d : draws) {
-        if (d.transparent) continue;
-        const Key key(d);
-        size_t i = 0;
-        while (i < m_batches.size() && !key.Fits(m_batches[i])) ++i;
-        add(d, key, i);
+    // Opaque draws, then blended ones whose order does not matter, each joining the batch of its
+    // kind it shares; few distinct meshes per frame, so a scan beats hashing.
+    size_t start = 0;
+    for (bool blended : {false, true}) {
+        for (const MeshDraw& d : draws) {
+            if (d.transparent != blended || (blended && !d.anyOrder)) continue;
+            const Key key(d);
+            size_t i = start;
+            while (i < m_batches.size() && !key.Fits(m_batches[i])) ++i;
+            add(d, key, i);
+        }
+        start = m_batches.size();
     }
-    const size_t opaque = m_batches.size();
+    // The other blended draws keep their far-to-near order: only neighbours merge.
+    const size_t ordered = m_batches.size();
     for (const MeshDraw& d : draws) {
-        if (!d.transparent) continue;
+        if (!d.transparent || d.anyOrder) continue;
         const Key key(d);
-        const bool joins = m_batches.size() > opaque && key.Fits(m_batches.back());
+        const bool joins = m_batches.size() > ordered && key.Fits(m_batches.back());
         add(d, key, joins ? m_batches.size() - 1 : m_batches.size());
     }
     for (size_t i = 0; i < m_batches.size(); ++i) {

@@ -1,8 +1,9 @@
 #pragma once
 // Groups a frame's mesh draws into instanced batches: one batch per mesh, picture and winding, each
 // instance carrying its own placement, colour and lighting. Opaque draws gather in the order their
-// batch first appears (the depth test makes their order free); blended ones keep their far-to-near
-// order, so only neighbours that share a batch merge. Plain data, no graphics calls, so the
+// batch first appears (the depth test makes their order free), then blended draws marked any-order
+// likewise; the other blended ones keep their far-to-near order, so only neighbours that share a
+// batch merge. Plain data, no graphics calls, so the
 // backends and tests share it.
 #include <cstddef>
 #include <memory>

@@ -21,6 +21,9 @@ struct MeshDraw {
     std::shared_ptr<const Material> material;  // never null
     Matrix4x4 model;                            // local to world
     bool transparent = false;                   // drawn after the opaque ones, blended
+    // Blended, but in any order among the draws so marked (flat ground shadows of one colour):
+    // they come right after the opaque ones and batch freely.
+    bool anyOrder = false;
 };
 
 struct RenderFrame {
@@ -39,7 +42,7 @@ struct RenderFrame {
     Color lightColor = Color::black();  // colour times intensity; black without a light
     Color ambient;
 
-    std::vector<MeshDraw> meshes;         // opaque in scene order, then transparent far to near
+    std::vector<MeshDraw> meshes;         // opaque in scene order, then any-order blended, then the rest far to near
     std::vector<EffectGeometry> effects;  // particles and trails, world space
     const UIDrawList* canvas = nullptr;   // drawn over the world; may be null
 

@@ -164,22 +164,26 @@ std::vector<const Transform*> SceneCollector::AddTargets(RenderFrame& main) {
     return stages;
 }
 
-void SceneCollector::AddGroundShadow(const MeshDraw& d, const RenderFrame& frame, std::vector<std::pair<float, MeshDraw>>& blended) {
+void SceneCollector::AddGroundShadow(const MeshDraw& d, float pixels, const RenderFrame& frame, std::vector<MeshDraw>& shadows) {
     const Vector3 l = frame.lightDirection;
     const float h = RenderSettings::shadowPlaneHeight;
     if (l.y > kSteepestLight || LowestY(d.mesh, d.model) < h + kShadowLift) return;
     MeshDraw s;
-    s.mesh = d.mesh;
+    // A faint flat blob: its outline may stray twice as far as the caster's before it shows.
+    s.mesh = pixels > 0 ? d.mesh->ForPixelRadius(d.mesh, pixels * 0.5f) : d.mesh;
     s.material = ShadowMaterial();
     s.model = GroundProjection(l, h) * d.model;
     s.transparent = true;
-    Vector3 centre{s.model.m[12], s.model.m[13], s.model.m[14]};
-    blended.emplace_back((centre - frame.cameraPosition).sqrMagnitude(), std::move(s));
+    // Flat on the ground in one colour: their order among themselves changes nothing, so they
+    // need no sorting and batch like opaque draws.
+    s.anyOrder = true;
+    shadows.push_back(std::move(s));
 }
 
 void SceneCollector::AddMeshes(const Frames& frames) {
     const bool shadows = Platform::QualityLevel() >= RenderSettings::kShadowQuality && frames.frames[0]->hasCamera;
     std::vector<std::vector<std::pair<float, MeshDraw>>> blended(frames.frames.size());
+    std::vector<MeshDraw> shadowDraws;  // the main frame's; under everything else that blends
     for (MeshRenderer* r : MeshRenderer::ActiveRenderers()) {
         if (!r->mesh() || r->mesh()->indices().empty()) continue;
         const int i = frames.IndexFor(r->transform());
@@ -192,7 +196,7 @@ void SceneCollector::AddMeshes(const Frames& frames) {
         const float pixels = PixelRadius(*mesh, d.model, frame);
         d.mesh = pixels > 0 ? mesh->ForPixelRadius(mesh, pixels) : mesh;
         d.transparent = d.material->color().a < 1;
-        if (i == 0 && shadows && r->castShadows()) AddGroundShadow(d, frame, blended[0]);
+        if (i == 0 && shadows && r->castShadows()) AddGroundShadow(d, pixels, frame, shadowDraws);
         if (!d.transparent) {
             frame.meshes.push_back(std::move(d));
             continue;
@@ -200,6 +204,7 @@ void SceneCollector::AddMeshes(const Frames& frames) {
         Vector3 centre{d.model.m[12], d.model.m[13], d.model.m[14]};
         blended[static_cast<size_t>(i)].emplace_back((centre - frame.cameraPosition).sqrMagnitude(), std::move(d));
     }
+    for (MeshDraw& s : shadowDraws) frames.frames[0]->meshes.push_back(std::move(s));
     for (size_t i = 0; i < blended.size(); ++i) {
         auto& list = blended[i];
         std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

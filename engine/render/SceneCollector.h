@@ -33,7 +33,7 @@ private:
     static std::vector<const Transform*> AddTargets(RenderFrame& main);
     static void AddMeshes(const Frames& frames);
     // The flat shadow of an opaque or blended draw on the ground, into the blended list.
-    static void AddGroundShadow(const MeshDraw& d, const RenderFrame& frame, std::vector<std::pair<float, MeshDraw>>& blended);
+    static void AddGroundShadow(const MeshDraw& d, float pixels, const RenderFrame& frame, std::vector<MeshDraw>& shadows);
     static void AddEffects(const Frames& frames);
 };
 

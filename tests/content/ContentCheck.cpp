@@ -268,8 +268,7 @@ std::vector<std::string> ContentCheck::CheckSource(const std::string& file, cons
                         if (!has(name + ".png")) problems.push_back(where + "no picture " + Quoted(name));
                         break;
                     case Kind::Sound:
-                        if (!has(name + ".mp3") && !m_index.allowedMissingSounds.count(name))
-                            problems.push_back(where + "no sound clip " + Quoted(name));
+                        if (!m_index.HasSound(name)) problems.push_back(where + "no sound clip " + Quoted(name));
                         break;
                     case Kind::Icon:
                         if (!m_index.icons.count(name)) problems.push_back(where + "no icon " + Quoted(name));
@@ -431,9 +430,7 @@ void ContentCheck::CheckName(const std::string& where, Kind kind, const std::str
             if (!has(name + ".physicMaterial")) missing("physics material");
             break;
         case Kind::Sound:
-            if (has(name + ".mp3")) break;
-            if (m_index.allowedMissingSounds.count(name)) m_allowedSounds.insert(name);
-            else missing("sound clip");
+            if (!m_index.HasSound(name)) missing("sound clip");
             break;
         case Kind::Icon:
             if (!m_index.icons.count(name) && !has(name + ".png")) missing("icon");

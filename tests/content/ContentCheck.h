@@ -28,8 +28,6 @@ public:
     // How many records and templates the walk read, and how many references it checked.
     size_t Walked() const { return m_walked.size(); }
     size_t Checked() const { return m_checked; }
-    // Sound names that did not resolve but are on the allow-list (reported, not failed).
-    const std::set<std::string>& AllowedMissingSounds() const { return m_allowedSounds; }
 
     // What a field refers to.
     enum class Kind {
@@ -43,7 +41,7 @@ public:
         ItemRes,         // what an item stands for: its template record or object template
         Picture,         // name + ".png"
         PhysicMaterial,  // name + ".physicMaterial"
-        Sound,           // name + ".mp3"
+        Sound,           // name + ".wav" (or ".mp3")
         Icon,            // an icon of the icon table, or a picture
         Board,           // a frame icon and its quality frames (name + 1..6)
         Text,            // a text id in every language
@@ -74,7 +72,6 @@ private:
     std::vector<std::string> m_problems;
     std::set<std::string> m_walked;
     size_t m_checked = 0;
-    std::set<std::string> m_allowedSounds;
     std::set<long long> m_items;
     std::set<long long> m_modelItems;  // items with a loot model
     std::set<long long> m_bullets;

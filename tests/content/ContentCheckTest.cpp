@@ -25,7 +25,6 @@ namespace {
 
 namespace pb = google::protobuf;
 
-const std::string kAllowList = std::string(GAME_SOURCE_DIR) + "/tests/content/known_missing_sounds.txt";
 
 std::string Encode(const std::string& type, const std::string& text) {
     const pb::Descriptor* d = pb::DescriptorPool::generated_pool()->FindMessageTypeByName("rec." + type);
@@ -44,7 +43,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST(ContentCheckTest, EveryReferenceOfTheShippedContentResolves) {
     std::vector<std::string> problems;
-    ContentIndex index = ContentIndex::FromBuild(GAME_STREAMING_ASSETS, GAME_BUILTIN_DIR, kAllowList, problems);
+    ContentIndex index = ContentIndex::FromBuild(GAME_STREAMING_ASSETS, GAME_BUILTIN_DIR, problems);
     ContentCheck check(index);
     for (const std::string& p : check.Run()) problems.push_back(p);
     std::cout << "content check: " << check.Walked() << " records and templates, " << check.Checked() << " references\n";
@@ -57,7 +56,7 @@ TEST(ContentCheckTest, EveryReferenceOfTheShippedContentResolves) {
 // The names and text ids the code asks for by a literal, in every source folder of the game.
 TEST(ContentCheckTest, EveryNameTheCodeAsksForResolves) {
     std::vector<std::string> problems;
-    ContentIndex index = ContentIndex::FromBuild(GAME_STREAMING_ASSETS, GAME_BUILTIN_DIR, kAllowList, problems);
+    ContentIndex index = ContentIndex::FromBuild(GAME_STREAMING_ASSETS, GAME_BUILTIN_DIR, problems);
     ContentCheck check(index);
     const std::filesystem::path root(GAME_SOURCE_DIR);
     int files = 0;
@@ -76,20 +75,6 @@ TEST(ContentCheckTest, EveryNameTheCodeAsksForResolves) {
     EXPECT_TRUE(problems.empty()) << problems.size() << " names the code asks for do not resolve:\n" << Joined(problems);
 }
 
-// Sound names on the allow-list are the clips still to come: the test skips naming them, and
-// fails once a listed clip ships, so the list only ever shrinks.
-TEST(ContentCheckTest, SoundClipsStillMissingAreOnlyThoseAllowed) {
-    std::vector<std::string> problems;
-    ContentIndex index = ContentIndex::FromBuild(GAME_STREAMING_ASSETS, GAME_BUILTIN_DIR, kAllowList, problems);
-    ContentCheck check(index);
-    check.Run();
-    for (const std::string& name : index.allowedMissingSounds)
-        if (index.res.count(name + ".mp3")) ADD_FAILURE() << "sound clip " << name << " ships now: take it off " << kAllowList;
-    std::string missing;
-    for (const std::string& name : check.AllowedMissingSounds()) missing += " " + name;
-    if (!missing.empty()) GTEST_SKIP() << "sound clips named by records but not shipped yet (allowed by " << kAllowList << "):" << missing;
-}
-
 // A fixture of a few small tables that resolve; each case breaks one reference.
 class ContentCheckFixture : public ::testing::Test {
 public:
@@ -105,7 +90,7 @@ public:
         Res("grunt.bytes", "EntityData", R"(resName: "grunt")");
         Res("gold.prefab", "PrefabData", R"(root { name: "gold" })");
         Res("grunt.prefab", "PrefabData", R"(root { name: "grunt" })");
-        index.res["music.mp3"] = "clip";
+        index.res["music.wav"] = "clip";
         index.res["icons.json"] = R"({"icons": {"gold": {}}})";
         for (const std::string& lang : ContentIndex::kLanguages) index.texts[lang] = {{100, "Gold %s"}};
         index.icons = {"gold"};
@@ -146,7 +131,7 @@ TEST_F(ContentCheckFixture, EachBrokenReferenceIsNamedByRecordAndField) {
          "GameModeConfig.bytes: GameModeData.sceneDatas: no registered scene \"nowhere\""},
         {"a chapter record", [](auto& f) { f.Config("GameModeConfig", "GameModeConfig", R"(gameModeDatas { levelDatas: ["lost"] sceneDatas: ["level1"] })"); },
          "GameModeConfig.bytes: GameModeData.levelDatas: no GameLevelData record \"lost.bytes\" in the bundle _config"},
-        {"a chapter's music", [](auto& f) { f.index.res.erase("music.mp3"); }, "chapter.bytes: GameLevelData.bgm: no sound clip \"music\""},
+        {"a chapter's music", [](auto& f) { f.index.res.erase("music.wav"); }, "chapter.bytes: GameLevelData.bgm: no sound clip \"music\""},
         {"a text in one language", [](auto& f) { f.index.texts["tw"].clear(); }, "chapter.bytes: GameLevelData.levelNameID: no text 100 in language tw"},
         {"a text's placeholder", [](auto& f) { f.index.texts["cn"][100] = "Gold"; }, "language cn: text 100 has placeholders none, language en has %s"},
         {"a monster's template", [](auto& f) { f.index.res.erase("grunt.bytes"); },
@@ -183,16 +168,6 @@ TEST_F(ContentCheckFixture, CodeThatAsksForAMissingNameIsNamedByFileAndLine) {
         "ui/Screen.cpp:7: no sound clip \"click\"",
     };
     EXPECT_EQ(ContentCheck(index).CheckSource("ui/Screen.cpp", source), expected);
-}
-
-TEST_F(ContentCheckFixture, AMissingClipOnTheAllowListIsReportedAsAllowed) {
-    index.res.erase("music.mp3");
-    index.allowedMissingSounds = {"music"};
-    ContentCheck check(index);
-    std::vector<std::string> problems = check.Run();
-    EXPECT_TRUE(std::none_of(problems.begin(), problems.end(), [](const std::string& p) { return p.find("sound") != std::string::npos; }))
-        << Joined(problems);
-    EXPECT_EQ(check.AllowedMissingSounds(), std::set<std::string>{"music"});
 }
 
 }  // namespace

@@ -32,18 +32,6 @@ void ReadBundle(const std::string& path, std::map<std::string, std::string>& out
         else problems.push_back(path + ": asset " + name + " does not read");
 }
 
-std::set<std::string> ReadAllowList(const std::string& path) {
-    std::set<std::string> names;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        const auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos) continue;
-        names.insert(line.substr(first, line.find_last_not_of(" \t\r") - first + 1));
-    }
-    return names;
-}
-
 // The chapter scenes a game mode may name.
 std::set<std::string> RegisteredScenes() {
     RegisterLevelScenes();
@@ -72,7 +60,7 @@ bool ContentIndex::ParseIcons(const std::string& json, std::set<std::string>& ou
 }
 
 ContentIndex ContentIndex::FromBuild(const std::string& streamingAssets, const std::string& builtin,
-                                     const std::string& allowList, std::vector<std::string>& problems) {
+                                     std::vector<std::string>& problems) {
     ContentIndex index;
     ReadBundle(streamingAssets + "/res", index.res, problems);
     ReadBundle(streamingAssets + "/_config", index.config, problems);
@@ -86,8 +74,11 @@ ContentIndex ContentIndex::FromBuild(const std::string& streamingAssets, const s
     if (icons == index.res.end() || !ParseIcons(icons->second, index.icons))
         problems.push_back("bundle res: icons.json is missing or has no \"icons\" object");
     index.scenes = RegisteredScenes();
-    index.allowedMissingSounds = ReadAllowList(allowList);
     return index;
+}
+
+bool ContentIndex::HasSound(const std::string& name) const {
+    return res.count(name + ".wav") > 0 || res.count(name + ".mp3") > 0;
 }
 
 }  // namespace game::test

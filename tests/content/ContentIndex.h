@@ -1,7 +1,7 @@
 #pragma once
 // What the built content holds, as the content check reads it: the assets of the bundles "res"
 // and "_config" by name, the texts of every language, the icon names of the icon table, the
-// scenes the game registers and the sound names still allowed to be missing.
+// scenes the game registers.
 #include <map>
 #include <set>
 #include <string>
@@ -15,15 +15,15 @@ struct ContentIndex {
     std::map<std::string, std::map<int, std::string>> texts;  // language -> id -> text
     std::set<std::string> icons;
     std::set<std::string> scenes;
-    std::set<std::string> allowedMissingSounds;
 
     static inline const std::vector<std::string> kLanguages = {"en", "cn", "tw"};
 
-    // Reads the bundles of streamingAssets, the language files under builtin/language, the icon
-    // table asset and the allow-list file (one name a line, "#" starts a comment). A part that
-    // cannot be read is named in problems.
+    // Reads the bundles of streamingAssets, the language files under builtin/language and the
+    // icon table asset. A part that cannot be read is named in problems.
     static ContentIndex FromBuild(const std::string& streamingAssets, const std::string& builtin,
-                                  const std::string& allowList, std::vector<std::string>& problems);
+                                  std::vector<std::string>& problems);
+    // A clip the game finds by this name: "<name>.wav", else "<name>.mp3", in the res bundle.
+    bool HasSound(const std::string& name) const;
     // The ids and texts of one language file ([[id, "text"], ...]); false when it is no such array.
     static bool ParseTexts(const std::string& json, std::map<int, std::string>& out);
     // The icon names of an icon table ({"icons": {name: ...}}); false when it has no such object.

@@ -9,8 +9,8 @@ using namespace engine;
 
 namespace {
 
-// Draws written as letters: the mesh (a, b), then '~' for blended, '!' for mirrored, '*' for a
-// second picture; the batches as "<meshes>x<count>" in drawing order.
+// Draws written as letters: the mesh (a, b), then '~' for blended ('#' in any order), '!' for
+// mirrored, '*' for a second picture; the batches as "<meshes>x<count>" in drawing order.
 struct Fixture {
     std::shared_ptr<const Mesh> a = Mesh::Primitive(PrimitiveType::Box);
     std::shared_ptr<const Mesh> b = Mesh::Primitive(PrimitiveType::Sphere);
@@ -24,6 +24,7 @@ struct Fixture {
             auto material = std::make_shared<Material>("m");
             if (s.find('*') != std::string::npos) material->SetTexture("_MainTex", picture);
             d.transparent = s.find('~') != std::string::npos;
+            d.anyOrder = s.find('#') != std::string::npos;
             if (d.transparent) material->SetColor({1, 1, 1, 0.5f});
             d.material = material;
             d.model = Matrix4x4::identity();
@@ -58,6 +59,7 @@ TEST(MeshBatchesTest, DrawsGatherByMeshPictureAndWindingAndBlendedOnesKeepTheirO
         {{"a", "a*", "a!", "a"}, "ax2 a*x1 a!x1"},        // a picture or a mirror splits
         {{"a~", "a~", "b~", "a~"}, "a~x2 b~x1 a~x1"},     // blended: only neighbours merge
         {{"a~", "b", "a", "b"}, "bx2 ax1 a~x1"},          // opaque before blended
+        {{"b~", "a~#", "b~#", "a~#", "a"}, "ax1 a~x2 b~x1 b~x1"},  // any-order blends gather before the rest
         {{}, ""},
     };
     Fixture f;
