@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <openssl/pem.h>
-#include <openssl/x509v3.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +11,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpDate.h"
 #include "engine/net/HttpUrl.h"
+#include "tests/TestCertificate.h"
 #include "tests/engine/net/LocalHttpServer.h"
 
 namespace game::test {
@@ -305,7 +303,7 @@ TEST(HttpClientTest, AnswersLongerThanTheLimitFail) {
     EXPECT_NE(call->Response().error.find("longer than"), std::string::npos) << call->Response().error;
 }
 
-// A self-signed certificate for 127.0.0.1 and its key, written as PEM files.
+// A self-signed certificate for 127.0.0.1 and its key in a folder of their own.
 struct TestCertificate {
     std::filesystem::path dir, cert, key;
 
@@ -314,33 +312,7 @@ struct TestCertificate {
         dir = mkdtemp(tmpl);
         cert = dir / "cert.pem";
         key = dir / "key.pem";
-        EVP_PKEY* pkey = EVP_EC_gen("P-256");
-        X509* x = X509_new();
-        X509_set_version(x, 2);
-        ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
-        X509_gmtime_adj(X509_getm_notBefore(x), -3600);
-        X509_gmtime_adj(X509_getm_notAfter(x), 86400);
-        X509_set_pubkey(x, pkey);
-        X509_NAME* name = X509_get_subject_name(x);
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-        X509_set_issuer_name(x, name);
-        X509V3_CTX ctx;
-        X509V3_set_ctx_nodb(&ctx);
-        X509V3_set_ctx(&ctx, x, x, nullptr, nullptr, 0);
-        for (auto [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
-            X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
-            X509_add_ext(x, ext, -1);
-            X509_EXTENSION_free(ext);
-        }
-        X509_sign(x, pkey, EVP_sha256());
-        FILE* f = std::fopen(cert.c_str(), "w");
-        PEM_write_X509(f, x);
-        std::fclose(f);
-        f = std::fopen(key.c_str(), "w");
-        PEM_write_PrivateKey(f, pkey, nullptr, nullptr, 0, nullptr, nullptr);
-        std::fclose(f);
-        X509_free(x);
-        EVP_PKEY_free(pkey);
+        EXPECT_TRUE(WriteTestCertificate(cert.string(), key.string()));
     }
     ~TestCertificate() { std::filesystem::remove_all(dir); }
 };

@@ -17,7 +17,7 @@
 #include "tests/tools/account-service/IdleSockets.h"
 #include "tests/tools/account-service/ScratchDir.h"
 #include "tests/tools/account-service/ServiceProcess.h"
-#include "tests/tools/account-service/TestCertificate.h"
+#include "tests/TestCertificate.h"
 #include "tools/account-service/ServiceOptions.h"
 
 
@@ -151,7 +151,7 @@ TEST(AccountServiceProcess, ConnectionsThatNeverFinishTheirRequestKeepNobodyOut)
 TEST(AccountServiceProcess, AnswersOverHttpsWithItsCertificate) {
     test::ScratchDir dir;
     const std::string cert = dir.File("cert.pem"), key = dir.File("key.pem");
-    ASSERT_TRUE(test::WriteTestCertificate(cert, key));
+    ASSERT_TRUE(game::test::WriteTestCertificate(cert, key));
     std::optional<ServiceProcess> service;
     const int port = StartOnFreePort(service, dir.File("a.db"), {"--hash-iterations", "1000", "--cert", cert, "--key", key});
     ASSERT_GT(port, 0) << "the service never said it listens";

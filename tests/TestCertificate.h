@@ -1,16 +1,17 @@
 #pragma once
 // A throwaway self-signed certificate for 127.0.0.1 and its key, as PEM files, for the tests that
-// speak to the service over https.
+// speak https; it is its own authority, so a client told to trust it accepts it.
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
-namespace game::account::test {
+namespace game::test {
 
 inline bool WriteTestCertificate(const std::string& certFile, const std::string& keyFile) {
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
@@ -28,9 +29,12 @@ inline bool WriteTestCertificate(const std::string& certFile, const std::string&
     X509V3_CTX ctx;
     X509V3_set_ctx_nodb(&ctx);
     X509V3_set_ctx(&ctx, x, x, nullptr, nullptr, 0);
-    std::unique_ptr<X509_EXTENSION, decltype(&X509_EXTENSION_free)> san(
-        X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, "IP:127.0.0.1"), X509_EXTENSION_free);
-    if (!san || X509_add_ext(x, san.get(), -1) != 1 || X509_sign(x, key.get(), EVP_sha256()) == 0) return false;
+    for (auto [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+        std::unique_ptr<X509_EXTENSION, decltype(&X509_EXTENSION_free)> ext(X509V3_EXT_conf_nid(nullptr, &ctx, nid, value),
+                                                                            X509_EXTENSION_free);
+        if (!ext || X509_add_ext(x, ext.get(), -1) != 1) return false;
+    }
+    if (X509_sign(x, key.get(), EVP_sha256()) == 0) return false;
     auto write = [](const std::string& path, auto&& put) {
         std::unique_ptr<FILE, decltype(&fclose)> f(std::fopen(path.c_str(), "w"), fclose);
         return f && put(f.get()) == 1;
@@ -39,4 +43,4 @@ inline bool WriteTestCertificate(const std::string& certFile, const std::string&
            write(keyFile, [&](FILE* f) { return PEM_write_PrivateKey(f, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
 }
 
-}  // namespace game::account::test
+}  // namespace game::test
