@@ -3,7 +3,9 @@
 #include "core/SoundNames.h"
 
 #include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/ui/BuildHelpers.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "ui/framework/UIAnimation.h"
 #include "ui/framework/UIScreenTemplate.h"
 #include "data/texts/TextData.h"
 #include "ui/framework/UITemplates.h"
@@ -51,6 +54,7 @@ const Look kWatch{UISkin::kGood, "ui_video", 10512};
 const Look kGem{UISkin::kSecondary, "ui_gem", 0};
 const Look kContinue{UISkin::kAccent, "ui_continue", 0};
 const Look kHome{UISkin::kAccent, "ui_home", 10105};
+constexpr int kReturnQuestion = 43720;  // leave the run for the lobby, losing what it found?
 
 // A button that calls fn on the screen while the screen lives.
 template <class Screen>
@@ -82,6 +86,18 @@ engine::SceneObject* ReviveTemplate(engine::Transform* parent) {
     return root;
 }
 
+// The reveal's loot steps as the screen's animation list: the caption, the loot area and the scroll
+// view, each held for the reveal's own delay of that step.
+void RevealTimeline(engine::SceneObject& root, const UIGameFinishAnimation& reveal,
+                    const std::vector<engine::SceneObject*>& targets) {
+    auto* list = root.AddComponent<UIAnimation>();
+    const float times[] = {reveal.gettxtTime, reveal.itemStartTime, reveal.itemShowTime};
+    for (size_t i = 0; i < targets.size() && i < std::size(times); ++i)
+        list->animationlist.push_back(UIAnimationData{static_cast<int>(i), times[i], UIChangeType::Scale,
+                                                      &RectTransform::Of(*targets[i])});
+    list->animationlength = static_cast<int>(list->animationlist.size());
+}
+
 template <class Screen>
 engine::SceneObject* ResultTemplate(engine::Transform* parent, const std::string& name) {
     engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, name);
@@ -107,6 +123,7 @@ engine::SceneObject* ResultTemplate(engine::Transform* parent, const std::string
     reveal->awakesound = GameSound::LoadClip(SoundNames::Reward);
     reveal->gettext = caption;
     screen->uigamefinishani = reveal;
+    RevealTimeline(*root, *reveal, {caption, content, view});
     return root;
 }
 
@@ -135,6 +152,7 @@ engine::SceneObject* ReturnGameMainTemplate(engine::Transform* parent) {
     engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UIReturnGameMain");
     auto* screen = root->AddComponent<UIReturnGameMain>();
     UIWidgets::Backdrop(*root, {640, 320}, {0, -60});
+    UIWidgets::Label(root->transform(), "question", {0, 30}, {560, 110}, TextData::GetIns().GetText(kReturnQuestion), 28);
     AddButton(root->transform(), "returnbtn", {160, -100}, *screen, &UIReturnGameMain::OnClickReturnGamemainBtn, kHome);
     AddButton(root->transform(), "closebtn", {-160, -100}, *screen, &UIReturnGameMain::CloseUI, kClose);
     return root;

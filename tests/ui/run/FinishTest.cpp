@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "tests/ui/framework/UiFixture.h"
+#include "ui/framework/UIAnimation.h"
 #include "ui/framework/UIItemBox.h"
 #include "ui/framework/UITextTishi.h"
 #include "ui/run/FinishScreens.h"
@@ -86,7 +87,7 @@ public:
     // Texts, screens, player and counters as a test starts; again after every Clean.
     void Prepare() {
         UseTexts(LangText::en, {{10500, "Lv%s"}, {17290, " (hard)"}, {17231, "Tutorial"}, {900, "Forest"},
-                                {15013, "no gems"}, {10049, "no video"}});
+                                {15013, "no gems"}, {10049, "no video"}, {43720, "Leave for the lobby?"}});
         RegisterFinishScreens();
         record = PrefileData::LoadPrefileData("tester");
         GameMain& root = GameMain::GetIns();
@@ -261,6 +262,16 @@ TEST_F(FinishTest, TheRevealFillsOneBarPerLevelThenShowsTheLoot) {
     ASSERT_NE(screen, nullptr);
     UIGameFinishAnimation* reveal = screen->uigamefinishani.Get();
     ASSERT_NE(reveal, nullptr);
+    // The screen's animation list keeps the time of the reveal's loot steps, on the screen's own parts.
+    auto* steps = screen->gameObject().GetComponent<UIAnimation>();
+    ASSERT_NE(steps, nullptr);
+    ASSERT_EQ(steps->animationlength, 3);
+    const UIAnimationData* caption = steps->GetanimationBySortID(0);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->target.Get(), &engine::RectTransform::Of(*screen->gettextobj));
+    EXPECT_FLOAT_EQ(caption->time, reveal->gettxtTime);
+    EXPECT_EQ(steps->GetanimationBySortID(2)->target.Get(), &engine::RectTransform::Of(*screen->scrollect));
+    EXPECT_TRUE(steps->IsPlaying());
     SetGameTimeScale(0);  // the reveal runs in real time
     Run(0.3f);
     EXPECT_TRUE(reveal->IsPlaying());
@@ -439,6 +450,10 @@ TEST_F(FinishTest, TheReturnDialogAbandonsTheRunAndEndsTheMoveTutorial) {
     Open(UIType::UIReturnGameMain);
     auto* dialog = Top<UIReturnGameMain>(UIType::UIReturnGameMain);
     ASSERT_NE(dialog, nullptr);
+    std::string question;
+    for (engine::Text* t : dialog->gameObject().GetComponentsInChildren<engine::Text>())
+        if (t->gameObject().name() == "question") question = t->text();
+    EXPECT_EQ(question, "Leave for the lobby?");
     dialog->OnClickReturnGamemainBtn();
     EXPECT_FALSE(SnapshotExists());
     EXPECT_EQ(record->GetTutorialStepState(TutorialStep::Move), 1);
