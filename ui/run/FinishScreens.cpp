@@ -153,8 +153,8 @@ engine::SceneObject* ReturnGameMainTemplate(engine::Transform* parent) {
     auto* screen = root->AddComponent<UIReturnGameMain>();
     UIWidgets::Backdrop(*root, {640, 320}, {0, -60});
     UIWidgets::Label(root->transform(), "question", {0, 30}, {560, 110}, TextData::GetIns().GetText(kReturnQuestion), 28);
-    AddButton(root->transform(), "returnbtn", {160, -100}, *screen, &UIReturnGameMain::OnClickReturnGamemainBtn, kHome);
-    AddButton(root->transform(), "closebtn", {-160, -100}, *screen, &UIReturnGameMain::CloseUI, kClose);
+    AddButton(root->transform(), "ReturnLobbyButton", {160, -100}, *screen, &UIReturnGameMain::OnClickReturnGamemainBtn, kHome);
+    AddButton(root->transform(), "ReturnStayButton", {-160, -100}, *screen, &UIReturnGameMain::CloseUI, kClose);
     return root;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "tests/ui/framework/TapButton.h"
 #include "tests/ui/framework/UiFixture.h"
 #include "ui/framework/UIAnimation.h"
 #include "ui/framework/UIItemBox.h"
@@ -447,6 +448,18 @@ TEST_F(FinishTest, TheReturnDialogAbandonsTheRunAndEndsTheMoveTutorial) {
     Scene();
     StartRun(0, 4, {{10034, 30}});
     const int gold = record->Data().gold();
+    // Staying: the dialog held the game while it asked and lets it go on; the run is untouched.
+    Open(UIType::UIReturnGameMain);
+    ASSERT_NE(Top<UIReturnGameMain>(UIType::UIReturnGameMain), nullptr);
+    Run(0.1f);
+    EXPECT_EQ(GameMain::GetIns().PauseState, 1);
+    TapButton("ReturnStayButton");
+    Run(0.2f);
+    EXPECT_EQ(UIManager::Ins->GetTopUIRes().uitype, UIType::UIMain);
+    EXPECT_EQ(GameMain::GetIns().PauseState, 0);
+    EXPECT_TRUE(SnapshotExists());
+    EXPECT_EQ(record->GetTutorialStepState(TutorialStep::Move), 0);
+
     Open(UIType::UIReturnGameMain);
     auto* dialog = Top<UIReturnGameMain>(UIType::UIReturnGameMain);
     ASSERT_NE(dialog, nullptr);
