@@ -60,6 +60,7 @@ std::string RunOffers::Press() {
         return ScreenButtons::Click(kBuffExit) ? kBuffExit : "";
     }
     if (OpenScreen(UIType::UILottery) && ScreenButtons::Click(kPrizeStart)) return kPrizeStart;
+    if (OpenScreen(UIType::UIReturnGameMain) && ScreenButtons::Click(kStayInRun)) return kStayInRun;
     return "";
 }
 

@@ -2,7 +2,8 @@
 // The offers a run's visitors open (the hermit's two buffs, the prize wheel and the buff wheel it
 // hands over to), as the automatic player meets them: it counts each one it sees open and takes it
 // as a player would: the hermit's left buff (the right one when the left pool is spent), the prize
-// wheel's start, the buff wheel's video once and, when the video brought no spin, its exit.
+// wheel's start, the buff wheel's video once and, when the video brought no spin, its exit. Asked
+// by the way home whether to leave the run, it stays.
 #include <string>
 
 #include "autoplay/RunSummary.h"
@@ -22,6 +23,7 @@ public:
     static constexpr const char* kPrizeStart = "LotteryStartButton";
     static constexpr const char* kBuffVideo = "LotteryBuffVideoButton";
     static constexpr const char* kBuffExit = "LotteryBuffExitButton";
+    static constexpr const char* kStayInRun = "ReturnStayButton";  // the return dialog's
     // Looks at the screens (one every few frames) given the video before the wheel is left.
     static constexpr int kVideoWaitLooks = 24;
 

@@ -54,6 +54,10 @@ std::optional<UIIcons::Entry> ParseEntry(const nlohmann::json& row) {
             return std::nullopt;
         e.glyph = static_cast<char32_t>(std::stoul(hex, nullptr, 16));
     }
+    if (row.contains("text")) {
+        if (!row["text"].is_string()) return std::nullopt;
+        e.text = row["text"].get<std::string>();
+    }
     return e;
 }
 
@@ -107,12 +111,15 @@ void Write(engine::Image& tile, const std::string& text, std::string_view font, 
 engine::Color Scale(engine::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 std::shared_ptr<engine::Image> Paint(std::string_view name, const std::optional<UIIcons::Entry>& entry) {
-    const engine::Color back = entry ? (entry->glyph ? engine::Color::Lerp(UISkin::kCard, entry->color, 0.22f) : entry->color)
+    const bool drawn = entry && (entry->glyph || !entry->text.empty());  // something over the tile
+    const engine::Color back = entry ? (drawn ? engine::Color::Lerp(UISkin::kCard, entry->color, 0.22f) : entry->color)
                                      : UISkin::kMuted;
-    auto tile = UISkin::Tile(UIIcons::kSide, back, entry && !entry->glyph ? Scale(entry->color, 0.6f) : Scale(back, 1.6f));
+    auto tile = UISkin::Tile(UIIcons::kSide, back, entry && !drawn ? Scale(entry->color, 0.6f) : Scale(back, 1.6f));
     tile->name = std::string(name);
     if (!entry) {
         Write(*tile, std::string(name), engine::FontLibrary::kDefaultFont, 20, UISkin::kText, UIIcons::kSide - 16);
+    } else if (!entry->text.empty()) {
+        Write(*tile, entry->text, engine::FontLibrary::kDefaultFont, 24, entry->color, UIIcons::kSide - 8);
     } else if (entry->glyph) {
         std::string glyph;
         engine::utf8::Append(glyph, static_cast<uint32_t>(entry->glyph));

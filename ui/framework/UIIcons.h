@@ -20,6 +20,7 @@ public:
     struct Entry {
         char32_t glyph = 0;  // 0: a plain tile of the colour (frames, backdrops)
         engine::Color color;
+        std::string text;  // a word written on the tile instead of a glyph (pictures of text)
     };
     static constexpr int kSide = 128;  // pixels a side of every icon picture
     static constexpr std::string_view kTableAsset = "icons.json";

@@ -14,6 +14,7 @@
 #include "ui/framework/UIIcons.h"
 #include "ui/framework/UIItemDes.h"
 #include "ui/framework/UIOpen.h"
+#include "ui/framework/UIPressScale.h"
 #include "ui/framework/UISkin.h"
 #include "ui/framework/UIWidgets.h"
 
@@ -75,6 +76,8 @@ UITemplate UIItemBox::Template() {
         engine::SceneObject* area = UIWidgets::Child(root->transform(), "itembtn", {0, 0}, {kSide, kSide});
         area->AddComponent<engine::UIImage>()->SetColor(engine::Color{0, 0, 0, 0});
         auto* tap = area->AddComponent<engine::Button>();
+        // The tap area takes the pointer, so it carries the press feedback; the cell is what shrinks.
+        UIPressScale::AddTo(*area, *root);
         engine::Ref<UIItemBox> ref(box);
         tap->onClick().AddListener([ref] {
             if (UIItemBox* b = ref.Get()) b->OnClickItemBox();

@@ -3,7 +3,9 @@
 #include "core/SoundNames.h"
 
 #include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/ui/BuildHelpers.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "ui/framework/UIAnimation.h"
 #include "ui/framework/UIScreenTemplate.h"
 #include "data/texts/TextData.h"
 #include "ui/framework/UITemplates.h"
@@ -104,6 +107,18 @@ engine::SceneObject* ReviveTemplate(engine::Transform* parent) {
     return root;
 }
 
+// The reveal's loot steps as the screen's animation list: the caption, the loot area and the scroll
+// view, each held for the reveal's own delay of that step.
+void RevealTimeline(engine::SceneObject& root, const UIGameFinishAnimation& reveal,
+                    const std::vector<engine::SceneObject*>& targets) {
+    auto* list = root.AddComponent<UIAnimation>();
+    const float times[] = {reveal.gettxtTime, reveal.itemStartTime, reveal.itemShowTime};
+    for (size_t i = 0; i < targets.size() && i < std::size(times); ++i)
+        list->animationlist.push_back(UIAnimationData{static_cast<int>(i), times[i], UIChangeType::Scale,
+                                                      &RectTransform::Of(*targets[i])});
+    list->animationlength = static_cast<int>(list->animationlist.size());
+}
+
 template <class Screen>
 engine::SceneObject* ResultTemplate(engine::Transform* parent, const std::string& name, const Banner& banner) {
     engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, name);
@@ -129,6 +144,7 @@ engine::SceneObject* ResultTemplate(engine::Transform* parent, const std::string
     reveal->awakesound = GameSound::LoadClip(SoundNames::Reward);
     reveal->gettext = caption;
     screen->uigamefinishani = reveal;
+    RevealTimeline(*root, *reveal, {caption, content, view});
     return root;
 }
 
@@ -160,8 +176,8 @@ engine::SceneObject* ReturnGameMainTemplate(engine::Transform* parent) {
     auto* screen = root->AddComponent<UIReturnGameMain>();
     UIWidgets::Backdrop(*root, {640, 320}, {0, -60});
     Question(root->transform(), kReturnQuestionText, {0, 20});
-    AddButton(root->transform(), "returnbtn", {160, -100}, *screen, &UIReturnGameMain::OnClickReturnGamemainBtn, kHome);
-    AddButton(root->transform(), "closebtn", {-160, -100}, *screen, &UIReturnGameMain::CloseUI, kClose);
+    AddButton(root->transform(), "ReturnLobbyButton", {160, -100}, *screen, &UIReturnGameMain::OnClickReturnGamemainBtn, kHome);
+    AddButton(root->transform(), "ReturnStayButton", {-160, -100}, *screen, &UIReturnGameMain::CloseUI, kClose);
     return root;
 }
 

@@ -2,6 +2,9 @@
 #include "core/GameSound.h"
 #include "core/SoundNames.h"
 
+#include <utility>
+#include <vector>
+
 #include "data/texts/TextData.h"
 #include "engine/app/SceneManager.h"
 #include "engine/object/ComponentRegistry.h"
@@ -9,6 +12,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "ui/framework/UIIcons.h"
+#include "ui/framework/UILocalizationImage.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIManagerBuilder.h"
 #include "ui/framework/UIOpen.h"
@@ -156,6 +161,18 @@ engine::SceneObject* WaitingPicture(engine::Transform& parent) {
     return wait;
 }
 
+// The game's name as a picture in the player's language, beside the emblem.
+void TitlePicture(engine::SceneObject& band) {
+    engine::SceneObject* title = W::Child(band.transform(), "titlepic", {0, 0}, {200, 200});
+    engine::UIImage& picture = *title->AddComponent<engine::UIImage>();
+    picture.SetRaycastTarget(false);
+    picture.SetSprite(UIIcons::Picture("title_en"));
+    std::vector<LangPic> pictures;
+    for (auto [lang, name] : {std::pair{LangText::en, "title_en"}, {LangText::cn, "title_cn"}, {LangText::tw, "title_tw"}})
+        pictures.push_back(LangPic{lang, UIIcons::Picture(name)});
+    title->AddComponent<UILocalizationImage>(std::move(pictures));
+}
+
 void BuildStartScreen(engine::Transform& parent) {
     engine::SceneObject* root = W::Stretched(parent, "UIStartScene");
     root->SetActive(false);
@@ -166,9 +183,10 @@ void BuildStartScreen(engine::Transform& parent) {
 
     engine::SceneObject* band = W::Child(t, "titleband", {0, 330}, {750, 220});
     W::Panel(*band, {0.11f, 0.16f, 0.3f, 1}, false);
-    engine::SceneObject* emblem = W::Child(band->transform(), "emblem", {0, 0}, {120, 120});
+    engine::SceneObject* emblem = W::Child(band->transform(), "emblem", {-250, 0}, {120, 120});
     W::Panel(*emblem, W::kAccent, false);
     emblem->transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, 45));
+    TitlePicture(*band);
 
     W::Label(t, "accountcaption", {-270, 130}, {150, 50}, Text(kAccountText), 28, W::kSecondary);
     screen->accountID = W::Input(t, "AccountInput", {60, 130}, false);

@@ -179,6 +179,47 @@ std::set<int> HermitOffers() {
     return screens;
 }
 
+// The screens a map item's skills open, from its own record.
+std::set<int> ScreensOpenedBy(const std::string& entity) {
+    std::set<int> screens;
+    std::optional<std::string> bytes = ResLoader::LoadBytes(ResLoader::TrapPack, entity + ".bytes");
+    rec::EntityData item;
+    if (!bytes || !item.ParseFromString(*bytes)) return screens;
+    for (const rec::ComDataEntry& com : item.comdatas())
+        for (const rec::SkillData& skill : com.value().actorskilldata().skilldatas())
+            for (const rec::ActionData& action : skill.actiondatas())
+                for (const rec::ActionEffectBase& effect : action.actioneffects())
+                    if (effect.HasExtension(rec::showUIInforData)) screens.insert(effect.GetExtension(rec::showUIInforData).uitype());
+    return screens;
+}
+
+// The maps of a level record that hold an item opening the return dialog.
+std::set<std::string> MapsWithTheWayHome(const rec::GameLevelData& level) {
+    std::set<std::string> found;
+    std::shared_ptr<const rec::ModuleGroupConfig> group = ModuleGroupConfig::Load(level.cubegroup());
+    if (!group) return found;
+    for (const std::string& name : level.maps())
+        if (std::shared_ptr<const rec::ModuleMapData> map = ModuleMapData::Load(name))
+            for (const rec::TrapInfor& t : map->traps())
+                if (const rec::MapItem* item = ModuleGroupConfig::GetMapItem(*group, MapItemType::Trap, t.trapid()))
+                    if (ScreensOpenedBy(item->resname()).count(static_cast<int>(UIType::UIReturnGameMain))) found.insert(name);
+    return found;
+}
+
+// The return dialog is met in chapter 1's runs, on a map the tutorial does not walk, so it never
+// stands under the tutorial's lessons.
+TEST_F(MapContentTest, TheWayHomeStandsInTheFirstChapterOffTheTutorialsGround) {
+    GameModeConfig& modes = GameModeConfig::GetIns();
+    std::shared_ptr<const rec::GameLevelData> first = modes.GetLevelData(0, 0);
+    std::shared_ptr<const rec::GameLevelData> tutorial = modes.GetTutorialData();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(tutorial, nullptr);
+    const std::set<std::string> inFirst = MapsWithTheWayHome(*first);
+    EXPECT_FALSE(inFirst.empty()) << "no map of chapter 1 asks whether to go home";
+    for (const std::string& walked : tutorial->maps()) EXPECT_EQ(inFirst.count(walked), 0u) << walked;
+    EXPECT_TRUE(MapsWithTheWayHome(*tutorial).empty());
+}
+
 TEST_F(MapContentTest, EveryChapterBringsTheHermitWhoseSkillsOpenEachOffer) {
     EXPECT_EQ(HermitOffers(), (std::set<int>{static_cast<int>(UIType::UIHermit), static_cast<int>(UIType::UILottery)}));
     EXPECT_TRUE(ResLoader::LoadBytes(ResLoader::TrapPack, "recast.prefab").has_value());

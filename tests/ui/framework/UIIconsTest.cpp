@@ -87,6 +87,7 @@ TEST_F(UIIconsTest, EveryGlyphIsDrawnInItsColourOverATile) {
         EXPECT_EQ(img->width, UIIcons::kSide);
         EXPECT_FALSE(engine::UIResources::IsPlaceholder(img));
         if (entry.glyph) EXPECT_TRUE(HasColour(*img, entry.color)) << "the font lacks glyph " << std::hex << static_cast<uint32_t>(entry.glyph);
+        if (!entry.text.empty()) EXPECT_TRUE(HasColour(*img, entry.color)) << "the font lacks the letters of " << entry.text;
     }
 }
 
@@ -106,10 +107,12 @@ TEST_F(UIIconsTest, BadTablesAndRowsAreRefusedWithALogLine) {
     EXPECT_TRUE(UIIcons::Names().empty());
 
     EXPECT_TRUE(UIIcons::LoadTable(R"({"icons": {"good": {"color": "#102030", "glyph": "f0e7"},
-        "badcolour": {"color": "red"}, "badglyph": {"color": "#ffffff", "glyph": "zz"}, "row": 3}})",
+        "badcolour": {"color": "red"}, "badglyph": {"color": "#ffffff", "glyph": "zz"}, "row": 3,
+        "word": {"color": "#ffffff", "text": "Go"}, "badtext": {"color": "#ffffff", "text": 3}}})",
                                    "rows.json"));
-    EXPECT_EQ(UIIcons::Names(), std::vector<std::string>{"good"});
-    EXPECT_EQ(log.Count("skipped"), 3);
+    EXPECT_EQ(UIIcons::Names(), (std::vector<std::string>{"good", "word"}));
+    EXPECT_EQ(log.Count("skipped"), 4);
+    EXPECT_EQ(UIIcons::Find("word")->text, "Go");
     EXPECT_EQ(static_cast<uint32_t>(UIIcons::Find("good")->glyph), 0xf0e7u);
 }
 

@@ -1,8 +1,12 @@
 #include <google/protobuf/text_format.h>
 
+#include "AnimatorControllerData.pb.h"
 #include "ItemDataConfig.pb.h"
 #include "data/record/ItemDataConfig.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "tests/ui/framework/ScreenTaps.h"
@@ -12,6 +16,7 @@
 #include "ui/framework/UIItemBox.h"
 #include "ui/framework/UIItemDes.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIPressScale.h"
 #include "ui/framework/UIWidgets.h"
 
 namespace game::test {
@@ -200,6 +205,47 @@ TEST_F(UIItemBoxTest, BoughtPacksAndTheDetailsOwnCellOpenNothing) {
         EXPECT_EQ(ui.GetPushUICount(), 1);
         EXPECT_EQ(ui.GetTopUIRes().uitype, UIType::UIItemDes);
     }
+}
+
+// A finger held on a cell: the tap area under it takes the press and the visible cell shrinks
+// until the finger lifts, then the cell is back at its own scale and the tap opens the details.
+TEST_F(UIItemBoxTest, APressOnTheTapAreaShrinksTheCell) {
+    UIManager& ui = Build(UIType::UIMain, {Entry(UIType::UIMain), {UIType::UIItemDes, false, UIItemDes::Template(false)}});
+    engine::SceneObject* cell = ui.itembox(&ui.uipara->transform());
+    cell->SetActive(true);
+    cell->transform().SetLocalScale({0.8f, 0.8f, 1});
+    rec::Item gold;
+    gold.set_itemplantformid(10034);
+    gold.mutable_golditem()->set_count(5);
+    cell->GetComponent<UIItemBox>()->SetItemInfor(gold);
+    // The controller every built button plays, as the shipped content defines it.
+    rec::AnimatorControllerData press;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(R"(
+        parameters { name: "Pressed" type: TRIGGER }
+        parameters { name: "Normal" type: TRIGGER }
+        layers { defaultState: "Normal"
+                 states { name: "Normal" length: 0.1 loop: true }
+                 states { name: "Pressed" length: 0.1 loop: true }
+                 anyStateTransitions { destination: "Pressed" conditions { mode: IF parameter: "Pressed" } }
+                 anyStateTransitions { destination: "Normal" conditions { mode: IF parameter: "Normal" } } })",
+                                                              &press));
+    engine::SceneObject& area = cell->GetComponent<UIItemBox>()->itembtn->gameObject();
+    ASSERT_NE(area.GetComponent<UIPressScale>(), nullptr);
+    area.GetComponent<engine::Animator>()->SetController(engine::AnimatorController::FromRecord(press));
+    Frame();
+    ASSERT_TRUE(TapReaches(engine::RectTransform::Of(*cell), area));
+
+    const engine::Vector2 at = CentreOf(engine::RectTransform::Of(*cell));
+    engine::EventSystem::Get().PointerDown(at, 0);
+    Frame();
+    Frame();
+    EXPECT_FLOAT_EQ(cell->transform().localScale().x, 0.8f * UIPressScale::kPressedScale);
+    EXPECT_FLOAT_EQ(area.transform().localScale().x, 1) << "only the cell shrinks, once";
+    engine::EventSystem::Get().PointerUp(at, 0);
+    Frame();
+    Frame();
+    EXPECT_FLOAT_EQ(cell->transform().localScale().x, 0.8f);
+    EXPECT_EQ(ui.GetTopUIRes().uitype, UIType::UIItemDes);
 }
 
 }  // namespace

@@ -18,8 +18,10 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "tests/ui/framework/TapButton.h"
 #include "tests/ui/framework/UiFixture.h"
 #include "tests/ui/run/RowCheck.h"
+#include "ui/framework/UIAnimation.h"
 #include "ui/framework/UIItemBox.h"
 #include "ui/framework/UITextTishi.h"
 #include "ui/run/FinishScreens.h"
@@ -326,6 +328,16 @@ TEST_F(FinishTest, TheRevealFillsOneBarPerLevelThenShowsTheLoot) {
     ASSERT_NE(screen, nullptr);
     UIGameFinishAnimation* reveal = screen->uigamefinishani.Get();
     ASSERT_NE(reveal, nullptr);
+    // The screen's animation list keeps the time of the reveal's loot steps, on the screen's own parts.
+    auto* steps = screen->gameObject().GetComponent<UIAnimation>();
+    ASSERT_NE(steps, nullptr);
+    ASSERT_EQ(steps->animationlength, 3);
+    const UIAnimationData* caption = steps->GetanimationBySortID(0);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->target.Get(), &engine::RectTransform::Of(*screen->gettextobj));
+    EXPECT_FLOAT_EQ(caption->time, reveal->gettxtTime);
+    EXPECT_EQ(steps->GetanimationBySortID(2)->target.Get(), &engine::RectTransform::Of(*screen->scrollect));
+    EXPECT_TRUE(steps->IsPlaying());
     SetGameTimeScale(0);  // the reveal runs in real time
     Run(0.3f);
     EXPECT_TRUE(reveal->IsPlaying());
@@ -502,9 +514,25 @@ TEST_F(FinishTest, TheReturnDialogAbandonsTheRunAndEndsTheMoveTutorial) {
     Scene();
     StartRun(0, 4, {{10034, 30}});
     const int gold = record->Data().gold();
+    // Staying: the dialog held the game while it asked and lets it go on; the run is untouched.
+    Open(UIType::UIReturnGameMain);
+    ASSERT_NE(Top<UIReturnGameMain>(UIType::UIReturnGameMain), nullptr);
+    Run(0.1f);
+    EXPECT_EQ(GameMain::GetIns().PauseState, 1);
+    TapButton("ReturnStayButton");
+    Run(0.2f);
+    EXPECT_EQ(UIManager::Ins->GetTopUIRes().uitype, UIType::UIMain);
+    EXPECT_EQ(GameMain::GetIns().PauseState, 0);
+    EXPECT_TRUE(SnapshotExists());
+    EXPECT_EQ(record->GetTutorialStepState(TutorialStep::Move), 0);
+
     Open(UIType::UIReturnGameMain);
     auto* dialog = Top<UIReturnGameMain>(UIType::UIReturnGameMain);
     ASSERT_NE(dialog, nullptr);
+    std::string question;
+    for (engine::Text* t : dialog->gameObject().GetComponentsInChildren<engine::Text>())
+        if (t->gameObject().name() == "question") question = t->text();
+    EXPECT_EQ(question, "Leave this run?");
     dialog->OnClickReturnGamemainBtn();
     EXPECT_FALSE(SnapshotExists());
     EXPECT_EQ(record->GetTutorialStepState(TutorialStep::Move), 1);

@@ -2,6 +2,11 @@
 // player's ways in, the manual sign-in's messages and the registration.
 #include "data/run/GameData.h"
 #include "data/inventory/ItemConfig.h"
+#include "data/texts/TextData.h"
+#include "engine/ui/UIImage.h"
+#include "ui/framework/UIIcons.h"
+#include "ui/framework/UILocalization.h"
+#include "ui/framework/UILocalizationImage.h"
 #include "ui/start/LogoVideo.h"
 #include "ui/start/UIAccountPassword.h"
 #include "ui/start/UIUpdateDownload.h"
@@ -39,6 +44,26 @@ TEST_F(StartSceneTest, TheFadeBeginsOnlyAfterTheLogoPlayedAndItsStayPassed) {
     Run(1.5f);
     EXPECT_EQ(Find("teamgroup"), nullptr);
     EXPECT_EQ(TextOf(Find("UIStartScene"), "versiontext"), "Version 1.0.0");
+}
+
+// The title picture is the game's name in the player's language, and follows a change of it.
+TEST_F(StartSceneTest, TheTitlePictureIsThePlayersLanguages) {
+    engine::SceneManager::Get().LoadScene(StartScreens::kStartScene);
+    Frame();
+    engine::SceneObject* title = Find("titlepic");
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(title->GetComponent<UILocalizationImage>(), nullptr);
+    const auto* picture = title->GetComponent<engine::UIImage>();
+    struct Case {
+        LangText lang;
+        const char* shows;
+    };
+    for (Case c : {Case{LangText::en, "title_en"}, Case{LangText::tw, "title_tw"}, Case{LangText::cn, "title_cn"}}) {
+        SCOPED_TRACE(c.shows);
+        TextData::GetIns().SetLang(c.lang);
+        UILocalization::Refresh(*Find("UIStartScene"));
+        EXPECT_EQ(picture->sprite(), UIIcons::Picture(c.shows));
+    }
 }
 
 TEST_F(StartSceneTest, AFirstStartWithoutAServiceEntersWithLocalProgressAndTheStarterGifts) {

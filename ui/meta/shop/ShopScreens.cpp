@@ -1,5 +1,7 @@
 #include "ui/meta/shop/ShopScreens.h"
 
+#include "core/GameSound.h"
+#include "core/SoundNames.h"
 #include "data/record/ItemDataConfig.h"
 #include "data/shop/OpenChestAction.h"
 #include "data/shop/ShopItemAction.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "ui/framework/UIIcons.h"
+#include "ui/framework/UIPlaySoundMusic.h"
 #include "ui/framework/UIScreenTable.h"
 #include "ui/framework/UIScreenTemplate.h"
 #include "ui/framework/UISettingWidgets.h"
@@ -117,6 +120,10 @@ void ChestTile(engine::Transform& row, int id, Vector2 pos, engine::Ref<RectTran
             burst.transform().SetAsFirstSibling();
             return &burst.gameObject();
         };
+        // The opening's sound: the reveal switches the player on as the chest opens.
+        auto* sound = model->AddComponent<UIPlaySoundMusic>();
+        sound->awakesound = GameSound::LoadClip(SoundNames::Reward);
+        sound->SetEnabled(false);
         model->SetActive(false);
         return model;
     };

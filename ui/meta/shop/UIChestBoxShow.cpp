@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "ui/framework/UIItemBox.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UIPlaySoundMusic.h"
 #include "ui/meta/kit/MetaWidgets.h"
 #include "ui/meta/rewards/UIRewardAnimation.h"
 #include "ui/meta/shop/BoxEffectPlay.h"
@@ -152,6 +153,7 @@ engine::Task UIChestBoxShow::ShowObject(UITemplate box) {
 engine::Task UIChestBoxShow::OpenBox(engine::Ref<engine::SceneObject> box) {
     engine::SceneObject* model = box.Get();
     if (!model) co_return;
+    if (auto* sound = model->GetComponent<UIPlaySoundMusic>()) sound->SetEnabled(true);
     const float speed = boxspeed > 0 ? boxspeed : 1;
     const engine::Vector3 s = model->transform().localScale();
     engine::Tween::Scale(model->transform(), s * 1.15f, 0.25f / speed)

@@ -21,6 +21,7 @@
 #include "ui/meta/rewards/UIRewardAnimation.h"
 #include "ui/meta/shop/ShopScreens.h"
 #include "ui/meta/shop/UIChestBoxShow.h"
+#include "ui/framework/UIPlaySoundMusic.h"
 #include "ui/meta/shop/UICostChest.h"
 #include "ui/meta/shop/UICurrencyChest.h"
 #include "ui/meta/shop/UIGetJump.h"
@@ -156,7 +157,15 @@ TEST_F(ShopTest, AGemChestOpensItsRevealOrSaysTheGemsAreShort) {
     auto* show = UIManager::Ins->GetTopUIRes().Get<UIChestBoxShow>(UIType::UIChestBoxShow);
     ASSERT_EQ(show->m_itemlist.size(), 1u);
     EXPECT_EQ(record->Data().gem(), 320);
-    Run(3);
+    // The chest model's sound player waits switched off until the chest opens.
+    Run(0.5f);
+    ASSERT_TRUE(show->boxitem);
+    auto* sound = show->boxitem->GetComponent<UIPlaySoundMusic>();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FALSE(sound->enabled());
+    Run(2.5f);
+    ASSERT_TRUE(show->boxitem);
+    EXPECT_TRUE(sound->enabled());
     EXPECT_TRUE(show->closeBtn->gameObject().activeSelf());
     EXPECT_TRUE(show->buyagainBtn->gameObject().activeSelf());
     ASSERT_EQ(show->m_itemboardlist.size(), 1u);
