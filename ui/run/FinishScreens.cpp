@@ -144,7 +144,7 @@ engine::SceneObject* ResultTemplate(engine::Transform* parent, const std::string
     reveal->awakesound = GameSound::LoadClip(SoundNames::Reward);
     reveal->gettext = caption;
     screen->uigamefinishani = reveal;
-    RevealTimeline(*root, *reveal, {caption, content, view});
+    RevealTimeline(*root, *reveal, {caption, loot.content, loot.window});
     return root;
 }
 
