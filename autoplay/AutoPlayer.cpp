@@ -265,6 +265,7 @@ void AutoPlayer::PressButtons() {
     if (std::optional<TutorialHand::Pointed> pointed = TutorialHand::Find()) {
         ScreenButtons::Tap(pointed->point);
         engine::Log("autoplay: pressed " + pointed->name + " where the tutorial's hand points");
+        m_lobby.HandSeen();
         return;
     }
     if (InLobby() && m_lobby.Step()) return;

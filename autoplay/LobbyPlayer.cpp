@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UISystem.h"
+#include "ui/tutorial/TuTorialConfig.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,10 @@ struct Errand {
 constexpr const char* kPopupCloses[] = {"RewardCloseButton",  "ShowRewardConfirmButton",    "TalentLevelUpCloseButton",
                                         "UnLockCloseButton",  "GetJumpCloseButton",         "QualityUpFailureCloseButton",
                                         "ItemDesCloseButton", "ChestCloseButton"};
+
+// The screens a lesson opens through its hand and then leaves to the player to close.
+constexpr const char* kLessonCloses[] = {"EquipInfoCloseButton", "TalentInfoCloseButton", "RewardCloseButton",
+                                         "TalentLevelUpCloseButton", "ShowRewardConfirmButton"};
 
 const std::vector<Errand>& Errands() {
     static const std::vector<Errand> errands = {
@@ -118,14 +123,29 @@ bool Press(const std::string& name, const char* what) {
 
 void LobbyPlayer::Begin() {
     m_errand = m_tap = 0;
-    m_taps = m_waited = 0;
+    m_taps = m_waited = m_unpointed = 0;
     m_started = true;
 }
+
+void LobbyPlayer::HandSeen() { m_unpointed = 0; }
 
 bool LobbyPlayer::Done() const { return !m_started || m_errand >= Errands().size(); }
 
 bool LobbyPlayer::Step() {
     if (Done()) return false;
+    // A lesson leads the way through the lobby while it runs; the errands wait for it to end,
+    // since a page opened under it would leave its hand pointing at a screen no longer there.
+    // A lesson that shows no hand for a while waits for the player to close what it had opened
+    // (it asks for the lobby's own page back); the closes are tapped then, and only then.
+    if (TuTorialConfig::GetIns().isTutorial) {
+        if (++m_unpointed < kLessonPatience) return true;
+        for (const char* close : kLessonCloses)
+            if (Press(close, "a lesson's screen closed")) {
+                m_unpointed = 0;
+                return true;
+            }
+        return true;
+    }
     for (const char* close : kPopupCloses)
         if (Press(close, "a result closed")) return true;
     while (!Done() && !Worth(Errands()[m_errand].when)) {
