@@ -43,8 +43,8 @@ constexpr const char* kPopupCloses[] = {"RewardCloseButton",  "ShowRewardConfirm
                                         "ItemDesCloseButton", "ChestCloseButton"};
 
 // The screens a lesson opens through its hand and then leaves to the player to close.
-constexpr const char* kLessonCloses[] = {"EquipInfoCloseButton", "TalentInfoCloseButton", "RewardCloseButton",
-                                         "TalentLevelUpCloseButton", "ShowRewardConfirmButton"};
+constexpr const char* kLessonCloses[] = {"EquipInfoCloseButton",     "TalentInfoCloseButton", "ComposeCloseButton",
+                                         "TalentLevelUpCloseButton", "RewardCloseButton",     "ShowRewardConfirmButton"};
 
 const std::vector<Errand>& Errands() {
     static const std::vector<Errand> errands = {
