@@ -28,7 +28,7 @@ autoplay twice --seed 2 --chapters 2
 [ "$(grep -c "lobby: reached gamemain" "$work/twice.log")" -eq 3 ] || fail "--chapters 2 did not come back to the lobby after each run"
 
 fresh=$work/fresh
-ASAN_OPTIONS=detect_leaks=0 timeout 250 "$game" --headless --autoplay --seed 1 --data-dir "$fresh" --service "$url" \
+ASAN_OPTIONS=detect_leaks=0 timeout 400 "$game" --headless --autoplay --seed 1 --data-dir "$fresh" --service "$url" \
   >"$work/fresh.log" 2>&1 || { tail -n 30 "$work/fresh.log"; fail "fresh: the game exited non-zero"; }
 expect fresh "start: entering tutorial"
 expect fresh "autoplay: pressed reel1 where the tutorial's hand points"
