@@ -37,10 +37,12 @@ struct Errand {
     std::vector<Tap> taps;
 };
 
-// The result popups the errands' taps open, closed whenever one shows.
-constexpr const char* kPopupCloses[] = {"RewardCloseButton",  "ShowRewardConfirmButton",    "TalentLevelUpCloseButton",
-                                        "UnLockCloseButton",  "GetJumpCloseButton",         "QualityUpFailureCloseButton",
-                                        "ItemDesCloseButton", "ChestCloseButton"};
+// The result popups the errands' taps open, closed whenever one shows, and the compose screen a
+// lesson leaves behind it.
+constexpr const char* kPopupCloses[] = {"RewardCloseButton",     "ShowRewardConfirmButton", "TalentLevelUpCloseButton",
+                                        "UnLockCloseButton",     "GetJumpCloseButton",      "QualityUpFailureCloseButton",
+                                        "QualityUpConfirmButton", "ComposeCloseButton",     "ItemDesCloseButton",
+                                        "ChestCloseButton"};
 
 // The screens a lesson opens through its hand and then leaves to the player to close.
 constexpr const char* kLessonCloses[] = {"EquipInfoCloseButton",     "TalentInfoCloseButton", "ComposeCloseButton",

@@ -14,23 +14,14 @@ build=${BUILD_DIR:-build}
 game=$build/app/game service=$build/tools/account-service/account-service
 protoc=protoc protos=proto
 work=$(mktemp -d)
-service_pid=""
+. tests/e2e/service.sh
+. tests/e2e/lessons_done.sh
 cleanup() {
-  [ -n "$service_pid" ] && kill -TERM "$service_pid" 2>/dev/null && wait "$service_pid" 2>/dev/null
+  stop_service
   [ -n "${KEEP:-}" ] && echo "bench: logs kept in $work" || rm -rf "$work"
 }
 trap cleanup EXIT
-. tests/e2e/lessons_done.sh
-
-"$service" --port 0 --db "$work/accounts.db" >"$work/service.log" 2>&1 &
-service_pid=$!
-port=""
-for _ in $(seq 100); do
-  port=$(sed -n 's/^account-service: listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/service.log")
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-[ -n "$port" ] || { cat "$work/service.log"; echo "bench: the account service did not start" >&2; exit 1; }
+start_service "$service" "$work"
 url="http://127.0.0.1:$port"
 
 # chapter NAME NORMAL HARD MODE CHOSEN: the cleared-map lists, the mode and the chosen chapter.
