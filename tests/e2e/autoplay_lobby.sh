@@ -22,6 +22,9 @@ expect won "autoplay: chapter 1 (normal1) won; maps cleared 10 of 10"
 [ "$(record gold)" -gt "$gold" ] || fail "the run's loot was not granted (gold before $gold, after $(record gold))"
 [ ! -e "$work/game/GameData" ] || fail "the run snapshot is still there"
 
+# The two runs in a row replay chapter 1 (the first clear moved the choice on to chapter 2, a far
+# longer run), so the pair stays a check of the loop rather than of chapter 2.
+edit_record '/^chooseNormalLevelIndex: / { next } { print } END { print "chooseNormalLevelIndex: 0" }'
 autoplay twice --seed 2 --chapters 2
 [ "$(grep -c "^autoplay: chapter" "$work/twice.log")" -eq 2 ] || fail "--chapters 2 did not report two runs"
 [ "$(grep -c "lobby: starting chapter" "$work/twice.log")" -eq 2 ] || fail "--chapters 2 did not start two runs from the lobby"
