@@ -165,6 +165,7 @@ void AutoPlayer::RunFrame(long frame) {
     if (scene != m_scene) {
         m_scene = scene;
         m_sceneFrames = 0;
+        if (InLobby()) m_lobby.Begin();
     }
     const bool pressNow = m_sceneFrames++ % kPressEveryFrames == 0;
     if (m_quitFrame) {
@@ -266,12 +267,14 @@ void AutoPlayer::PressButtons() {
     if (std::optional<TutorialHand::Pointed> pointed = TutorialHand::Find()) {
         ScreenButtons::Tap(pointed->point);
         engine::Log("autoplay: pressed " + pointed->name + " where the tutorial's hand points");
+        m_lobby.HandSeen();
         return;
     }
     if (const std::string offer = m_offers.Press(); !offer.empty()) {
         engine::Log("autoplay: pressed " + offer);
         return;
     }
+    if (InLobby() && m_lobby.Step()) return;
     for (const char* name : kRunButtons)
         if (ScreenButtons::Click(name)) {
             engine::Log(std::string("autoplay: pressed ") + name);

@@ -7,14 +7,15 @@
 // energy skill when the gauge is full, and the buttons that carry a run on (the resume offer's
 // continue among them). While the tutorial's hand points at something it taps there instead,
 // as a new player does under the tutorial's mask. At the finish or failure screen it reports the
-// run's RunSummary and presses on to the lobby; there it starts the next run until it has played
-// the runs it was asked for, and then ends the game. The tutorial level is reported too, but it is
-// not one of the runs asked for.
+// run's RunSummary and presses on to the lobby; there its LobbyPlayer spends what the runs brought,
+// and then it starts the next run until it has played the runs it was asked for, and then ends
+// the game. The tutorial level is reported too, but it is not one of the runs asked for.
 #include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "autoplay/LobbyPlayer.h"
 #include "autoplay/MoveKeys.h"
 #include "autoplay/RunOffers.h"
 #include "autoplay/RunSummary.h"
@@ -56,6 +57,7 @@ private:
     std::vector<RunSummary> m_done;
     RunSummary m_summary;
     MoveKeys m_keys;
+    LobbyPlayer m_lobby;  // between runs, what the runs brought is spent before the next start
     StuckGuard m_stuck;
     RunOffers m_offers;
     std::optional<long> m_endFrame;   // when the run in hand reached its end screen

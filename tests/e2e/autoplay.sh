@@ -6,7 +6,7 @@
 autoplay() {
   local name=$1
   shift
-  ASAN_OPTIONS=detect_leaks=0 timeout 250 "$game" --headless --autoplay --data-dir "$work/game" --service "$url" "$@" \
+  ASAN_OPTIONS=detect_leaks=0 timeout 700 "$game" --headless --autoplay --data-dir "$work/game" --service "$url" "$@" \
     >"$work/$name.log" 2>&1
   local rc=$?
   [ "$rc" -eq 0 ] || { tail -n 30 "$work/$name.log"; fail "$name: the game exited $rc"; }

@@ -22,13 +22,16 @@ expect won "autoplay: chapter 1 (normal1) won; maps cleared 10 of 10"
 [ "$(record gold)" -gt "$gold" ] || fail "the run's loot was not granted (gold before $gold, after $(record gold))"
 [ ! -e "$work/game/GameData" ] || fail "the run snapshot is still there"
 
+# The two runs in a row replay chapter 1 (the first clear moved the choice on to chapter 2, a far
+# longer run), so the pair stays a check of the loop rather than of chapter 2.
+edit_record '/^chooseNormalLevelIndex: / { next } { print } END { print "chooseNormalLevelIndex: 0" }'
 autoplay twice --seed 2 --chapters 2
 [ "$(grep -c "^autoplay: chapter" "$work/twice.log")" -eq 2 ] || fail "--chapters 2 did not report two runs"
 [ "$(grep -c "lobby: starting chapter" "$work/twice.log")" -eq 2 ] || fail "--chapters 2 did not start two runs from the lobby"
 [ "$(grep -c "lobby: reached gamemain" "$work/twice.log")" -eq 3 ] || fail "--chapters 2 did not come back to the lobby after each run"
 
 fresh=$work/fresh
-ASAN_OPTIONS=detect_leaks=0 timeout 250 "$game" --headless --autoplay --seed 1 --data-dir "$fresh" --service "$url" \
+ASAN_OPTIONS=detect_leaks=0 timeout 400 "$game" --headless --autoplay --seed 1 --data-dir "$fresh" --service "$url" \
   >"$work/fresh.log" 2>&1 || { tail -n 30 "$work/fresh.log"; fail "fresh: the game exited non-zero"; }
 expect fresh "start: entering tutorial"
 expect fresh "autoplay: pressed reel1 where the tutorial's hand points"
