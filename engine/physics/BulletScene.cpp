@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/object/SceneObject.h"
+#include "engine/physics/BoundsWalk.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
@@ -618,20 +619,21 @@ void BulletScene::PlaceFreeFliers(float dt) {
 }
 
 namespace {
-// Notes whether any proxy the pair filter would pair with the probe overlaps the tested box.
-struct PathProbe : btBroadphaseAabbCallback {
-    PathProbe(btOverlapFilterCallback& filter, btBroadphaseProxy& probe) : filter(filter), probe(probe) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (!found) found = filter.needBroadphaseCollision(&probe, const_cast<btBroadphaseProxy*>(proxy));
-        return true;
-    }
-    btOverlapFilterCallback& filter;
-    btBroadphaseProxy& probe;
-    bool found = false;
-};
-
 // Room around the path beyond the bounds Bullet pairs by (its contact threshold on each side).
 constexpr btScalar kPathClearance = 0.1f;
+
+// Bullet's damping factor over a step, (1 - damping) to the power dt, for the last damping asked.
+struct DampingFactor {
+    btScalar damping = -1;
+    btScalar factor = 1;
+    btScalar Of(btScalar d, btScalar dt) {
+        if (d != damping) {
+            damping = d;
+            factor = btPow(btScalar(1) - d, dt);
+        }
+        return factor;
+    }
+};
 }  // namespace
 
 bool BulletScene::PathClear(const BodyRecord& b, float dt) const {
@@ -652,19 +654,25 @@ bool BulletScene::PathClear(const BodyRecord& b, float dt) const {
     uint32_t collides = 0;
     LayerMasks(body, layers, collides);
     btBroadphaseProxy probe(lo, hi, const_cast<btRigidBody*>(&body), static_cast<int>(layers), static_cast<int>(collides));
-    PathProbe test(*m_filter, probe);
-    m_broadphase->aabbTest(lo, hi, test);
-    return !test.found;
+    // Any proxy the pair filter would pair with the probe in the tested box ends the walk.
+    auto clear = [&](const btDbvtNode* leaf) {
+        return !m_filter->needBroadphaseCollision(&probe, static_cast<btBroadphaseProxy*>(leaf->data));
+    };
+    const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+    return WalkLeaves(m_broadphase->m_sets[0].m_root, box, clear) && WalkLeaves(m_broadphase->m_sets[1].m_root, box, clear);
 }
 
 void BulletScene::FlyFree(float dt) {
+    DampingFactor linear;
+    DampingFactor angular;
     for (auto& rec : m_bodies) {
         if (!rec || rec->body->isInWorld() || rec->type != BodyType::Dynamic) continue;
         btRigidBody& body = *rec->body;
-        // The world's own per-body pipeline for a body that touches nothing: damping, the
+        // The world's own per-body pipeline for a body that touches nothing: damping (Bullet's
+        // own, with its factors worked out once for the bodies that share a damping), the
         // gravity impulse the solver would add, then the integrated pose.
-        body.applyDamping(dt);
-        body.setLinearVelocity(body.getLinearVelocity() + body.getGravity() * dt);
+        body.setAngularVelocity(body.getAngularVelocity() * angular.Of(body.getAngularDamping(), dt));
+        body.setLinearVelocity(body.getLinearVelocity() * linear.Of(body.getLinearDamping(), dt) + body.getGravity() * dt);
         btTransform next;
         body.predictIntegratedTransform(dt, next);
         body.proceedToTransform(next);

@@ -1,8 +1,8 @@
 #include "engine/physics/QueryTrees.h"
 
 #include <bit>
-#include <vector>
 
+#include "engine/physics/BoundsWalk.h"
 #include "engine/physics/BulletScene.h"
 
 namespace engine {
@@ -102,32 +102,11 @@ void QueryTrees::ForLayers(uint32_t layerMask, Walk walk) {
 
 void QueryTrees::Collide(uint32_t layerMask, const btVector3& min, const btVector3& max, Visitor& visitor) {
     const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
-    ForLayers(layerMask, [&](const btDbvt& tree) {
-        // Depth-first with a stack on the frame; the rare tree deeper than it spills to the heap.
-        constexpr int kStack = 64;
-        const btDbvtNode* stack[kStack];
-        std::vector<const btDbvtNode*> spill;
-        int top = 0;
-        stack[top++] = tree.m_root;
-        while (top > 0 || !spill.empty()) {
-            const btDbvtNode* n;
-            if (!spill.empty()) {
-                n = spill.back();
-                spill.pop_back();
-            } else {
-                n = stack[--top];
-            }
-            if (!Intersect(n->volume, box)) continue;
-            if (n->isleaf()) {
-                visitor.Visit(n->dataAsInt);
-                continue;
-            }
-            for (const btDbvtNode* child : n->childs) {
-                if (top < kStack) stack[top++] = child;
-                else spill.push_back(child);
-            }
-        }
-    });
+    auto visit = [&visitor](const btDbvtNode* leaf) {
+        visitor.Visit(leaf->dataAsInt);
+        return true;
+    };
+    ForLayers(layerMask, [&](const btDbvt& tree) { WalkLeaves(tree.m_root, box, visit); });
 }
 
 void QueryTrees::Ray(uint32_t layerMask, const btVector3& from, const btVector3& to, Visitor& visitor) {
