@@ -3,10 +3,10 @@
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/object/SceneObject.h"
-#include "engine/physics/BoundsWalk.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
@@ -284,6 +284,7 @@ void BulletScene::DestroyBody(BodyRecord& b) {
     }
     b.solids.clear();
     b.triggers.clear();
+    NoteSolidLayers(b);
     b.body.reset();
     b.compound.reset();
 }
@@ -399,6 +400,7 @@ void BulletScene::RebuildCompound(BodyRecord& b) {
     b.direct = direct;
     b.body->setCollisionShape(direct ? m_colliders[b.solids.front()]->shape.get() : b.compound.get());
     b.compoundChanged = false;
+    NoteSolidLayers(b);
     Reinsert(b);
     m_queryTrees->BodiesMoved();
 }
@@ -516,7 +518,23 @@ void BulletScene::PrepareStep(float dt) {
     }
     SyncBodies(dt);
     SyncColliders();
+    // The path tests below see the bodies where this step starts.
+    m_queryTrees->BodiesMoved();
     PlaceFreeFliers(dt);
+}
+
+uint32_t BulletScene::CollidesOf(uint32_t layers) {
+    uint32_t collides = 0;
+    for (uint32_t bits = layers; bits != 0; bits &= bits - 1) collides |= Layers::CollisionMask(std::countr_zero(bits));
+    return collides;
+}
+
+void BulletScene::NoteSolidLayers(BodyRecord& b) {
+    uint32_t layers = 0;
+    for (int s : b.solids) layers |= Layers::MaskOf(m_colliders[s]->layer);
+    if (layers == b.solidLayers) return;
+    b.solidLayers = layers;
+    m_solidLayersChanged = true;
 }
 
 void BulletScene::SyncBodies(float dt) {
@@ -563,6 +581,7 @@ void BulletScene::SyncColliders() {
         if (layer != r->layer) {
             r->layer = layer;
             RefreshProxy(*r);
+            if (!r->object) NoteSolidLayers(*m_bodies[r->body]);
         }
         m_queryTrees->ChangeLayer(slot, *r, layer);
         Vector3 p;
@@ -608,6 +627,12 @@ size_t BulletScene::simulatedBodyCount() const {
 }
 
 void BulletScene::PlaceFreeFliers(float dt) {
+    if (m_solidLayersChanged) {
+        m_solidLayersChanged = false;
+        m_mixedLayers = 0;
+        for (const auto& b : m_bodies)
+            if (b && std::popcount(b->solidLayers) > 1) m_mixedLayers |= b->solidLayers;
+    }
     for (auto& rec : m_bodies) {
         if (!rec) continue;
         BodyRecord& b = *rec;
@@ -636,8 +661,14 @@ struct DampingFactor {
 };
 }  // namespace
 
-bool BulletScene::PathClear(const BodyRecord& b, float dt) const {
+bool BulletScene::PathClear(const BodyRecord& b, float dt) {
     if (b.solids.empty()) return true;  // nothing of it can touch anything
+    // What the pair filter would pair the body with, found in the query trees of the layers that
+    // can hold it: the layers the body's layers collide with, and those of the parts of bodies
+    // that span several layers (such a body pairs as a whole). Layers it never collides with, a
+    // crowd of monsters or other bullets, cost the test nothing.
+    const uint32_t walk = (CollidesOf(b.solidLayers) | m_mixedLayers) & m_queryTrees->occupied();
+    if (!walk) return true;
     const btRigidBody& body = *b.body;
     const btTransform& pose = body.getWorldTransform();
     btTransform next = pose;
@@ -650,16 +681,24 @@ bool BulletScene::PathClear(const BodyRecord& b, float dt) const {
     const btVector3 clearance(kPathClearance, kPathClearance, kPathClearance);
     lo -= clearance;
     hi += clearance;
-    uint32_t layers = 0;
-    uint32_t collides = 0;
-    LayerMasks(body, layers, collides);
-    btBroadphaseProxy probe(lo, hi, const_cast<btRigidBody*>(&body), static_cast<int>(layers), static_cast<int>(collides));
-    // Any proxy the pair filter would pair with the probe in the tested box ends the walk.
-    auto clear = [&](const btDbvtNode* leaf) {
-        return !m_filter->needBroadphaseCollision(&probe, static_cast<btBroadphaseProxy*>(leaf->data));
+    struct Probe : QueryTrees::Probe {
+        const BulletScene* scene = nullptr;
+        int self = -1;
+        uint32_t layers = 0;
+        bool Found(int slot) override {
+            const ColliderRecord& r = *scene->m_colliders[slot];
+            if (r.body == self) return false;  // its own parts
+            if (r.object) return (Layers::CollisionMask(r.layer) & layers) != 0;
+            // A body flying free has no proxy to pair with.
+            const BodyRecord& other = *scene->m_bodies[r.body];
+            return other.body->isInWorld() && (CollidesOf(other.solidLayers) & layers) != 0;
+        }
     };
-    const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
-    return WalkLeaves(m_broadphase->m_sets[0].m_root, box, clear) && WalkLeaves(m_broadphase->m_sets[1].m_root, box, clear);
+    Probe probe;
+    probe.scene = this;
+    probe.self = body.getUserIndex();
+    probe.layers = b.solidLayers;
+    return !m_queryTrees->Any(walk, lo, hi, probe);
 }
 
 void BulletScene::FlyFree(float dt) {
