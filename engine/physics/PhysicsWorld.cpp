@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/SceneQueries.h"
+#include "engine/physics/Solid.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,7 @@ Vector3 QueryExtents(Vector3 h) {
 }
 
 std::vector<Ref<Collider>> Colliders(const std::vector<RaycastHit>& hits) {
+    if (hits.empty()) return {};
     std::vector<Ref<Collider>> out;
     out.reserve(hits.size());
     for (const RaycastHit& h : hits) out.push_back(h.collider);
@@ -109,9 +111,9 @@ std::vector<RaycastHit> PhysicsWorld::BoxCastAll(Vector3 center, Vector3 halfExt
 std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
                                                        bool includeTriggers) {
     if (!Finite(center)) return {};
-    btSphereShape sphere(QueryExtent(radius, "radius"));
+    const float r = QueryExtent(radius, "radius");
     m_scene->PrepareQuery();
-    return Colliders(SceneQueries(*m_scene).Overlap(sphere, center, Quaternion::identity(), {layerMask, includeTriggers}));
+    return Colliders(SceneQueries(*m_scene).Overlap(Solid::Sphere(ToBt(center), r), {layerMask, includeTriggers}));
 }
 
 std::vector<Ref<Collider>> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
