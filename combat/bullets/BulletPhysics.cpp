@@ -1,6 +1,9 @@
 #include "combat/bullets/BulletPhysics.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include "BulletPhysicsData.pb.h"
 #include "ComData.pb.h"
@@ -85,8 +88,17 @@ void BulletPhysics::SetUpLayers() {
 engine::Rigidbody* BulletPhysics::Rig() const { return m_rig.Get(); }
 
 engine::Quaternion BulletPhysics::BulletRotation() const {
-    if (m_trail && !Trail::IsZero(m_trail->CurrectVp)) return engine::Quaternion::LookRotation(m_trail->CurrectVp);
-    return transform().rotation();
+    if (!m_trail || Trail::IsZero(m_trail->CurrectVp)) return transform().rotation();
+    // A straight flight keeps its velocity for many steps and frames: the rotation is worked out
+    // again only when the velocity's bits change.
+    using Bits = std::array<uint32_t, 3>;
+    const Bits vp = std::bit_cast<Bits>(m_trail->CurrectVp);
+    if (!m_facingKnown || vp != m_facingVp) {
+        m_facing = engine::Quaternion::LookRotation(m_trail->CurrectVp);
+        m_facingVp = vp;
+        m_facingKnown = true;
+    }
+    return m_facing;
 }
 
 void BulletPhysics::FixUpdate(float dt) {
@@ -151,24 +163,37 @@ void BulletPhysics::Attack() {
         m_areaCountdown = damage->GetBulletAttCeilInt(AttType::BulletDamageFrame);
     }
     const uint32_t mask = AttackLayerMask::GetAttackMask(damage->ActtackGroup);
-    const engine::Transform& body = rig->transform();
-    const engine::Vector3 center = body.TransformPoint(ToVector3(m_bullet->center()));
-    std::vector<engine::RaycastHit> hits;
+    std::vector<engine::Ref<engine::Collider>> hits;
     if (mask) {
+        // The hit shape where the body stands (a cast of length 0 is an overlap).
+        const engine::Transform& body = rig->transform();
+        const engine::Vector3 center = body.TransformPoint(ToVector3(m_bullet->center()));
         engine::PhysicsWorld& world = engine::PhysicsWorld::Get();
         if (m_bullet->shaptype() == rec::BulletData::Sphere)
-            hits = world.SphereCastAll(center, m_bullet->radius(), body.forward(), 0, mask);
+            hits = world.OverlapSphere(center, m_bullet->radius(), mask);
         else
-            hits = world.BoxCastAll(center, ToVector3(m_bullet->size()) * 0.5f, body.forward(), body.rotation(), 0, mask);
+            hits = world.OverlapBox(center, ToVector3(m_bullet->size()) * 0.5f, body.rotation(), mask);
     }
+    if (hits.empty()) {
+        m_hitList.clear();
+        return;
+    }
+    if (!QueueHits(*damage, hits) && !m_range) return;
+    // Only a used sweep can use the hits up (the check above found some left).
+    ++m_usedSweeps;
+    if (!CanAttack())
+        if (GameEntity* e = GetGameEntity().Get()) GameMain::GetIns().RemoveEntity(e);
+}
+
+bool BulletPhysics::QueueHits(const DamageAttribute& damage, const std::vector<engine::Ref<engine::Collider>>& hits) {
     const engine::Vector3 vp = m_trail->CurrectVp;
     const engine::Vector3 from = transform().position() - vp * 2;
     engine::Vector3 dir = vp.normalized();
-    if (const float* power = damage->AttData()->Find(AttType::HitPower)) dir *= *power;
+    if (const float* power = damage.AttData()->Find(AttType::HitPower)) dir *= *power;
     bool hitNew = false;
     GamePhysicsSystem& queue = GameMain::GetIns().GetGamePhysicsSystem();
-    for (const engine::RaycastHit& hit : hits) {
-        const engine::Collider* collider = hit.collider.Get();
+    for (const engine::Ref<engine::Collider>& hit : hits) {
+        const engine::Collider* collider = hit.Get();
         if (!collider) continue;
         const engine::ObjectId obj = collider->gameObject().GetId();
         if (!m_range) {
@@ -178,15 +203,10 @@ void BulletPhysics::Attack() {
         }
         LifeAttribute* life = ActorAttributeCompont::LifeOf(collider->gameObject());
         if (life && !life->IsDead)
-            queue.AddCollision(m_damagelist, damage->AttData(), damage->ActtackGroup, life, collider->ClosestPoint(from), dir);
+            queue.AddCollision(m_damagelist, damage.AttData(), damage.ActtackGroup, life, collider->ClosestPoint(from), dir);
         if (!m_range) break;
     }
-    if (hits.empty())
-        m_hitList.clear();
-    else if (m_range || hitNew)
-        ++m_usedSweeps;
-    if (!CanAttack())
-        if (GameEntity* e = GetGameEntity().Get()) GameMain::GetIns().RemoveEntity(e);
+    return hitNew;
 }
 
 bool BulletPhysics::CanAttack() const {

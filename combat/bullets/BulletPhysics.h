@@ -9,6 +9,8 @@
 // every body in the shape is hit in the first step and then every BulletDamageFrame + 1 steps,
 // each such sweep that finds anything using up one hit. A bullet whose hits are used up is
 // removed at the end of the frame, without its destruction blast.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "engine/object/Ref.h"
 
 namespace engine {
+class Collider;
 class Rigidbody;
 class SceneObject;
 }  // namespace engine
@@ -68,6 +71,9 @@ public:
 
 private:
     void Attack();
+    // Queues a hit for the enemies among the colliders the sweep found, in their order; true when
+    // Single counting met a body not hit before.
+    bool QueueHits(const DamageAttribute& damage, const std::vector<engine::Ref<engine::Collider>>& hits);
     bool AlreadyHit(engine::ObjectId obj) const;
 
     BulletRecord m_bullet;
@@ -81,6 +87,10 @@ private:
     int m_usedSweeps = 0;
     int m_areaCountdown = 0;
     std::vector<engine::ObjectId> m_hitList;  // Single counting: objects hit while inside them
+    // BulletRotation's last answer and the bits of the velocity it was worked out from.
+    mutable bool m_facingKnown = false;
+    mutable std::array<uint32_t, 3> m_facingVp{};
+    mutable engine::Quaternion m_facing;
 };
 
 }  // namespace game

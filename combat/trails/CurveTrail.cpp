@@ -25,7 +25,12 @@ void CurveTrail::Update(engine::Rigidbody& rig, float dt) {
         default: break;
     }
     const float a = m_speed * dt;
-    CurrectVp = Turn(CurrectVp, m_turnsRight ? a : -a);
+    const float degrees = m_turnsRight ? a : -a;
+    if (degrees != m_turnDegrees) {
+        m_turnDegrees = degrees;
+        m_turn = TurnRotation(degrees);
+    }
+    CurrectVp = m_turn * CurrectVp;
     rig.SetVelocity(CurrectVp);
 }
 

@@ -116,18 +116,12 @@ void Trail::SlowMonsterBullet(engine::Rigidbody& rig) {
     rig.SetVelocity(StartVp);
 }
 
-engine::Vector3 Trail::Turn(engine::Vector3 v, float degrees) {
-    return engine::Quaternion::AngleAxis(degrees, engine::Vector3::up()) * v;
-}
+engine::Quaternion Trail::TurnRotation(float degrees) { return engine::Quaternion::AngleAxis(degrees, engine::Vector3::up()); }
 
 engine::Vector3 Trail::EaseSpeed(engine::Vector3 v, int easeType, float rate, float dt) {
+    if (easeType != rec::TrailData::Drag && easeType != rec::TrailData::Acceleration) return v;
     const float m = v.magnitude();
-    float speed = m;
-    switch (easeType) {
-        case rec::TrailData::Drag: speed = std::max(m - m * rate * dt, 0.0f); break;
-        case rec::TrailData::Acceleration: speed = std::max(m + rate * dt, 0.0f); break;
-        default: return v;
-    }
+    const float speed = easeType == rec::TrailData::Drag ? std::max(m - m * rate * dt, 0.0f) : std::max(m + rate * dt, 0.0f);
     return v.normalized() * speed;
 }
 

@@ -61,7 +61,8 @@ public:
 
     // --- Shared motion rules ---
     // v turned about the vertical axis; positive degrees turn +z towards +x.
-    static engine::Vector3 Turn(engine::Vector3 v, float degrees);
+    static engine::Vector3 Turn(engine::Vector3 v, float degrees) { return TurnRotation(degrees) * v; }
+    static engine::Quaternion TurnRotation(float degrees);
     // Drag: speed - speed x rate x dt; Acceleration: speed + rate x dt; both not below 0; Liner
     // (or any other value) keeps v.
     static engine::Vector3 EaseSpeed(engine::Vector3 v, int easeType, float rate, float dt);

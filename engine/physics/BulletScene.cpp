@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/object/SceneObject.h"
@@ -283,6 +284,7 @@ void BulletScene::DestroyBody(BodyRecord& b) {
     }
     b.solids.clear();
     b.triggers.clear();
+    NoteSolidLayers(b);
     b.body.reset();
     b.compound.reset();
 }
@@ -398,6 +400,7 @@ void BulletScene::RebuildCompound(BodyRecord& b) {
     b.direct = direct;
     b.body->setCollisionShape(direct ? m_colliders[b.solids.front()]->shape.get() : b.compound.get());
     b.compoundChanged = false;
+    NoteSolidLayers(b);
     Reinsert(b);
     m_queryTrees->BodiesMoved();
 }
@@ -515,7 +518,23 @@ void BulletScene::PrepareStep(float dt) {
     }
     SyncBodies(dt);
     SyncColliders();
+    // The path tests below see the bodies where this step starts.
+    m_queryTrees->BodiesMoved();
     PlaceFreeFliers(dt);
+}
+
+uint32_t BulletScene::CollidesOf(uint32_t layers) {
+    uint32_t collides = 0;
+    for (uint32_t bits = layers; bits != 0; bits &= bits - 1) collides |= Layers::CollisionMask(std::countr_zero(bits));
+    return collides;
+}
+
+void BulletScene::NoteSolidLayers(BodyRecord& b) {
+    uint32_t layers = 0;
+    for (int s : b.solids) layers |= Layers::MaskOf(m_colliders[s]->layer);
+    if (layers == b.solidLayers) return;
+    b.solidLayers = layers;
+    m_solidLayersChanged = true;
 }
 
 void BulletScene::SyncBodies(float dt) {
@@ -562,6 +581,7 @@ void BulletScene::SyncColliders() {
         if (layer != r->layer) {
             r->layer = layer;
             RefreshProxy(*r);
+            if (!r->object) NoteSolidLayers(*m_bodies[r->body]);
         }
         m_queryTrees->ChangeLayer(slot, *r, layer);
         Vector3 p;
@@ -607,6 +627,12 @@ size_t BulletScene::simulatedBodyCount() const {
 }
 
 void BulletScene::PlaceFreeFliers(float dt) {
+    if (m_solidLayersChanged) {
+        m_solidLayersChanged = false;
+        m_mixedLayers = 0;
+        for (const auto& b : m_bodies)
+            if (b && std::popcount(b->solidLayers) > 1) m_mixedLayers |= b->solidLayers;
+    }
     for (auto& rec : m_bodies) {
         if (!rec) continue;
         BodyRecord& b = *rec;
@@ -618,24 +644,31 @@ void BulletScene::PlaceFreeFliers(float dt) {
 }
 
 namespace {
-// Notes whether any proxy the pair filter would pair with the probe overlaps the tested box.
-struct PathProbe : btBroadphaseAabbCallback {
-    PathProbe(btOverlapFilterCallback& filter, btBroadphaseProxy& probe) : filter(filter), probe(probe) {}
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (!found) found = filter.needBroadphaseCollision(&probe, const_cast<btBroadphaseProxy*>(proxy));
-        return true;
-    }
-    btOverlapFilterCallback& filter;
-    btBroadphaseProxy& probe;
-    bool found = false;
-};
-
 // Room around the path beyond the bounds Bullet pairs by (its contact threshold on each side).
 constexpr btScalar kPathClearance = 0.1f;
+
+// Bullet's damping factor over a step, (1 - damping) to the power dt, for the last damping asked.
+struct DampingFactor {
+    btScalar damping = -1;
+    btScalar factor = 1;
+    btScalar Of(btScalar d, btScalar dt) {
+        if (d != damping) {
+            damping = d;
+            factor = btPow(btScalar(1) - d, dt);
+        }
+        return factor;
+    }
+};
 }  // namespace
 
-bool BulletScene::PathClear(const BodyRecord& b, float dt) const {
+bool BulletScene::PathClear(const BodyRecord& b, float dt) {
     if (b.solids.empty()) return true;  // nothing of it can touch anything
+    // What the pair filter would pair the body with, found in the query trees of the layers that
+    // can hold it: the layers the body's layers collide with, and those of the parts of bodies
+    // that span several layers (such a body pairs as a whole). Layers it never collides with, a
+    // crowd of monsters or other bullets, cost the test nothing.
+    const uint32_t walk = (CollidesOf(b.solidLayers) | m_mixedLayers) & m_queryTrees->occupied();
+    if (!walk) return true;
     const btRigidBody& body = *b.body;
     const btTransform& pose = body.getWorldTransform();
     btTransform next = pose;
@@ -648,23 +681,37 @@ bool BulletScene::PathClear(const BodyRecord& b, float dt) const {
     const btVector3 clearance(kPathClearance, kPathClearance, kPathClearance);
     lo -= clearance;
     hi += clearance;
-    uint32_t layers = 0;
-    uint32_t collides = 0;
-    LayerMasks(body, layers, collides);
-    btBroadphaseProxy probe(lo, hi, const_cast<btRigidBody*>(&body), static_cast<int>(layers), static_cast<int>(collides));
-    PathProbe test(*m_filter, probe);
-    m_broadphase->aabbTest(lo, hi, test);
-    return !test.found;
+    struct Probe : QueryTrees::Probe {
+        const BulletScene* scene = nullptr;
+        int self = -1;
+        uint32_t layers = 0;
+        bool Found(int slot) override {
+            const ColliderRecord& r = *scene->m_colliders[slot];
+            if (r.body == self) return false;  // its own parts
+            if (r.object) return (Layers::CollisionMask(r.layer) & layers) != 0;
+            // A body flying free has no proxy to pair with.
+            const BodyRecord& other = *scene->m_bodies[r.body];
+            return other.body->isInWorld() && (CollidesOf(other.solidLayers) & layers) != 0;
+        }
+    };
+    Probe probe;
+    probe.scene = this;
+    probe.self = body.getUserIndex();
+    probe.layers = b.solidLayers;
+    return !m_queryTrees->Any(walk, lo, hi, probe);
 }
 
 void BulletScene::FlyFree(float dt) {
+    DampingFactor linear;
+    DampingFactor angular;
     for (auto& rec : m_bodies) {
         if (!rec || rec->body->isInWorld() || rec->type != BodyType::Dynamic) continue;
         btRigidBody& body = *rec->body;
-        // The world's own per-body pipeline for a body that touches nothing: damping, the
+        // The world's own per-body pipeline for a body that touches nothing: damping (Bullet's
+        // own, with its factors worked out once for the bodies that share a damping), the
         // gravity impulse the solver would add, then the integrated pose.
-        body.applyDamping(dt);
-        body.setLinearVelocity(body.getLinearVelocity() + body.getGravity() * dt);
+        body.setAngularVelocity(body.getAngularVelocity() * angular.Of(body.getAngularDamping(), dt));
+        body.setLinearVelocity(body.getLinearVelocity() * linear.Of(body.getLinearDamping(), dt) + body.getGravity() * dt);
         btTransform next;
         body.predictIntegratedTransform(dt, next);
         body.proceedToTransform(next);

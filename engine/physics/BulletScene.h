@@ -56,6 +56,7 @@ struct BodyRecord {
     // spares Bullet the compound's extra pass; otherwise the compound holds the solids.
     bool direct = false;
     bool compoundChanged = false;
+    uint32_t solidLayers = 0;  // the layers of its solids
     Vector3 lastPosition;  // Transform pose after the last sync, to notice moves made by hand
     Quaternion lastRotation;
 };
@@ -123,7 +124,10 @@ private:
     // Free-flying bodies leave the world for steps whose path is clear and join it again
     // otherwise; after the world's step the ones outside move by themselves.
     void PlaceFreeFliers(float dt);
-    bool PathClear(const BodyRecord& body, float dt) const;
+    bool PathClear(const BodyRecord& body, float dt);
+    void NoteSolidLayers(BodyRecord& body);
+    // The layers that collide with any of the given ones.
+    static uint32_t CollidesOf(uint32_t layers);
     void FlyFree(float dt);
     void SyncBodies(float dt);
     void SyncColliders();
@@ -152,6 +156,10 @@ private:
     std::vector<int> m_freeBodies;
     std::vector<int> m_pending;  // collider slots waiting to be built
     bool m_compoundsChanged = false;  // some body's compoundChanged is set
+    // The layers of the solids of bodies whose solids lie on more than one layer, worked out
+    // again when some body's solidLayers changed.
+    uint32_t m_mixedLayers = 0;
+    bool m_solidLayersChanged = false;
     size_t m_colliderCount = 0;
     size_t m_bodyCount = 0;
     uint64_t m_nextSerial = 1;

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/SceneQueries.h"
+#include "engine/physics/Solid.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,14 @@ float QueryExtent(float e, const char* what) {
 
 Vector3 QueryExtents(Vector3 h) {
     return {QueryExtent(h.x, "half extent"), QueryExtent(h.y, "half extent"), QueryExtent(h.z, "half extent")};
+}
+
+std::vector<Ref<Collider>> Colliders(const std::vector<RaycastHit>& hits) {
+    if (hits.empty()) return {};
+    std::vector<Ref<Collider>> out;
+    out.reserve(hits.size());
+    for (const RaycastHit& h : hits) out.push_back(h.collider);
+    return out;
 }
 }  // namespace
 
@@ -101,20 +110,18 @@ std::vector<RaycastHit> PhysicsWorld::BoxCastAll(Vector3 center, Vector3 halfExt
 
 std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
                                                        bool includeTriggers) {
-    std::vector<RaycastHit> hits = SphereCastAll(center, radius, Vector3{}, 0, layerMask, includeTriggers);
-    std::vector<Ref<Collider>> out;
-    out.reserve(hits.size());
-    for (const RaycastHit& h : hits) out.push_back(h.collider);
-    return out;
+    if (!Finite(center)) return {};
+    const float r = QueryExtent(radius, "radius");
+    m_scene->PrepareQuery();
+    return Colliders(SceneQueries(*m_scene).Overlap(Solid::Sphere(ToBt(center), r), {layerMask, includeTriggers}));
 }
 
 std::vector<Ref<Collider>> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                                     uint32_t layerMask, bool includeTriggers) {
-    std::vector<RaycastHit> hits = BoxCastAll(center, halfExtents, Vector3{}, orientation, 0, layerMask, includeTriggers);
-    std::vector<Ref<Collider>> out;
-    out.reserve(hits.size());
-    for (const RaycastHit& h : hits) out.push_back(h.collider);
-    return out;
+    if (!Finite(center)) return {};
+    btBoxShape box(ToBt(QueryExtents(halfExtents)));
+    m_scene->PrepareQuery();
+    return Colliders(SceneQueries(*m_scene).Overlap(box, center, orientation.normalized(), {layerMask, includeTriggers}));
 }
 
 Vector3 PhysicsWorld::ClosestPoint(const Collider& collider, Vector3 point) { return collider.ClosestPoint(point); }

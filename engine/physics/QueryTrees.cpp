@@ -1,8 +1,8 @@
 #include "engine/physics/QueryTrees.h"
 
 #include <bit>
-#include <vector>
 
+#include "engine/physics/BoundsWalk.h"
 #include "engine/physics/BulletScene.h"
 
 namespace engine {
@@ -36,6 +36,7 @@ void QueryTrees::Insert(int slot, ColliderRecord& r, int layer) {
     if (r.leaf || layer < 0 || layer >= Layers::kCount) return;
     Layer& l = m_layers[layer];
     r.treeLayer = layer;
+    m_occupied |= Layers::MaskOf(layer);
     if (r.body < 0) {
         r.leaf = InsertSlot(l.tree, BoundsOf(r), slot);
         return;
@@ -53,6 +54,7 @@ void QueryTrees::Remove(ColliderRecord& r) {
     Layer& l = m_layers[r.treeLayer];
     l.tree.remove(r.leaf);
     r.leaf = nullptr;
+    if (!l.tree.m_root) m_occupied &= ~Layers::MaskOf(r.treeLayer);
     if (r.movingIndex >= 0) {
         // Swap-erase: the last moving slot takes this one's place.
         const int last = l.moving.back();
@@ -92,9 +94,8 @@ void QueryTrees::Refresh(Layer& l) {
 
 template <class Walk>
 void QueryTrees::ForLayers(uint32_t layerMask, Walk walk) {
-    for (uint32_t bits = layerMask; bits != 0; bits &= bits - 1) {
+    for (uint32_t bits = layerMask & m_occupied; bits != 0; bits &= bits - 1) {
         Layer& l = m_layers[std::countr_zero(bits)];
-        if (!l.tree.m_root) continue;
         if (l.stale) Refresh(l);
         walk(l.tree);
     }
@@ -102,32 +103,19 @@ void QueryTrees::ForLayers(uint32_t layerMask, Walk walk) {
 
 void QueryTrees::Collide(uint32_t layerMask, const btVector3& min, const btVector3& max, Visitor& visitor) {
     const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
-    ForLayers(layerMask, [&](const btDbvt& tree) {
-        // Depth-first with a stack on the frame; the rare tree deeper than it spills to the heap.
-        constexpr int kStack = 64;
-        const btDbvtNode* stack[kStack];
-        std::vector<const btDbvtNode*> spill;
-        int top = 0;
-        stack[top++] = tree.m_root;
-        while (top > 0 || !spill.empty()) {
-            const btDbvtNode* n;
-            if (!spill.empty()) {
-                n = spill.back();
-                spill.pop_back();
-            } else {
-                n = stack[--top];
-            }
-            if (!Intersect(n->volume, box)) continue;
-            if (n->isleaf()) {
-                visitor.Visit(n->dataAsInt);
-                continue;
-            }
-            for (const btDbvtNode* child : n->childs) {
-                if (top < kStack) stack[top++] = child;
-                else spill.push_back(child);
-            }
-        }
-    });
+    auto visit = [&visitor](const btDbvtNode* leaf) {
+        visitor.Visit(leaf->dataAsInt);
+        return true;
+    };
+    ForLayers(layerMask, [&](const btDbvt& tree) { WalkLeaves(tree.m_root, box, visit); });
+}
+
+bool QueryTrees::Any(uint32_t layerMask, const btVector3& min, const btVector3& max, Probe& probe) {
+    const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+    auto clear = [&probe](const btDbvtNode* leaf) { return !probe.Found(leaf->dataAsInt); };
+    bool found = false;
+    ForLayers(layerMask, [&](const btDbvt& tree) { found = found || !WalkLeaves(tree.m_root, box, clear); });
+    return found;
 }
 
 void QueryTrees::Ray(uint32_t layerMask, const btVector3& from, const btVector3& to, Visitor& visitor) {
@@ -142,6 +130,7 @@ void QueryTrees::Clear() {
         l.moving.clear();
         l.stale = false;
     }
+    m_occupied = 0;
 }
 
 }  // namespace engine

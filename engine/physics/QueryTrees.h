@@ -44,8 +44,18 @@ public:
     // Bodies moved or changed shape: colliders of bodies are refit before the next query.
     void BodiesMoved();
 
+    // Asked about candidates until it answers true.
+    struct Probe {
+        virtual ~Probe() = default;
+        virtual bool Found(int slot) = 0;
+    };
+
     // Every collider of the masked layers whose bounds meet the box.
     void Collide(uint32_t layerMask, const btVector3& min, const btVector3& max, Visitor& visitor);
+    // Whether the probe finds one of the colliders of the masked layers whose bounds meet the box.
+    bool Any(uint32_t layerMask, const btVector3& min, const btVector3& max, Probe& probe);
+    // The layers that hold a collider.
+    uint32_t occupied() const { return m_occupied; }
     // Every collider of the masked layers whose bounds the segment crosses.
     void Ray(uint32_t layerMask, const btVector3& from, const btVector3& to, Visitor& visitor);
 
@@ -64,6 +74,7 @@ private:
 
     const BulletScene& m_scene;
     std::array<Layer, Layers::kCount> m_layers;
+    uint32_t m_occupied = 0;  // layers whose tree holds a leaf
 };
 
 }  // namespace engine

@@ -82,6 +82,7 @@ bool SceneQueries::Accept(int slot, Filter filter) const {
 }
 
 void SceneQueries::Sort(std::vector<RaycastHit>& hits) {
+    if (hits.size() < 2) return;
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->colliderId() < b.collider->colliderId();
@@ -126,29 +127,33 @@ std::vector<RaycastHit> SceneQueries::Ray(Vector3 origin, Vector3 direction, flo
 
 std::vector<RaycastHit> SceneQueries::Overlap(const btCollisionShape& shape, Vector3 center, Quaternion rotation,
                                               Filter filter) const {
+    return Overlap(Solid::Of(shape, ToBt(center, rotation)), filter);
+}
+
+std::vector<RaycastHit> SceneQueries::Overlap(const Solid& probe, Filter filter) const {
     // Tree candidates, then the exact test on each collider that passes the filter. A collider is
     // one leaf of one tree, so none is seen twice.
     struct Candidates : QueryTrees::Visitor {
         const SceneQueries* queries = nullptr;
         Filter filter{};
-        Solid probe;
+        const Solid* probe = nullptr;
         std::vector<RaycastHit> hits;
         void Visit(int slot) override {
             if (!queries->Accept(slot, filter)) return;
             const BulletScene& scene = queries->m_scene;
             const ColliderRecord& r = *scene.ColliderAtSlot(slot);
             btVector3 point;
-            if (probe.Touches(Solid::Of(*r.shape, scene.WorldPoseOf(r)), point))
+            if (probe->Touches(Solid::Of(*r.shape, scene.WorldPoseOf(r)), point))
                 hits.push_back({r.ref, FromBt(point), Vector3{}, 0});
         }
     };
     Candidates visit;
     visit.queries = this;
     visit.filter = filter;
-    visit.probe = Solid::Of(shape, ToBt(center, rotation));
+    visit.probe = &probe;
     btVector3 min;
     btVector3 max;
-    visit.probe.Bounds(min, max);
+    probe.Bounds(min, max);
     m_scene.queryTrees().Collide(filter.layerMask, min, max, visit);
     Sort(visit.hits);
     return std::move(visit.hits);

@@ -15,6 +15,7 @@
 namespace engine {
 
 class BulletScene;
+class Solid;
 
 class SceneQueries {
 public:
@@ -33,6 +34,7 @@ public:
                                  float maxDistance, Filter filter) const;
     std::vector<RaycastHit> Overlap(const btCollisionShape& shape, Vector3 center, Quaternion rotation,
                                     Filter filter) const;
+    std::vector<RaycastHit> Overlap(const Solid& probe, Filter filter) const;
 
 private:
     // The collider is live, on a masked layer, and not a trigger unless triggers are asked for.

@@ -163,6 +163,9 @@ TEST_F(PhysicsTest, AFreeFlyingBodyMovesAndReportsAsASimulatedOne) {
         {"passes a trigger", false, true, {}, {0, 0, -6}, false, "mover:TriggerEnter:gate"},
         {"lands on the floor", true, true, {10, -38, 10}, {}, true, "mover:CollisionEnter:floor"},
         {"has no collider", true, false, {}, {2, 0, 0}, false, nullptr},
+        {"ends among bodies of a layer it does not collide with", false, true, {}, {-6, 0, 0}, false, nullptr},
+        // The part's body has another part on a layer the mover collides with, so they pair.
+        {"turns back at a part on a layer it does not collide with", false, true, {}, {0, 3, 0}, false, nullptr},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
@@ -173,6 +176,15 @@ TEST_F(PhysicsTest, AFreeFlyingBodyMovesAndReportsAsASimulatedOne) {
             Box("floor", {0, -40.5f, 0}, {60, 1, 60});
             Box("wall", {4, 0, 0}, {1, 4, 4})->SetMaterial({0, 1});
             Box("gate", {0, 0, -4}, {4, 4, 0.5f}, true);
+            const int ghosts = Layers::NameToLayer("Ghosts");
+            Layers::SetLayerCollision(0, ghosts, false);
+            for (int k = 0; k < 4; ++k) Box("ghost", {-15.0f + k % 2, 0, k / 2 - 0.5f})->gameObject().SetLayer(ghosts);
+            BoxCollider* totem = Box("totem", {6, 6, 6});
+            Body(totem, BodyType::Kinematic);
+            SceneObject* part = Object("part", {0, 4, 0});
+            part->transform().SetParent(&totem->transform());
+            part->SetLayer(ghosts);
+            part->AddComponent<BoxCollider>()->SetSize({4, 1, 4});
             SceneObject* mover = Object("mover", scene.start);
             if (scene.collider) mover->AddComponent<SphereCollider>()->SetRadius(0.3f);
             Listen(*mover);
@@ -186,7 +198,8 @@ TEST_F(PhysicsTest, AFreeFlyingBodyMovesAndReportsAsASimulatedOne) {
                 Step();
                 path.push_back(mover->transform().position());
             }
-            EXPECT_EQ(physics().simulatedBodyCount(), !free || scene.simulatedAtTheEnd ? 1u : 0u);
+            // The totem's body is simulated as well.
+            EXPECT_EQ(physics().simulatedBodyCount(), !free || scene.simulatedAtTheEnd ? 2u : 1u);
             paths.push_back(path);
             reports.push_back(Take());
         }
