@@ -5,13 +5,18 @@
 
 namespace engine {
 namespace {
-// Buttons ask this of every ancestor each frame, so it walks the components in place.
+// Buttons ask this of every ancestor each frame, so it walks the components in place, and only on
+// objects that hold a group at all: the object's remembered GetComponent answer says so without
+// casting each of its components again.
 template <class F>
 void ForEachGroup(const SceneObject& obj, F f) {
-    for (const Transform* t = &obj.transform(); t; t = t->parent())
-        for (const auto& c : t->gameObject().components())
+    for (const Transform* t = &obj.transform(); t; t = t->parent()) {
+        const SceneObject& o = t->gameObject();
+        if (!o.GetComponent<CanvasGroup>()) continue;
+        for (const auto& c : o.components())
             if (c->IsAlive())
                 if (const auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled()) f(*g);
+    }
 }
 }  // namespace
 

@@ -97,7 +97,9 @@ std::vector<Canvas*> UISystem::Canvases() const {
     return out;
 }
 
-void UISystem::Layout() {
+void UISystem::Layout() { Pass(false); }
+
+void UISystem::Pass(bool list) {
     g_half = {static_cast<float>(UIScreen::width()) * 0.5f, static_cast<float>(UIScreen::height()) * 0.5f};
     std::erase_if(m_canvases, [](const Ref<Canvas>& r) { return !r; });
     m_items.clear();
@@ -106,7 +108,7 @@ void UISystem::Layout() {
         m_nodes.clear();
         Flatten(canvas->gameObject(), -1);
         Measure();
-        Place(*canvas, canvas->scaleFactor());
+        Place(*canvas, canvas->scaleFactor(), list);
     }
 }
 
@@ -134,7 +136,7 @@ void UISystem::Measure() {
     }
 }
 
-void UISystem::Place(Canvas& canvas, float scale) {
+void UISystem::Place(Canvas& canvas, float scale, bool list) {
     m_frames.resize(m_nodes.size());
     for (size_t i = 0; i < m_nodes.size(); ++i) {
         const Node& n = m_nodes[i];
@@ -154,30 +156,34 @@ void UISystem::Place(Canvas& canvas, float scale) {
             f.pivot = {0.5f, 0.5f};
         }
         f.id = n.obj->GetId();
-        // The root canvas's own pose is not applied: its space is canvas space.
-        if (!root) f.toCanvas = parent.toCanvas * Affine2D::FromLocalPose(n.obj->transform());
-        UIRect local{-f.pivot.x * f.size.x, -f.pivot.y * f.size.y, f.size.x, f.size.y};
-        if (n.group && n.group->enabled()) {
-            f.alpha *= n.group->alpha();
-            f.blocks = f.blocks && n.group->blocksRaycasts();
-        }
-        if (n.mask && n.mask->enabled()) {
-            UIRect bounds = ScreenBounds(f.toCanvas, local, scale);
-            f.clipRect = f.clip ? Intersect(f.clipRect, bounds) : bounds;
-            f.clip = true;
-        }
-        if (n.graphic && n.graphic->enabled()) {
-            m_items.push_back({n.graphic, &canvas, scale, f.toCanvas, local, f.alpha, f.blocks, f.clip, f.clipRect});
-        }
+        // Where graphics stand on screen, how they fade and clip matters only to the list.
+        if (list) List(n, canvas, scale, root, parent, f);
         // Places the children, whose turn comes later in the walk.
         if (n.layout && n.layout->enabled()) n.layout->SetLayout();
         m_frames[i] = f;
     }
 }
 
+void UISystem::List(const Node& n, Canvas& canvas, float scale, bool root, const Frame& parent, Frame& f) {
+    // The root canvas's own pose is not applied: its space is canvas space.
+    if (!root) f.toCanvas = parent.toCanvas * Affine2D::FromLocalPose(n.obj->transform());
+    UIRect local{-f.pivot.x * f.size.x, -f.pivot.y * f.size.y, f.size.x, f.size.y};
+    if (n.group && n.group->enabled()) {
+        f.alpha *= n.group->alpha();
+        f.blocks = f.blocks && n.group->blocksRaycasts();
+    }
+    if (n.mask && n.mask->enabled()) {
+        UIRect bounds = ScreenBounds(f.toCanvas, local, scale);
+        f.clipRect = f.clip ? Intersect(f.clipRect, bounds) : bounds;
+        f.clip = true;
+    }
+    if (n.graphic && n.graphic->enabled())
+        m_items.push_back({n.graphic, &canvas, scale, f.toCanvas, local, f.alpha, f.blocks, f.clip, f.clipRect});
+}
+
 void UISystem::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& out) {
     out.clear();
-    Layout();
+    Pass(true);
     for (size_t i = m_items.size(); i-- > 0;) {
         const Item& item = m_items[i];
         Graphic* g = item.graphic;
@@ -195,7 +201,7 @@ void UISystem::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& out) {
 }
 
 const UIDrawList& UISystem::BuildDrawList() {
-    Layout();
+    Pass(true);
     m_drawList.screenWidth = static_cast<float>(UIScreen::width());
     m_drawList.screenHeight = static_cast<float>(UIScreen::height());
     m_batchCount = 0;

@@ -1,9 +1,9 @@
 #pragma once
 // Runs the canvases: each layout pass sizes every root canvas to the screen, measures and fits
-// content bottom up (layout groups, content size fitters), places children top down, and lists
-// the graphics in drawing order (canvases by sortingOrder, then each tree depth first in sibling
-// order). The list serves both the draw list and the event system's hit tests, and is rebuilt by
-// every pass, so it never outlives the call that made it.
+// content bottom up (layout groups, content size fitters), places children top down, and, for a
+// hit test or a draw list, lists the graphics in drawing order (canvases by sortingOrder, then
+// each tree depth first in sibling order). The list serves both the draw list and the event
+// system's hit tests, and is rebuilt by every pass, so it never outlives the call that made it.
 #include <cstdint>
 #include <vector>
 
@@ -27,7 +27,8 @@ class UISystem {
 public:
     static UISystem& Get();
 
-    // Lays out every canvas now.
+    // Lays out every canvas now: sizes and places what game code reads (rectangles, positions),
+    // without listing graphics for drawing or hit tests, which Raycast and BuildDrawList do.
     void Layout();
     // Lays out, then fills the frame's draw list (see UIDrawList.h for who calls this and when).
     const UIDrawList& BuildDrawList();
@@ -39,7 +40,7 @@ public:
 
     // Root canvases that draw, back to front.
     std::vector<Canvas*> Canvases() const;
-    // Graphics listed by the last pass (tests and tools).
+    // Graphics listed by the last pass (tests and tools); Layout lists none.
     int graphicCount() const { return static_cast<int>(m_items.size()); }
 
     // Forgets the canvases and the last list (tests, after the world was reset).
@@ -84,9 +85,13 @@ private:
         const CanvasGroup* group;
         const RectMask2D* mask;
     };
+    // Lays every canvas out; with list, also lists its graphics.
+    void Pass(bool list);
     void Flatten(SceneObject& obj, int parent);
     void Measure();
-    void Place(Canvas& canvas, float scale);
+    void Place(Canvas& canvas, float scale, bool list);
+    // The node's screen placement, fade and clip into f, and its graphic into the list.
+    void List(const Node& n, Canvas& canvas, float scale, bool root, const Frame& parent, Frame& f);
     void Emit(const Item& item);
 
     std::vector<Ref<Canvas>> m_canvases;
