@@ -40,8 +40,7 @@ Vector2 Canvas::CanvasToScreen(Vector2 p) const {
 
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform().parent(); t; t = t->parent())
-        for (const auto& c : t->gameObject().components())
-            if (c->IsAlive() && dynamic_cast<const Canvas*>(c.get())) return false;
+        if (t->gameObject().GetComponent<Canvas>()) return false;  // a remembered answer, no casts
     return true;
 }
 
