@@ -170,3 +170,21 @@ TEST_F(EventSystemTest, PointersAreTrackedApart) {
     es.PointerUp(Screen(-100, 0), 1);
     EXPECT_EQ(g_log, (std::vector<std::string>{"right.onClick", "left.onClick"}));
 }
+
+TEST_F(EventSystemTest, ALayoutPassPlacesWithoutListingAndAHitTestListsAgain) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& a = MakeRect("a", canvas.transform(), {100, 100}, {-100, 0});
+    Add<UIImage>(a);
+    Add<UIImage>(MakeRect("b", canvas.transform(), {100, 100}, {100, 0}));
+    std::vector<RaycastResult> hits;
+    UISystem::Get().Raycast(Screen(-100, 0), hits);
+    EXPECT_EQ(UISystem::Get().graphicCount(), 2);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].gameObject.Get(), &a.gameObject());
+    UISystem::Get().Layout();
+    EXPECT_EQ(UISystem::Get().graphicCount(), 0);
+    a.SetAnchoredPosition({100, 200});  // moved after the pass: the next hit test sees it there
+    UISystem::Get().Raycast(Screen(100, 200), hits);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].gameObject.Get(), &a.gameObject());
+}

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -197,4 +198,32 @@ TEST_F(WidgetsTest, ReturnEndsTheEditAndDisabledFieldsTakeNoFocus) {
     field.gameObject().SetActive(false);
     EXPECT_EQ(ends, 2);
     EXPECT_EQ(EventSystem::Get().focusedInputField(), nullptr);
+}
+
+TEST_F(WidgetsTest, CanvasGroupsOfEveryAncestorDecideWhetherAButtonCanBeUsed) {
+    // A button two levels under a panel; the panel's groups change between the questions.
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject& panel)> change;
+        bool interactable;
+    };
+    const Case cases[] = {
+        {"no group", [](SceneObject&) {}, true},
+        {"an interactable group", [](SceneObject& p) { p.AddComponent<CanvasGroup>(); }, true},
+        {"a second group that is not",
+         [](SceneObject& p) { p.AddComponent<CanvasGroup>()->SetInteractable(false); }, false},
+        {"that group disabled", [](SceneObject& p) { p.GetComponents<CanvasGroup>()[1]->SetEnabled(false); }, true},
+        {"the first group not interactable",
+         [](SceneObject& p) { p.GetComponent<CanvasGroup>()->SetInteractable(false); }, false},
+        {"the first group destroyed", [](SceneObject& p) { World::Get().Destroy(p.GetComponent<CanvasGroup>()); }, true},
+    };
+    Canvas& canvas = MakeCanvas();
+    RectTransform& panel = MakeRect("panel", canvas.transform(), {300, 300});
+    RectTransform& row = MakeRect("row", panel.transform(), {300, 100});
+    Button& b = Control<Button>("b", row.transform(), {100, 100});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(panel.gameObject());
+        EXPECT_EQ(b.IsInteractable(), c.interactable);
+    }
 }
