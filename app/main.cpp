@@ -2,6 +2,7 @@
 // window or headless.
 #include <algorithm>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -109,6 +110,9 @@ void ReseedOnChapterScenes(const game::GameOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A peer that closes a connection while an answer or request is still being written must end
+    // that exchange with an error, not the whole game.
+    std::signal(SIGPIPE, SIG_IGN);
     std::string error;
     auto options = game::GameOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
