@@ -18,11 +18,11 @@ cells() { sed -n "s/^$2: [0-9]* item cells: //p" "$work/$1.log" | tail -n 1 | tr
 # One point short of the next level: the run's experience raises it.
 level=$(record level)
 need=$(( ${level:-0} * 500 + 300 - 1 ))
-# No gold to start with, so the automatic player has nothing to spend in the lobby before the run
-# and all the gold the record gains is the run's.
-edit_record "/^(exp|gold): / {next} {print} END {print \"exp: $need\"; print \"gold: 0\"}"
-gold=0
+edit_record "/^exp: / {next} {print} END {print \"exp: $need\"}"
 play won --autoplay --seed 1 --data-dir "$work/game" --service "$url"
+# The automatic player claims and spends in the lobby before the run; the run starts with this.
+gold=$(sed -n 's/^lobby: starting chapter [0-9]* with \([0-9]*\) gold$/\1/p' "$work/won.log" | tail -n 1)
+[ -n "$gold" ] || fail "won: the run's start was not logged"
 expect won "autoplay: chapter 1 (normal1) won"
 expect won "finish screen: "
 shown=$(cells won "finish screen")

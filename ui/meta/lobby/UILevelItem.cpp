@@ -126,7 +126,10 @@ void UILevelItem::OnStartGame(DataAction& action) {
 
 engine::Task UILevelItem::StartGame() {
     co_await engine::WaitSeconds(kStartDelaySeconds);
-    engine::Log("lobby: starting chapter " + std::to_string(levelIndex));
+    // The gold taken into the run, so what a run brought can be told from what the lobby spent.
+    const PrefileData* record = LobbyRecord::Get();
+    engine::Log("lobby: starting chapter " + std::to_string(levelIndex) + " with " +
+                std::to_string(record ? record->Data().gold() : 0) + " gold");
     GameMain::GetIns().StartGame(levelIndex);
 }
 
