@@ -251,7 +251,6 @@ std::vector<std::string> ContentCheck::Run() {
 
 std::vector<std::string> ContentCheck::CheckSource(const std::string& file, const std::string& text) const {
     std::vector<std::string> problems;
-    const auto has = [this](const std::string& asset) { return m_index.res.count(asset) > 0; };
     int line = 1;
     std::istringstream lines(text);
     for (std::string l; std::getline(lines, l); ++line) {
@@ -262,10 +261,10 @@ std::vector<std::string> ContentCheck::CheckSource(const std::string& file, cons
                 const std::string where = file + ":" + std::to_string(line) + ": ";
                 switch (rule.kind) {
                     case Kind::Template:
-                        if (!has(name + ".prefab")) problems.push_back(where + "no object template " + Quoted(name));
+                        if (!m_index.Has(name + ".prefab")) problems.push_back(where + "no object template " + Quoted(name));
                         break;
                     case Kind::Picture:
-                        if (!has(name + ".png")) problems.push_back(where + "no picture " + Quoted(name));
+                        if (!m_index.Has(name + ".png")) problems.push_back(where + "no picture " + Quoted(name));
                         break;
                     case Kind::Sound:
                         if (!m_index.HasSound(name)) problems.push_back(where + "no sound clip " + Quoted(name));
@@ -303,7 +302,7 @@ void ContentCheck::LoadTables() {
             const std::string model = data.GetReflection()->GetString(data, FieldOf(data, "lootName"));
             const long long type = IntValue(data, *FieldOf(data, "itemType"), 0);
             constexpr long long kWing = 5;  // a secondary weapon has no loot model, whatever it names
-            if (!model.empty() && type != kWing && m_index.res.count(model + ".prefab")) m_modelItems.insert(id);
+            if (!model.empty() && type != kWing && m_index.Has(model + ".prefab")) m_modelItems.insert(id);
         }
     }
     if (auto bullets = table("BulletDataConfig", "BulletDataConfig")) {
@@ -399,11 +398,10 @@ void ContentCheck::CheckField(const std::string& asset, const pb::Message& m, co
 }
 
 void ContentCheck::CheckName(const std::string& where, Kind kind, const std::string& name, const pb::Message& parent) {
-    const auto has = [this](const std::string& asset) { return m_index.res.count(asset) > 0; };
     const auto missing = [&](const std::string& what) { Problem(where + ": no " + what + " " + Quoted(name)); };
     switch (kind) {
         case Kind::Template:
-            if (!has(name + ".prefab")) missing("object template");
+            if (!m_index.Has(name + ".prefab")) missing("object template");
             break;
         case Kind::Entity: Follow(where, name, "EntityData", false); break;
         case Kind::Weapon: Follow(where, name, "WeaponData", false); break;
@@ -420,24 +418,24 @@ void ContentCheck::CheckName(const std::string& where, Kind kind, const std::str
             constexpr long long kWeapon = 4, kActor = 14;
             if (type == kActor) Follow(where, name, "EntityData", false);
             else if (type == kWeapon) Follow(where, name, "WeaponData", false);
-            else if (!has(name + ".prefab")) missing("object template");
+            else if (!m_index.Has(name + ".prefab")) missing("object template");
             break;
         }
         case Kind::Picture:
-            if (!has(name + ".png")) missing("picture");
+            if (!m_index.Has(name + ".png")) missing("picture");
             break;
         case Kind::PhysicMaterial:
-            if (!has(name + ".physicMaterial")) missing("physics material");
+            if (!m_index.Has(name + ".physicMaterial")) missing("physics material");
             break;
         case Kind::Sound:
             if (!m_index.HasSound(name)) missing("sound clip");
             break;
         case Kind::Icon:
-            if (!m_index.icons.count(name) && !has(name + ".png")) missing("icon");
+            if (!m_index.icons.count(name) && !m_index.Has(name + ".png")) missing("icon");
             break;
         case Kind::Board:
             for (const std::string& frame : {name, name + "1", name + "2", name + "3", name + "4", name + "5", name + "6"})
-                if (!m_index.icons.count(frame) && !has(frame + ".png")) Problem(where + ": no icon " + Quoted(frame));
+                if (!m_index.icons.count(frame) && !m_index.Has(frame + ".png")) Problem(where + ": no icon " + Quoted(frame));
             break;
         case Kind::Scene:
             if (!m_index.scenes.count(name)) missing("registered scene");

@@ -78,7 +78,7 @@ ContentIndex ContentIndex::FromBuild(const std::string& streamingAssets, const s
 }
 
 bool ContentIndex::HasSound(const std::string& name) const {
-    return res.count(name + ".wav") > 0 || res.count(name + ".mp3") > 0;
+    return Has(name + ".wav") || Has(name + ".mp3");
 }
 
 }  // namespace game::test

@@ -22,6 +22,8 @@ struct ContentIndex {
     // icon table asset. A part that cannot be read is named in problems.
     static ContentIndex FromBuild(const std::string& streamingAssets, const std::string& builtin,
                                   std::vector<std::string>& problems);
+    // An asset of the res bundle by its full name ("grunt.prefab").
+    bool Has(const std::string& asset) const { return res.count(asset) > 0; }
     // A clip the game finds by this name: "<name>.wav", else "<name>.mp3", in the res bundle.
     bool HasSound(const std::string& name) const;
     // The ids and texts of one language file ([[id, "text"], ...]); false when it is no such array.
