@@ -46,7 +46,8 @@ std::optional<UIIcons::Entry> ParseEntry(const nlohmann::json& row) {
     if (!row.is_object() || !row.contains("color") || !row["color"].is_string()) return std::nullopt;
     std::optional<engine::Color> c = ParseColour(row["color"].get<std::string>());
     if (!c) return std::nullopt;
-    UIIcons::Entry e{0, *c};
+    UIIcons::Entry e;
+    e.color = *c;
     if (row.contains("glyph")) {
         if (!row["glyph"].is_string()) return std::nullopt;
         const std::string hex = row["glyph"].get<std::string>();
