@@ -2,11 +2,20 @@
 
 #include <bit>
 
+#include "engine/object/Transform.h"
 #include "engine/physics/BoundsWalk.h"
+#include "engine/physics/BulletConvert.h"
 #include "engine/physics/BulletScene.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 namespace {
+
+// A tree that took in more than a quarter of its leaves since it was last built is built again
+// before it is walked: leaves inserted one by one make a deeper tree than one built from all.
+// Small trees are shallow either way.
+constexpr int kRebuildShare = 4;
+constexpr int kRebuildLeaves = 16;
 
 // Room left around a moving collider's bounds, so it refits only every few steps.
 constexpr btScalar kMovingMargin = 0.1f;
@@ -23,6 +32,11 @@ btDbvtNode* InsertSlot(btDbvt& tree, const btDbvtVolume& bounds, int slot) {
     return leaf;
 }
 
+btVector3 StartPoint(const ColliderRecord& r) {
+    const Collider* c = r.ref.Get();
+    return c ? ToBt(c->transform().position()) : btVector3(0, 0, 0);
+}
+
 }  // namespace
 
 btDbvtVolume QueryTrees::BoundsOf(const ColliderRecord& r) const {
@@ -36,13 +50,16 @@ void QueryTrees::Insert(int slot, ColliderRecord& r, int layer) {
     if (r.leaf || layer < 0 || layer >= Layers::kCount) return;
     Layer& l = m_layers[layer];
     r.treeLayer = layer;
+    ++l.inserted;
     m_occupied |= Layers::MaskOf(layer);
     if (r.body < 0) {
         r.leaf = InsertSlot(l.tree, BoundsOf(r), slot);
         return;
     }
-    // The body's compound may not list this collider yet; its bounds come at the refresh.
-    const btVector3 origin = r.object ? r.object->getWorldTransform().getOrigin() : btVector3(0, 0, 0);
+    // The body's compound may not list this collider yet, so it starts as a point where it
+    // stands and gets its bounds at the refresh. (Leaves that all start at one point would make
+    // the tree a chain, and every insert a walk down it.)
+    const btVector3 origin = r.object ? r.object->getWorldTransform().getOrigin() : StartPoint(r);
     r.leaf = InsertSlot(l.tree, btDbvtVolume::FromMM(origin, origin), slot);
     r.movingIndex = static_cast<int>(l.moving.size());
     l.moving.push_back(slot);
@@ -92,11 +109,17 @@ void QueryTrees::Refresh(Layer& l) {
     }
 }
 
+void QueryTrees::Rebuild(Layer& l) {
+    l.inserted = 0;
+    if (l.tree.m_leaves >= kRebuildLeaves) l.tree.optimizeTopDown();
+}
+
 template <class Walk>
 void QueryTrees::ForLayers(uint32_t layerMask, Walk walk) {
     for (uint32_t bits = layerMask & m_occupied; bits != 0; bits &= bits - 1) {
         Layer& l = m_layers[std::countr_zero(bits)];
         if (l.stale) Refresh(l);
+        if (l.inserted * kRebuildShare > l.tree.m_leaves) Rebuild(l);
         walk(l.tree);
     }
 }
@@ -129,6 +152,7 @@ void QueryTrees::Clear() {
         l.tree.clear();
         l.moving.clear();
         l.stale = false;
+        l.inserted = 0;
     }
     m_occupied = 0;
 }

@@ -66,10 +66,12 @@ private:
         btDbvt tree;
         std::vector<int> moving;  // slots of colliders that move with a body
         bool stale = false;
+        int inserted = 0;  // leaves inserted since the tree was last rebuilt
     };
     template <class Walk>
     void ForLayers(uint32_t layerMask, Walk walk);
     void Refresh(Layer& layer);
+    void Rebuild(Layer& layer);
     btDbvtVolume BoundsOf(const ColliderRecord& record) const;
 
     const BulletScene& m_scene;
