@@ -188,6 +188,37 @@ TEST_F(PhysicsTest, QueriesFindABodyFlyingFreeOfTheSimulationWhereItIs) {
     }
 }
 
+TEST_F(PhysicsTest, OverlapsFindEveryColliderOfACrowdAsItGrowsAndItsBodiesMove) {
+    // Enough colliders that the trees are rebuilt as they grow; bodies join where they stand,
+    // away from the origin, and are found there before and after they move.
+    std::vector<Rigidbody*> bodies;
+    auto crowd = [&](int from, int to) {
+        for (int k = from; k < to; ++k) {
+            BoxCollider* c = Box("c" + std::to_string(k), {static_cast<float>(k % 10) * 3, 0, static_cast<float>(k / 10) * 3});
+            if (k % 3 == 0) {
+                Rigidbody* rb = Body(c, BodyType::Dynamic);
+                rb->SetUseGravity(false);
+                bodies.push_back(rb);
+            }
+        }
+    };
+    auto expectAll = [&](int count, float dz) {
+        for (int k = 0; k < count; ++k) {
+            const float z = static_cast<float>(k / 10) * 3 + (k % 3 == 0 ? dz : 0);
+            const Vector3 at{static_cast<float>(k % 10) * 3, 0, z};
+            EXPECT_THAT(Names(physics().OverlapSphere(at, 0.2f)), ElementsAre("c" + std::to_string(k))) << k;
+            EXPECT_THAT(Names(physics().OverlapSphere(at + Vector3{1.5f, 0, 0}, 0.2f)), IsEmpty()) << k;
+        }
+    };
+    crowd(0, 20);
+    expectAll(20, 0);
+    crowd(20, 120);
+    expectAll(120, 0);
+    for (Rigidbody* rb : bodies) rb->SetVelocity({0, 0, 30});
+    Step();  // the bodies move 1 unit along z
+    expectAll(120, 1);
+}
+
 TEST_F(PhysicsTest, ScaleAppliesToColliderSizes) {
     BoxCollider* box = Box("box", {0, 0, 0});
     box->transform().SetLocalScale({4, 1, 1});
