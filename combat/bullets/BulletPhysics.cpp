@@ -119,7 +119,7 @@ void BulletPhysics::FixUpdate(float dt) {
     engine::Transform& body = rig->transform();
     const engine::Quaternion facing = BulletRotation();
     body.SetRotation(facing);
-    Attack();
+    Attack(*rig);
     if (!IsAlive()) return;
     engine::Transform& t = transform();
     t.SetPosition(body.position());
@@ -149,12 +149,11 @@ bool BulletPhysics::AlreadyHit(engine::ObjectId obj) const {
     return std::find(m_hitList.begin(), m_hitList.end(), obj) != m_hitList.end();
 }
 
-void BulletPhysics::Attack() {
+void BulletPhysics::Attack(const engine::Rigidbody& rig) {
     DamageAttribute* damage = m_damage.Get();
-    engine::Rigidbody* rig = m_rig.Get();
-    if (!damage || !rig || !m_bullet) return;
+    if (!damage || !m_bullet) return;
     // Used up: it waits for the end of the frame and must not hit again in a later step of it.
-    if (!CanAttack()) return;
+    if (!HitsLeft(*damage)) return;
     if (m_range) {
         if (m_areaCountdown > 0) {
             --m_areaCountdown;
@@ -165,9 +164,11 @@ void BulletPhysics::Attack() {
     const uint32_t mask = AttackLayerMask::GetAttackMask(damage->ActtackGroup);
     std::vector<engine::Ref<engine::Collider>> hits;
     if (mask) {
-        // The hit shape where the body stands (a cast of length 0 is an overlap).
-        const engine::Transform& body = rig->transform();
-        const engine::Vector3 center = body.TransformPoint(ToVector3(m_bullet->center()));
+        // The hit shape where the body stands (a cast of length 0 is an overlap). Most shapes sit
+        // on the body's origin, which spares turning the offset.
+        const engine::Transform& body = rig.transform();
+        const engine::Vector3 offset = ToVector3(m_bullet->center());
+        const engine::Vector3 center = offset == engine::Vector3{} ? body.position() : body.TransformPoint(offset);
         engine::PhysicsWorld& world = engine::PhysicsWorld::Get();
         if (m_bullet->shaptype() == rec::BulletData::Sphere)
             hits = world.OverlapSphere(center, m_bullet->radius(), mask);
@@ -181,7 +182,7 @@ void BulletPhysics::Attack() {
     if (!QueueHits(*damage, hits) && !m_range) return;
     // Only a used sweep can use the hits up (the check above found some left).
     ++m_usedSweeps;
-    if (!CanAttack())
+    if (!HitsLeft(*damage))
         if (GameEntity* e = GetGameEntity().Get()) GameMain::GetIns().RemoveEntity(e);
 }
 
@@ -212,8 +213,11 @@ bool BulletPhysics::QueueHits(const DamageAttribute& damage, const std::vector<e
 bool BulletPhysics::CanAttack() const {
     if (m_usedSweeps == 0) return true;
     const DamageAttribute* damage = m_damage.Get();
-    if (!damage) return false;
-    return damage->GetBulletAttFloat(AttType::BulletDamageCount) > static_cast<float>(m_usedSweeps);
+    return damage && HitsLeft(*damage);
+}
+
+bool BulletPhysics::HitsLeft(const DamageAttribute& damage) const {
+    return m_usedSweeps == 0 || damage.GetBulletAttFloat(AttType::BulletDamageCount) > static_cast<float>(m_usedSweeps);
 }
 
 }  // namespace game

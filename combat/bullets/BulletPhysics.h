@@ -70,7 +70,8 @@ public:
     engine::Quaternion BulletRotation() const;
 
 private:
-    void Attack();
+    void Attack(const engine::Rigidbody& rig);
+    bool HitsLeft(const DamageAttribute& damage) const;
     // Queues a hit for the enemies among the colliders the sweep found, in their order; true when
     // Single counting met a body not hit before.
     bool QueueHits(const DamageAttribute& damage, const std::vector<engine::Ref<engine::Collider>>& hits);

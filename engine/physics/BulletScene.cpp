@@ -147,11 +147,6 @@ const ColliderRecord* BulletScene::RecordOf(const Collider& collider) const {
     return r && r->ref.Id() == collider.GetId() ? r : nullptr;
 }
 
-BodyRecord* BulletScene::RecordOf(const Rigidbody& body) {
-    BodyRecord* b = const_cast<BodyRecord*>(BodyAtSlot(body.m_slot));
-    return b && b->ref.Id() == body.GetId() ? b : nullptr;
-}
-
 int BulletScene::ColliderAt(const btCollisionObject* object, int childIndex) const {
     int slot = object->getUserIndex();
     if (object->getUserIndex2() == kColliderObject) return ColliderAtSlot(slot) ? slot : -1;
@@ -312,10 +307,11 @@ void BulletScene::Build(int slot) {
     if (r.built || !c) return;
     r.trigger = c->isTrigger();
     r.layer = c->gameObject().layer();
-    r.scale = Abs(c->transform().lossyScale());
+    const Vector3 lossyScale = c->transform().lossyScale();
+    r.scale = Abs(lossyScale);
     r.shape = MakeShape(*c, r.scale);
     r.body = FindBodySlot(*c);
-    LocalPose(r, *c, r.localPosition, r.localRotation);
+    LocalPose(r, *c, lossyScale, r.localPosition, r.localRotation);
     r.built = true;
     if (!r.trigger && r.body >= 0) {
         BodyRecord& b = *m_bodies[r.body];
@@ -449,7 +445,8 @@ void BulletScene::Join(BodyRecord& b) {
     if (b.type != BodyType::Static) b.body->forceActivationState(DISABLE_DEACTIVATION);
 }
 
-void BulletScene::LocalPose(const ColliderRecord& r, const Collider& c, Vector3& position, Quaternion& rotation) const {
+void BulletScene::LocalPose(const ColliderRecord& r, const Collider& c, Vector3 lossyScale, Vector3& position,
+                            Quaternion& rotation) const {
     const BodyRecord* b = BodyAtSlot(r.body);
     const Rigidbody* rb = b ? b->ref.Get() : nullptr;
     if (!rb) {
@@ -458,7 +455,7 @@ void BulletScene::LocalPose(const ColliderRecord& r, const Collider& c, Vector3&
         return;
     }
     if (&rb->gameObject() == &c.gameObject()) {
-        position = Vector3::Scale(c.center(), c.transform().lossyScale());
+        position = Vector3::Scale(c.center(), lossyScale);
         rotation = Quaternion::identity();
         return;
     }
@@ -515,6 +512,8 @@ void BulletScene::PrepareStep(float dt) {
         m_matrixVersion = Layers::MatrixVersion();
         for (auto& r : m_colliders)
             if (r && r->built) RefreshProxy(*r);
+        for (auto& b : m_bodies)
+            if (b) b->solidCollides = CollidesOf(b->solidLayers);
     }
     SyncBodies(dt);
     SyncColliders();
@@ -532,6 +531,7 @@ uint32_t BulletScene::CollidesOf(uint32_t layers) {
 void BulletScene::NoteSolidLayers(BodyRecord& b) {
     uint32_t layers = 0;
     for (int s : b.solids) layers |= Layers::MaskOf(m_colliders[s]->layer);
+    b.solidCollides = CollidesOf(layers);
     if (layers == b.solidLayers) return;
     b.solidLayers = layers;
     m_solidLayersChanged = true;
@@ -572,7 +572,8 @@ void BulletScene::SyncColliders() {
         Collider* c = r->ref.Get();
         if (!c) continue;
         int slot = static_cast<int>(i);
-        if (Abs(c->transform().lossyScale()) != r->scale) {
+        const Vector3 lossyScale = c->transform().lossyScale();
+        if (Abs(lossyScale) != r->scale) {
             Unbuild(slot);
             Build(slot);
             continue;
@@ -586,7 +587,7 @@ void BulletScene::SyncColliders() {
         m_queryTrees->ChangeLayer(slot, *r, layer);
         Vector3 p;
         Quaternion q;
-        LocalPose(*r, *c, p, q);
+        LocalPose(*r, *c, lossyScale, p, q);
         bool changed = p != r->localPosition || q != r->localRotation;
         r->localPosition = p;
         r->localRotation = q;
@@ -667,7 +668,7 @@ bool BulletScene::PathClear(const BodyRecord& b, float dt) {
     // can hold it: the layers the body's layers collide with, and those of the parts of bodies
     // that span several layers (such a body pairs as a whole). Layers it never collides with, a
     // crowd of monsters or other bullets, cost the test nothing.
-    const uint32_t walk = (CollidesOf(b.solidLayers) | m_mixedLayers) & m_queryTrees->occupied();
+    const uint32_t walk = (b.solidCollides | m_mixedLayers) & m_queryTrees->occupied();
     if (!walk) return true;
     const btRigidBody& body = *b.body;
     const btTransform& pose = body.getWorldTransform();
@@ -691,7 +692,7 @@ bool BulletScene::PathClear(const BodyRecord& b, float dt) {
             if (r.object) return (Layers::CollisionMask(r.layer) & layers) != 0;
             // A body flying free has no proxy to pair with.
             const BodyRecord& other = *scene->m_bodies[r.body];
-            return other.body->isInWorld() && (CollidesOf(other.solidLayers) & layers) != 0;
+            return other.body->isInWorld() && (other.solidCollides & layers) != 0;
         }
     };
     Probe probe;

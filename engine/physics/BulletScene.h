@@ -57,6 +57,7 @@ struct BodyRecord {
     bool direct = false;
     bool compoundChanged = false;
     uint32_t solidLayers = 0;  // the layers of its solids
+    uint32_t solidCollides = 0;  // the layers those collide with, under the current matrix
     Vector3 lastPosition;  // Transform pose after the last sync, to notice moves made by hand
     Quaternion lastRotation;
 };
@@ -98,7 +99,13 @@ public:
     btTransform WorldPoseOf(const ColliderRecord& record) const;
     // The record of a registered collider, or null.
     const ColliderRecord* RecordOf(const Collider& collider) const;
-    BodyRecord* RecordOf(const Rigidbody& body);
+    // Inline: a body's velocity and pose accessors come through here several times a step.
+    BodyRecord* RecordOf(const Rigidbody& body) {
+        const int slot = body.m_slot;
+        if (slot < 0 || slot >= static_cast<int>(m_bodies.size())) return nullptr;
+        BodyRecord* b = m_bodies[slot].get();
+        return b && b->ref.Id() == body.GetId() ? b : nullptr;
+    }
     // Still registered under the same serial: alive, enabled and never re-enabled since.
     bool IsCurrent(int slot, uint64_t serial) const;
     BodyType KindOf(const ColliderRecord& record) const;
@@ -136,7 +143,8 @@ private:
     // Writes the object's layers and the layers they collide with into its broadphase proxy.
     void StampLayers(btCollisionObject& object) const;
     void LayerMasks(const btCollisionObject& object, uint32_t& layers, uint32_t& collides) const;
-    void LocalPose(const ColliderRecord& record, const Collider& collider, Vector3& position,
+    // lossyScale is the collider's transform's.
+    void LocalPose(const ColliderRecord& record, const Collider& collider, Vector3 lossyScale, Vector3& position,
                    Quaternion& rotation) const;
     btTransform FollowerPose(const ColliderRecord& record) const;
     void DestroyBody(BodyRecord& body);

@@ -40,11 +40,6 @@ std::vector<Ref<Collider>> Colliders(const std::vector<RaycastHit>& hits) {
 }
 }  // namespace
 
-PhysicsWorld& PhysicsWorld::Get() {
-    static PhysicsWorld world;
-    return world;
-}
-
 PhysicsWorld::PhysicsWorld() : m_scene(std::make_unique<BulletScene>()), m_contacts(std::make_unique<ContactTracker>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;

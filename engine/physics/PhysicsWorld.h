@@ -23,7 +23,11 @@ class ContactTracker;
 
 class PhysicsWorld {
 public:
-    static PhysicsWorld& Get();
+    // Inline: components reach the world through here many times a step.
+    static PhysicsWorld& Get() {
+        static PhysicsWorld world;
+        return world;
+    }
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
