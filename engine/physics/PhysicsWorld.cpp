@@ -31,13 +31,6 @@ Vector3 QueryExtents(Vector3 h) {
     return {QueryExtent(h.x, "half extent"), QueryExtent(h.y, "half extent"), QueryExtent(h.z, "half extent")};
 }
 
-std::vector<Ref<Collider>> Colliders(const std::vector<RaycastHit>& hits) {
-    if (hits.empty()) return {};
-    std::vector<Ref<Collider>> out;
-    out.reserve(hits.size());
-    for (const RaycastHit& h : hits) out.push_back(h.collider);
-    return out;
-}
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : m_scene(std::make_unique<BulletScene>()), m_contacts(std::make_unique<ContactTracker>()) {}
@@ -108,7 +101,7 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vector3 center, float rad
     if (!Finite(center)) return {};
     const float r = QueryExtent(radius, "radius");
     m_scene->PrepareQuery();
-    return Colliders(SceneQueries(*m_scene).Overlap(Solid::Sphere(ToBt(center), r), {layerMask, includeTriggers}));
+    return SceneQueries(*m_scene).OverlapColliders(Solid::Sphere(ToBt(center), r), {layerMask, includeTriggers});
 }
 
 std::vector<Ref<Collider>> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
@@ -116,7 +109,8 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapBox(Vector3 center, Vector3 half
     if (!Finite(center)) return {};
     btBoxShape box(ToBt(QueryExtents(halfExtents)));
     m_scene->PrepareQuery();
-    return Colliders(SceneQueries(*m_scene).Overlap(box, center, orientation.normalized(), {layerMask, includeTriggers}));
+    return SceneQueries(*m_scene).OverlapColliders(Solid::Of(box, ToBt(center, orientation.normalized())),
+                                                   {layerMask, includeTriggers});
 }
 
 Vector3 PhysicsWorld::ClosestPoint(const Collider& collider, Vector3 point) { return collider.ClosestPoint(point); }

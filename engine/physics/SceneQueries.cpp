@@ -130,33 +130,51 @@ std::vector<RaycastHit> SceneQueries::Overlap(const btCollisionShape& shape, Vec
     return Overlap(Solid::Of(shape, ToBt(center, rotation)), filter);
 }
 
-std::vector<RaycastHit> SceneQueries::Overlap(const Solid& probe, Filter filter) const {
+template <class Found>
+void SceneQueries::ForTouching(const Solid& probe, Filter filter, Found& found) const {
     // Tree candidates, then the exact test on each collider that passes the filter. A collider is
     // one leaf of one tree, so none is seen twice.
     struct Candidates : QueryTrees::Visitor {
         const SceneQueries* queries = nullptr;
         Filter filter{};
         const Solid* probe = nullptr;
-        std::vector<RaycastHit> hits;
+        Found* found = nullptr;
         void Visit(int slot) override {
             if (!queries->Accept(slot, filter)) return;
             const BulletScene& scene = queries->m_scene;
             const ColliderRecord& r = *scene.ColliderAtSlot(slot);
             btVector3 point;
-            if (probe->Touches(Solid::Of(*r.shape, scene.WorldPoseOf(r)), point))
-                hits.push_back({r.ref, FromBt(point), Vector3{}, 0});
+            if (probe->Touches(Solid::Of(*r.shape, scene.WorldPoseOf(r)), point)) (*found)(r, point);
         }
     };
     Candidates visit;
     visit.queries = this;
     visit.filter = filter;
     visit.probe = &probe;
+    visit.found = &found;
     btVector3 min;
     btVector3 max;
     probe.Bounds(min, max);
     m_scene.queryTrees().Collide(filter.layerMask, min, max, visit);
-    Sort(visit.hits);
-    return std::move(visit.hits);
+}
+
+std::vector<RaycastHit> SceneQueries::Overlap(const Solid& probe, Filter filter) const {
+    std::vector<RaycastHit> hits;
+    auto found = [&hits](const ColliderRecord& r, const btVector3& point) { hits.push_back({r.ref, FromBt(point), Vector3{}, 0}); };
+    ForTouching(probe, filter, found);
+    Sort(hits);
+    return hits;
+}
+
+std::vector<Ref<Collider>> SceneQueries::OverlapColliders(const Solid& probe, Filter filter) const {
+    // The order Overlap gives: all at distance 0, so by collider id.
+    std::vector<Ref<Collider>> hits;
+    auto found = [&hits](const ColliderRecord& r, const btVector3&) { hits.push_back(r.ref); };
+    ForTouching(probe, filter, found);
+    if (hits.size() > 1)
+        std::sort(hits.begin(), hits.end(),
+                  [](const Ref<Collider>& a, const Ref<Collider>& b) { return a->colliderId() < b->colliderId(); });
+    return hits;
 }
 
 std::vector<RaycastHit> SceneQueries::Cast(const btConvexShape& shape, Vector3 origin, Quaternion rotation,

@@ -10,12 +10,15 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
 
 class BulletScene;
+class Collider;
 class Solid;
+struct ColliderRecord;
 
 class SceneQueries {
 public:
@@ -35,11 +38,16 @@ public:
     std::vector<RaycastHit> Overlap(const btCollisionShape& shape, Vector3 center, Quaternion rotation,
                                     Filter filter) const;
     std::vector<RaycastHit> Overlap(const Solid& probe, Filter filter) const;
+    // The colliders Overlap lists, in its order, without the points.
+    std::vector<Ref<Collider>> OverlapColliders(const Solid& probe, Filter filter) const;
 
 private:
     // The collider is live, on a masked layer, and not a trigger unless triggers are asked for.
     bool Accept(int slot, Filter filter) const;
     static void Sort(std::vector<RaycastHit>& hits);
+    // Calls found(record, point) for every collider of the filter touching the probe.
+    template <class Found>
+    void ForTouching(const Solid& probe, Filter filter, Found& found) const;
     BulletScene& m_scene;
 };
 

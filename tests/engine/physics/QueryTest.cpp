@@ -45,6 +45,7 @@ TEST_F(PhysicsTest, CastsOfLengthZeroAreOverlapsInColliderIdOrder) {
                 ElementsAre("floorA"));
     EXPECT_THAT(Names(physics().OverlapBox({0, -2, 0}, {0.1f, 0.1f, 3}, Quaternion::identity())),
                 ElementsAre("floorB"));
+    EXPECT_THAT(Names(physics().OverlapBox({0, 0, 0}, {0.5f, 0.5f, 0.5f}, turn)), ElementsAre("c", "a", "b"));
 }
 
 TEST_F(PhysicsTest, OverlapsAreExactWhereTheBoundsOverlapButTheShapesDoNot) {
