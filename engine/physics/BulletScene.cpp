@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/PredictPose.h"
 #include "engine/physics/QueryTrees.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -660,6 +661,7 @@ struct DampingFactor {
         return factor;
     }
 };
+
 }  // namespace
 
 bool BulletScene::PathClear(const BodyRecord& b, float dt) {
@@ -714,7 +716,7 @@ void BulletScene::FlyFree(float dt) {
         body.setAngularVelocity(body.getAngularVelocity() * angular.Of(body.getAngularDamping(), dt));
         body.setLinearVelocity(body.getLinearVelocity() * linear.Of(body.getLinearDamping(), dt) + body.getGravity() * dt);
         btTransform next;
-        body.predictIntegratedTransform(dt, next);
+        PredictPose(body, dt, next);
         body.proceedToTransform(next);
     }
 }
