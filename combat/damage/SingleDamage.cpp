@@ -20,7 +20,9 @@ void SingleDamage::DoDamage(const rec::DamageEffectData& data, const DamagePair&
         return;
     }
     if (GameEntity* entity = victim->GetGameEntity().Get())
-        if (auto* body = dynamic_cast<IBodyPush*>(entity->GetGameCom(GameComType::ActorPhysics)))
+        // Only an actor's body takes pushes; the typed lookup remembers its answer per object,
+        // where a lookup by kind casts every component of a body that has none.
+        if (auto* body = entity->GetCom<IBodyPush>())
             body->AddVector(pair.dir, kPushDrag);
     auto tpl = CombatAssets::GetObject(ResLoader::BulletPack, ResLoader::HitEffectGroup, data.singledamage().hiteff());
     CombatAssets::PlaceTimed(tpl.get(), pair.pos, CombatAssets::LookAlong(-pair.dir), kEffectSeconds);
