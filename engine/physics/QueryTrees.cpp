@@ -16,6 +16,9 @@ namespace {
 // Small trees are shallow either way.
 constexpr int kRebuildShare = 4;
 constexpr int kRebuildLeaves = 16;
+// Bullet's rebuild splits groups larger than this and pairs up the rest greedily, which costs
+// the cube of the group's size: small groups keep a rebuild of a few hundred leaves cheap.
+constexpr int kRebuildBottomUp = 8;
 
 // Room left around a moving collider's bounds, so it refits only every few steps.
 constexpr btScalar kMovingMargin = 0.1f;
@@ -111,7 +114,7 @@ void QueryTrees::Refresh(Layer& l) {
 
 void QueryTrees::Rebuild(Layer& l) {
     l.inserted = 0;
-    if (l.tree.m_leaves >= kRebuildLeaves) l.tree.optimizeTopDown();
+    if (l.tree.m_leaves >= kRebuildLeaves) l.tree.optimizeTopDown(kRebuildBottomUp);
 }
 
 template <class Walk>
