@@ -744,11 +744,6 @@ void BulletScene::FinishStep() {
     m_queryTrees->BodiesMoved();
 }
 
-void BulletScene::PrepareQuery() {
-    BuildPending();
-    if (m_layerChangesSeen != SceneObject::LayerChanges()) SyncQueryLayers();
-}
-
 // Queries filter by the layer objects have now, so a layer set since the last step moves the
 // collider's leaf to its new tree before the query walks them.
 void BulletScene::SyncQueryLayers() {

@@ -17,6 +17,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "engine/object/SceneObject.h"
 #include "engine/physics/DynamicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -83,8 +84,12 @@ public:
     void PrepareStep(float dt);
     void Simulate(float dt);
     void FinishStep();
-    // Builds pending records and brings the query trees' layers up to date.
-    void PrepareQuery();
+    // Builds pending records and brings the query trees' layers up to date. Inline: every query
+    // starts here, and almost always finds nothing to do.
+    void PrepareQuery() {
+        if (!m_pending.empty() || m_compoundsChanged) BuildPending();
+        if (m_layerChangesSeen != SceneObject::LayerChanges()) SyncQueryLayers();
+    }
     QueryTrees& queryTrees() const { return *m_queryTrees; }
     btScalar AllowedSweepPenetration() const { return m_world->getDispatchInfo().m_allowedCcdPenetration; }
 

@@ -22,14 +22,6 @@ Solid Solid::Of(const btCollisionShape& shape, const btTransform& pose) {
     return s;
 }
 
-Solid Solid::Sphere(const btVector3& center, btScalar radius) {
-    Solid s;
-    s.m_kind = Kind::Sphere;
-    s.m_pose.setOrigin(center);
-    s.m_radius = radius;
-    return s;
-}
-
 void Solid::Bounds(btVector3& min, btVector3& max) const {
     btVector3 extent(m_radius, m_radius, m_radius);
     if (m_kind == Kind::Box) {

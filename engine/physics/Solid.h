@@ -12,7 +12,13 @@ public:
     // A box or sphere shape at a pose; any other shape gives an empty solid that touches nothing.
     static Solid Of(const btCollisionShape& shape, const btTransform& pose);
     // The same as a sphere shape of that radius there, without building the shape.
-    static Solid Sphere(const btVector3& center, btScalar radius);
+    static Solid Sphere(const btVector3& center, btScalar radius) {
+        Solid s;
+        s.m_kind = Kind::Sphere;
+        s.m_pose.setOrigin(center);
+        s.m_radius = radius;
+        return s;
+    }
 
     bool empty() const { return m_kind == Kind::None; }
     // World bounds, for the broadphase walk.
