@@ -585,7 +585,7 @@ void BulletScene::SyncColliders() {
             RefreshProxy(*r);
             if (!r->object) NoteSolidLayers(*m_bodies[r->body]);
         }
-        m_queryTrees->ChangeLayer(slot, *r, layer);
+        if (r->treeLayer != layer) m_queryTrees->ChangeLayer(slot, *r, layer);
         Vector3 p;
         Quaternion q;
         LocalPose(*r, *c, lossyScale, p, q);
@@ -730,14 +730,24 @@ void BulletScene::FinishStep() {
         Transform& t = rb->transform();
         if (b.type == BodyType::Dynamic) {
             const btTransform& w = b.body->getWorldTransform();
-            t.SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
+            const Vector3 p = FromBt(w.getOrigin());
+            const Quaternion q = FromBt(w.getRotation());
+            t.SetPositionAndRotation(p, q);
             for (int s : b.triggers) m_colliders[s]->object->setWorldTransform(FollowerPose(*m_colliders[s]));
+            rb->m_hasTargetPosition = false;
+            rb->m_hasTargetRotation = false;
+            // A top-level transform keeps what it was given; under a parent it is worked out again.
+            if (!t.parent()) {
+                b.lastPosition = p;
+                b.lastRotation = q;
+                continue;
+            }
         } else {
             if (rb->m_hasTargetPosition) t.SetPosition(rb->m_targetPosition);
             if (rb->m_hasTargetRotation) t.SetRotation(rb->m_targetRotation.normalized());
+            rb->m_hasTargetPosition = false;
+            rb->m_hasTargetRotation = false;
         }
-        rb->m_hasTargetPosition = false;
-        rb->m_hasTargetRotation = false;
         b.lastPosition = t.position();
         b.lastRotation = t.rotation();
     }
