@@ -26,9 +26,12 @@ void Collect(engine::SceneObject& obj, const std::string& name, std::vector<engi
 }  // namespace
 
 std::optional<engine::Vector2> ScreenButtons::FindTarget(const std::string& name) {
-    engine::UISystem::Get().Layout();
     std::vector<engine::SceneObject*> found;
     for (engine::Canvas* canvas : engine::UISystem::Get().Canvases()) Collect(canvas->gameObject(), name, found);
+    // Most names asked for are not on screen; what is on screen does not depend on the layout,
+    // so the canvases are laid out only when some target's rectangle is to be read.
+    if (found.empty()) return std::nullopt;
+    engine::UISystem::Get().Layout();
     // Front-most first: later canvases and later siblings draw over earlier ones. A target only
     // counts when a press at its centre would reach it, as a person's tap would.
     for (auto it = found.rbegin(); it != found.rend(); ++it) {
