@@ -15,12 +15,18 @@ namespace {
 
 constexpr int kMousePointer = -1;  // the id the window gives the mouse
 
-void Collect(engine::SceneObject& obj, const std::string& name, std::vector<engine::SceneObject*>& out) {
-    if (!obj.activeInHierarchy()) return;
+// Below an object active in the hierarchy, a child is active there when it is active itself, so
+// the walk never climbs back up to ask.
+void CollectActive(engine::SceneObject& obj, const std::string& name, std::vector<engine::SceneObject*>& out) {
     if (obj.name() == name)
         if (const engine::Graphic* g = obj.GetComponent<engine::Graphic>(); g && g->raycastTarget() && g->enabled())
             out.push_back(&obj);
-    for (engine::Transform* child : obj.transform().children()) Collect(child->gameObject(), name, out);
+    for (engine::Transform* child : obj.transform().children())
+        if (engine::SceneObject& c = child->gameObject(); c.activeSelf() && c.IsAlive()) CollectActive(c, name, out);
+}
+
+void Collect(engine::SceneObject& obj, const std::string& name, std::vector<engine::SceneObject*>& out) {
+    if (obj.activeInHierarchy()) CollectActive(obj, name, out);
 }
 
 }  // namespace
