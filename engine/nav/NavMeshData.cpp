@@ -85,19 +85,39 @@ std::optional<Vector3> NavMeshData::SamplePosition(Vector3 point, float radius) 
     dtPolyRef polys[kMaxQueryPolys];
     int count = 0;
     m_query->queryPolygons(center, extents, &AnyArea(), polys, &count, kMaxQueryPolys);
+    // The answer is the nearest polygon's closest point, the last listed among equals. Working out
+    // a closest point is the costly part, so the polygon whose box is nearest is asked first, and
+    // then only those whose box is not already farther than that (the slack covers rounding): the
+    // others cannot be as near, so the answer is the same.
+    float boxSq[kMaxQueryPolys];
+    int first = -1;
+    for (int i = 0; i < count; ++i) {
+        boxSq[i] = GroundDistanceSqToBox(*m_mesh, polys[i], center);
+        if (first < 0 || boxSq[i] < boxSq[first]) first = i;
+    }
+    struct Closest {
+        bool found = false;
+        Vector3 p;
+        float d = 0;
+    };
+    auto closestOf = [&](int i) {
+        Closest c;
+        float closest[3];
+        if (dtStatusFailed(m_query->closestPointOnPoly(polys[i], center, closest, nullptr))) return c;
+        c = {true, FromFloats(closest), 0};
+        c.d = (c.p - point).sqrMagnitude();
+        return c;
+    };
+    const Closest firstClosest = first >= 0 ? closestOf(first) : Closest{};
+    const float bound = (firstClosest.found ? std::min(firstClosest.d, r * r) : r * r) * (1 + 1e-4f);
     std::optional<Vector3> best;
     float bestSq = r * r;
     for (int i = 0; i < count; ++i) {
-        // A polygon whose box is already farther than the best point cannot give one as near (the
-        // slack covers rounding), so its closest point, the costly part, is not worked out.
-        if (GroundDistanceSqToBox(*m_mesh, polys[i], center) > bestSq * (1 + 1e-4f)) continue;
-        float closest[3];
-        if (dtStatusFailed(m_query->closestPointOnPoly(polys[i], center, closest, nullptr))) continue;
-        Vector3 p = FromFloats(closest);
-        float d = (p - point).sqrMagnitude();
-        if (d <= bestSq) {
-            bestSq = d;
-            best = p;
+        if (boxSq[i] > bound) continue;
+        const Closest c = i == first ? firstClosest : closestOf(i);
+        if (c.found && c.d <= bestSq) {
+            bestSq = c.d;
+            best = c.p;
         }
     }
     return best;
