@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -80,19 +81,28 @@ bool InSight(engine::Vector3 hero, engine::Vector3 target) {
     return !engine::PhysicsWorld::Get().Raycast(from, d / distance, distance, scenery, false);
 }
 
+// Living monsters that can be shot; whether each is in sight is left to the sight lines.
 std::vector<AutoSteer::Monster> LivingMonsters(const GameEntity& hero) {
     const EntityGroup* own = hero.GetCom<EntityGroup>();
     const GameEntity* aimed = own ? own->Target().Get() : nullptr;
-    const engine::Vector3 from = hero.transform().position();
     std::vector<AutoSteer::Monster> out;
     for (EntityGroup* group : Members<EntityGroup>(GameComType::EntityGroup)) {
         const GameEntity* e = group->GetGameEntity().Get();
         if (group->Group != EntityGroupType::Monster || !AttackLayerMask::CanAminCheck(e) || !e->gameObject().activeInHierarchy())
             continue;
-        const engine::Vector3 p = e->transform().position();
-        out.push_back({p, InSight(from, p), e == aimed});
+        out.push_back({e->transform().position(), true, e == aimed});
     }
     return out;
+}
+
+// Sight lines from the hero, drawn as the choice asks for them. A physics query first builds the
+// colliders added since the last step, so the first monster's line is drawn now, before the
+// choice, at the same point of every frame whatever the choice then asks.
+std::function<bool(engine::Vector3)> SightLines(engine::Vector3 hero, const std::vector<AutoSteer::Monster>& monsters) {
+    if (monsters.empty()) return [hero](engine::Vector3 p) { return InSight(hero, p); };
+    const engine::Vector3 first = monsters.front().position;
+    const bool firstSeen = InSight(hero, first);
+    return [hero, first, firstSeen](engine::Vector3 p) { return p == first ? firstSeen : InSight(hero, p); };
 }
 
 // The first path corner that is not where the hero already stands; the goal itself without a path.
@@ -248,6 +258,7 @@ void AutoPlayer::Steer() {
     AutoSteer::Situation s;
     s.hero = hero->transform().position();
     s.monsters = LivingMonsters(*hero);
+    s.sight = SightLines(s.hero, s.monsters);
     s.loot = LootOnGround();
     s.hazards = MonsterShots();
     s.endPoint = EndPoint();
