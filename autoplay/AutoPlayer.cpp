@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -71,14 +72,26 @@ std::vector<T*> Members(GameComType type) {
     return out;
 }
 
-// Whether a shot from the hero at chest height would reach a point without striking the scenery.
-bool InSight(engine::Vector3 hero, engine::Vector3 target) {
-    static const uint32_t scenery = engine::Layers::MaskOf(engine::Layers::NameToLayer("Default"));
+// A sight line from the hero's chest to a target's: where it starts, where it heads and how long
+// it is; none for a target too near to need one.
+struct SightLine {
+    engine::Vector3 from;
+    engine::Vector3 direction;
+    float distance;
+};
+std::optional<SightLine> LineTo(engine::Vector3 hero, engine::Vector3 target) {
     const engine::Vector3 from = hero + engine::Vector3{0, kChestHeight, 0};
     const engine::Vector3 d = target + engine::Vector3{0, kChestHeight, 0} - from;
     const float distance = d.magnitude();
-    if (distance < 1e-3f) return true;
-    return !engine::PhysicsWorld::Get().Raycast(from, d / distance, distance, scenery, false);
+    if (!(distance >= 1e-3f)) return std::nullopt;
+    return SightLine{from, d / distance, distance};
+}
+
+// Whether a shot from the hero at chest height would reach a point without striking the scenery.
+bool InSight(engine::Vector3 hero, engine::Vector3 target) {
+    static const uint32_t scenery = engine::Layers::MaskOf(engine::Layers::NameToLayer("Default"));
+    const std::optional<SightLine> line = LineTo(hero, target);
+    return !line || !engine::PhysicsWorld::Get().Raycast(line->from, line->direction, line->distance, scenery, false);
 }
 
 // Living monsters that can be shot; whether each is in sight is left to the sight lines.
@@ -96,13 +109,16 @@ std::vector<AutoSteer::Monster> LivingMonsters(const GameEntity& hero) {
 }
 
 // Sight lines from the hero, drawn as the choice asks for them. A physics query first builds the
-// colliders added since the last step, so the first monster's line is drawn now, before the
-// choice, at the same point of every frame whatever the choice then asks.
+// colliders added since the last step, and every monster's line used to be drawn here, before
+// the choice; so when one would have been, a query that can hit nothing (it looks in no layer)
+// still does that here, at the same point of the frame, whichever lines the choice then asks for.
 std::function<bool(engine::Vector3)> SightLines(engine::Vector3 hero, const std::vector<AutoSteer::Monster>& monsters) {
-    if (monsters.empty()) return [hero](engine::Vector3 p) { return InSight(hero, p); };
-    const engine::Vector3 first = monsters.front().position;
-    const bool firstSeen = InSight(hero, first);
-    return [hero, first, firstSeen](engine::Vector3 p) { return p == first ? firstSeen : InSight(hero, p); };
+    for (const AutoSteer::Monster& m : monsters)
+        if (const std::optional<SightLine> line = LineTo(hero, m.position)) {
+            engine::PhysicsWorld::Get().Raycast(line->from, line->direction, line->distance, 0, false);
+            break;
+        }
+    return [hero](engine::Vector3 p) { return InSight(hero, p); };
 }
 
 // The first path corner that is not where the hero already stands; the goal itself without a path.
