@@ -22,6 +22,7 @@
 #include "combat/actors/EntityGroup.h"
 #include "combat/base/CombatRun.h"
 #include "combat/bullets/DamageAttribute.h"
+#include "core/GameComCast.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
 #include "core/SystemTemplate.h"
@@ -68,7 +69,7 @@ std::vector<T*> Members(GameComType type) {
     std::vector<T*> out;
     if (SystemTemplate* system = GameMain::GetIns().GetSystem(type))
         for (engine::ObjectId id : system->GetComList())
-            if (auto* com = dynamic_cast<T*>(SystemTemplate::Resolve(id))) out.push_back(com);
+            if (T* com = GameComCast::As<T>(engine::ObjectDB::Resolve(id))) out.push_back(com);
     return out;
 }
 

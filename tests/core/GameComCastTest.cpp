@@ -18,7 +18,8 @@ public:
 
 using GameComCastTest = CoreFixture;
 
-// Answers are kept per object, so each question is asked twice: the second comes from the table.
+// Answers are kept per object and kind, so each question is asked twice: the second comes from
+// the table.
 TEST_F(GameComCastTest, TellsGameplayComponentsFromOthersAndForgetsThemWithTheirObject) {
     engine::SceneObject* obj = engine::SceneObject::Create("thing");
     Life* life = obj->AddComponent<Life>();
@@ -29,6 +30,9 @@ TEST_F(GameComCastTest, TellsGameplayComponentsFromOthersAndForgetsThemWithTheir
         EXPECT_EQ(SystemTemplate::Resolve(lifeId), static_cast<IGameCom*>(life));
         EXPECT_EQ(GameComCast::Of(plain), nullptr);
         EXPECT_EQ(GameComCast::Of(obj), nullptr);
+        EXPECT_EQ(GameComCast::As<Life>(life), life);
+        EXPECT_EQ(GameComCast::As<GameCom>(life), static_cast<GameCom*>(life));
+        EXPECT_EQ(GameComCast::As<Life>(plain), nullptr);
     }
     EXPECT_EQ(GameComCast::Of(nullptr), nullptr);
 
@@ -39,6 +43,7 @@ TEST_F(GameComCastTest, TellsGameplayComponentsFromOthersAndForgetsThemWithTheir
     Plain* next = obj->AddComponent<Plain>();
     ASSERT_EQ(next->GetId().slot, lifeId.slot);
     EXPECT_EQ(GameComCast::Of(next), nullptr);
+    EXPECT_EQ(GameComCast::As<Life>(next), nullptr);
     EXPECT_EQ(SystemTemplate::Resolve(lifeId), nullptr);
 
     engine::Destroy(next);
@@ -46,6 +51,7 @@ TEST_F(GameComCastTest, TellsGameplayComponentsFromOthersAndForgetsThemWithTheir
     Life* again = obj->AddComponent<Life>();
     ASSERT_EQ(again->GetId().slot, lifeId.slot);
     EXPECT_EQ(GameComCast::Of(again), static_cast<IGameCom*>(again));
+    EXPECT_EQ(GameComCast::As<Life>(again), again);
 }
 
 }  // namespace
