@@ -5,6 +5,9 @@
 # - the whole loop from the start screen: a new player against a local account service started
 #   for it, through the tutorial level and the lobby into RUNS chapter runs and back; the game's
 #   logic steps (30 a simulated second) over the wall time of the whole process, start-up included.
+#   Sign-up and sign-in wait for the service's deliberately slow password hashing, which is no part
+#   of the game's speed, so the service hashes with HASH_ITERATIONS rounds (default 1000, the least
+#   it takes; its own default of 600,000 adds about a second of waiting).
 # Each is taken ROUNDS times, alternately; prints every round, then the best and the median of each,
 # and the whole loop's peak memory.
 # usage: bench/autoplay/speed.sh [SEED [ROUNDS [RUNS]]]   (after scripts/build game account-service;
@@ -31,7 +34,7 @@ loop_rate() {
   stop_service
   rm -rf "$work/loop"
   mkdir -p "$work/loop"
-  start_service "$service" "$work/loop"
+  start_service "$service" "$work/loop" --hash-iterations "${HASH_ITERATIONS:-1000}"
   /usr/bin/time -f "%e %M" -o "$work/time" "$game" --headless --autoplay --seed "$seed" --chapters "$runs" \
     --data-dir "$work/loop/game" --service "http://127.0.0.1:$port" >"$work/loop.log" 2>&1
   local steps
