@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/ui/Canvas.h"
@@ -20,14 +19,9 @@ Canvas* CanvasOn(const SceneObject& obj) { return obj.GetComponent<Canvas>(); }
 }  // namespace
 
 RectTransform* RectTransform::Find(const SceneObject& obj) {
-    // The class is final, so the exact type decides. Comparing type_info addresses first keeps
-    // the common case free of the name comparison that a mismatch costs.
-    const auto& list = obj.components();
-    for (const auto& c : list)
-        if (&typeid(*c) == &typeid(RectTransform) && c->IsAlive()) return static_cast<RectTransform*>(c.get());
-    for (const auto& c : list)
-        if (typeid(*c) == typeid(RectTransform) && c->IsAlive()) return static_cast<RectTransform*>(c.get());
-    return nullptr;
+    // Every layout pass asks this of every element: the object's remembered answer saves walking
+    // its components (the class is final, so the first live one of the type is the same one).
+    return obj.GetComponent<RectTransform>();
 }
 
 RectTransform& RectTransform::Of(SceneObject& obj) {
