@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "combat/actors/EntityGroup.h"
 #include "combat/base/CombatRun.h"
 #include "combat/bullets/DamageAttribute.h"
+#include "core/GameComCast.h"
 #include "core/GameEntity.h"
 #include "core/GameMain.h"
 #include "core/SystemTemplate.h"
@@ -66,33 +69,57 @@ std::vector<T*> Members(GameComType type) {
     std::vector<T*> out;
     if (SystemTemplate* system = GameMain::GetIns().GetSystem(type))
         for (engine::ObjectId id : system->GetComList())
-            if (auto* com = dynamic_cast<T*>(SystemTemplate::Resolve(id))) out.push_back(com);
+            if (T* com = GameComCast::As<T>(engine::ObjectDB::Resolve(id))) out.push_back(com);
     return out;
+}
+
+// A sight line from the hero's chest to a target's: where it starts, where it heads and how long
+// it is; none for a target too near to need one.
+struct SightLine {
+    engine::Vector3 from;
+    engine::Vector3 direction;
+    float distance;
+};
+std::optional<SightLine> LineTo(engine::Vector3 hero, engine::Vector3 target) {
+    const engine::Vector3 from = hero + engine::Vector3{0, kChestHeight, 0};
+    const engine::Vector3 d = target + engine::Vector3{0, kChestHeight, 0} - from;
+    const float distance = d.magnitude();
+    if (!(distance >= 1e-3f)) return std::nullopt;
+    return SightLine{from, d / distance, distance};
 }
 
 // Whether a shot from the hero at chest height would reach a point without striking the scenery.
 bool InSight(engine::Vector3 hero, engine::Vector3 target) {
     static const uint32_t scenery = engine::Layers::MaskOf(engine::Layers::NameToLayer("Default"));
-    const engine::Vector3 from = hero + engine::Vector3{0, kChestHeight, 0};
-    const engine::Vector3 d = target + engine::Vector3{0, kChestHeight, 0} - from;
-    const float distance = d.magnitude();
-    if (distance < 1e-3f) return true;
-    return !engine::PhysicsWorld::Get().Raycast(from, d / distance, distance, scenery, false);
+    const std::optional<SightLine> line = LineTo(hero, target);
+    return !line || !engine::PhysicsWorld::Get().Raycast(line->from, line->direction, line->distance, scenery, false);
 }
 
+// Living monsters that can be shot; whether each is in sight is left to the sight lines.
 std::vector<AutoSteer::Monster> LivingMonsters(const GameEntity& hero) {
     const EntityGroup* own = hero.GetCom<EntityGroup>();
     const GameEntity* aimed = own ? own->Target().Get() : nullptr;
-    const engine::Vector3 from = hero.transform().position();
     std::vector<AutoSteer::Monster> out;
     for (EntityGroup* group : Members<EntityGroup>(GameComType::EntityGroup)) {
         const GameEntity* e = group->GetGameEntity().Get();
         if (group->Group != EntityGroupType::Monster || !AttackLayerMask::CanAminCheck(e) || !e->gameObject().activeInHierarchy())
             continue;
-        const engine::Vector3 p = e->transform().position();
-        out.push_back({p, InSight(from, p), e == aimed});
+        out.push_back({e->transform().position(), true, e == aimed});
     }
     return out;
+}
+
+// Sight lines from the hero, drawn as the choice asks for them. A physics query first builds the
+// colliders added since the last step, and every monster's line used to be drawn here, before
+// the choice; so when one would have been, a query that can hit nothing (it looks in no layer)
+// still does that here, at the same point of the frame, whichever lines the choice then asks for.
+std::function<bool(engine::Vector3)> SightLines(engine::Vector3 hero, const std::vector<AutoSteer::Monster>& monsters) {
+    for (const AutoSteer::Monster& m : monsters)
+        if (const std::optional<SightLine> line = LineTo(hero, m.position)) {
+            engine::PhysicsWorld::Get().Raycast(line->from, line->direction, line->distance, 0, false);
+            break;
+        }
+    return [hero](engine::Vector3 p) { return InSight(hero, p); };
 }
 
 // The first path corner that is not where the hero already stands; the goal itself without a path.
@@ -248,6 +275,7 @@ void AutoPlayer::Steer() {
     AutoSteer::Situation s;
     s.hero = hero->transform().position();
     s.monsters = LivingMonsters(*hero);
+    s.sight = SightLines(s.hero, s.monsters);
     s.loot = LootOnGround();
     s.hazards = MonsterShots();
     s.endPoint = EndPoint();

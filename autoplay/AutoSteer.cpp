@@ -38,13 +38,6 @@ engine::Vector2 Towards(engine::Vector3 from, engine::Vector3 to, const AutoStee
 
 constexpr bool kRouted = true;
 
-const AutoSteer::Monster* NearestMonster(engine::Vector3 from, const std::vector<AutoSteer::Monster>& monsters, bool onlyInSight) {
-    const AutoSteer::Monster* best = nullptr;
-    for (const AutoSteer::Monster& m : monsters)
-        if ((m.inSight || !onlyInSight) && (!best || Length(Flat(m.position - from)) < Length(Flat(best->position - from))))
-            best = &m;
-    return best;
-}
 
 // Away from every point nearer than radius, the nearest weighing most; zero when none is that near.
 engine::Vector2 Away(engine::Vector3 from, const std::vector<engine::Vector3>& points, float radius) {
@@ -61,6 +54,33 @@ engine::Vector2 Away(engine::Vector3 from, const std::vector<engine::Vector3>& p
 }
 
 }  // namespace
+
+// Which monsters are in sight: their flags, or the situation's sight lines, each drawn once.
+class AutoSteer::Seen {
+public:
+    explicit Seen(const Situation& s) : m_s(s), m_known(s.sight ? s.monsters.size() : 0, kUnknown) {}
+    bool operator()(const Monster& m) {
+        if (!m_s.sight) return m.inSight;
+        signed char& known = m_known[static_cast<size_t>(&m - m_s.monsters.data())];
+        if (known == kUnknown) known = m_s.sight(m.position) ? 1 : 0;
+        return known == 1;
+    }
+    // The nearest monster (the first of equals), among those in sight when asked; sight is looked
+    // at only for a monster nearer than the best so far.
+    const Monster* Nearest(bool onlyInSight) {
+        const Monster* best = nullptr;
+        for (const Monster& m : m_s.monsters)
+            if ((!best || Length(Flat(m.position - m_s.hero)) < Length(Flat(best->position - m_s.hero))) &&
+                (!onlyInSight || (*this)(m)))
+                best = &m;
+        return best;
+    }
+
+private:
+    static constexpr signed char kUnknown = -1;
+    const Situation& m_s;
+    std::vector<signed char> m_known;
+};
 
 engine::Vector2 AutoSteer::Choose(const Situation& s, const Walkable& walkable, const Route& route) {
     const Step step = Wanted(s, route);
@@ -80,12 +100,17 @@ AutoSteer::Step AutoSteer::Wanted(const Situation& s, const Route& route) {
 
 AutoSteer::Step AutoSteer::Fight(const Situation& s, const Route& route) {
     // Backing off counts the monsters in sight and any within arm's length: one behind a wall
-    // cannot reach the hero, and backing off from it would undo every walk round that wall.
+    // cannot reach the hero, and backing off from it would undo every walk round that wall. Only
+    // threats nearer than the backing-off distance can start it or weigh in it, so only they are
+    // listed (and only their sight looked at).
+    Seen seen(s);
+    const float tooNear = s.aimRange * kTooNear;
     std::vector<engine::Vector3> threats;
     for (const Monster& m : s.monsters)
-        if (m.inSight || Length(Flat(m.position - s.hero)) < kArmsLength) threats.push_back(m.position);
-    if (std::optional<engine::Vector2> nearest = Nearest(s.hero, threats); nearest && Length(*nearest) < s.aimRange * kTooNear) {
-        const engine::Vector2 away = Away(s.hero, threats, s.aimRange * kTooNear);
+        if (const float l = Length(Flat(m.position - s.hero)); l < tooNear && (l < kArmsLength || seen(m)))
+            threats.push_back(m.position);
+    if (std::optional<engine::Vector2> nearest = Nearest(s.hero, threats)) {
+        const engine::Vector2 away = Away(s.hero, threats, tooNear);
         return {Length(away) > 0 ? away : Unit({-nearest->x, -nearest->y})};
     }
     // The monster the gun aims at is the one to fight (else the nearest in sight, else the
@@ -94,10 +119,10 @@ AutoSteer::Step AutoSteer::Fight(const Situation& s, const Route& route) {
     const Monster* focus = nullptr;
     for (const Monster& m : s.monsters)
         if (m.targeted) focus = &m;
-    if (!focus) focus = NearestMonster(s.hero, s.monsters, true);
-    if (!focus) focus = NearestMonster(s.hero, s.monsters, false);
+    if (!focus) focus = seen.Nearest(true);
+    if (!focus) focus = seen.Nearest(false);
     const engine::Vector2 target = Flat(focus->position - s.hero);
-    if (!focus->inSight || Length(target) > s.aimRange * kTooFar) return {Towards(s.hero, focus->position, route), kRouted};
+    if (!seen(*focus) || Length(target) > s.aimRange * kTooFar) return {Towards(s.hero, focus->position, route), kRouted};
     // The gun fires only while the hero stands, so it mostly stands and now and then steps aside,
     // one way and then the other, out of the line of slow shots.
     const long cycle = static_cast<long>(std::floor(s.seconds / kCycleSeconds));

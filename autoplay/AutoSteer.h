@@ -28,6 +28,10 @@ public:
         std::optional<engine::Vector3> endPoint;
         float aimRange = 8;   // how far the gun picks targets
         float seconds = 0;    // simulated time of the run, for the side steps
+        // When given, whether nothing stands between the hero's gun and a monster's place, asked
+        // instead of the monsters' inSight, only about those whose sight decides the choice and
+        // at most once each (a sight line costs a physics query).
+        std::function<bool(engine::Vector3 monster)> sight;
     };
     // Whether a step from one ground point to another stays on walkable ground.
     using Walkable = std::function<bool(engine::Vector3 from, engine::Vector3 to)>;
@@ -57,6 +61,7 @@ private:
         engine::Vector2 dir;
         bool routed = false;  // towards a goal by the route, already round what is in the way
     };
+    class Seen;
     static Step Wanted(const Situation& s, const Route& route);
     static Step Fight(const Situation& s, const Route& route);
     static engine::Vector2 Free(engine::Vector3 from, engine::Vector2 dir, const Walkable& walkable);

@@ -15,20 +15,29 @@ namespace {
 
 constexpr int kMousePointer = -1;  // the id the window gives the mouse
 
-void Collect(engine::SceneObject& obj, const std::string& name, std::vector<engine::SceneObject*>& out) {
-    if (!obj.activeInHierarchy()) return;
+// Below an object active in the hierarchy, a child is active there when it is active itself, so
+// the walk never climbs back up to ask.
+void CollectActive(engine::SceneObject& obj, const std::string& name, std::vector<engine::SceneObject*>& out) {
     if (obj.name() == name)
         if (const engine::Graphic* g = obj.GetComponent<engine::Graphic>(); g && g->raycastTarget() && g->enabled())
             out.push_back(&obj);
-    for (engine::Transform* child : obj.transform().children()) Collect(child->gameObject(), name, out);
+    for (engine::Transform* child : obj.transform().children())
+        if (engine::SceneObject& c = child->gameObject(); c.activeSelf() && c.IsAlive()) CollectActive(c, name, out);
+}
+
+void Collect(engine::SceneObject& obj, const std::string& name, std::vector<engine::SceneObject*>& out) {
+    if (obj.activeInHierarchy()) CollectActive(obj, name, out);
 }
 
 }  // namespace
 
 std::optional<engine::Vector2> ScreenButtons::FindTarget(const std::string& name) {
-    engine::UISystem::Get().Layout();
     std::vector<engine::SceneObject*> found;
     for (engine::Canvas* canvas : engine::UISystem::Get().Canvases()) Collect(canvas->gameObject(), name, found);
+    // Most names asked for are not on screen; what is on screen does not depend on the layout,
+    // so the canvases are laid out only when some target's rectangle is to be read.
+    if (found.empty()) return std::nullopt;
+    engine::UISystem::Get().Layout();
     // Front-most first: later canvases and later siblings draw over earlier ones. A target only
     // counts when a press at its centre would reach it, as a person's tap would.
     for (auto it = found.rbegin(); it != found.rend(); ++it) {

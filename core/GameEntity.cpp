@@ -6,6 +6,7 @@
 #include "ComData.pb.h"
 #include "EntityData.pb.h"
 #include "PrefabData.pb.h"
+#include "core/GameComCast.h"
 #include "core/IGameCom.h"
 #include "core/ResLoader.h"
 #include "engine/assets/PrefabInstantiator.h"
@@ -127,7 +128,7 @@ GameEntity* GameEntity::CreatEditorEntity(const std::string& pack, const std::st
 IGameCom* GameEntity::GetGameCom(GameComType typ) const {
     for (const auto& c : gameObject().components()) {
         if (!c->IsAlive()) continue;
-        auto* com = dynamic_cast<IGameCom*>(c.get());
+        IGameCom* com = GameComCast::Of(c.get());
         if (com && com->GetGameComType() == typ) return com;
     }
     return nullptr;

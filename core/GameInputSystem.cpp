@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "core/CommandName.h"
 #include "core/CommandSystem.h"
@@ -12,6 +13,24 @@ namespace {
 constexpr std::array<CommandType, kCommandTypeCount> kCommands = {CommandType::Move, CommandType::Shoot, CommandType::Skill_1,
                                                                    CommandType::Skill_2};
 constexpr float kThreshold = 0.1f;
+
+// A command's input value names, spelled once rather than built anew for every group each frame.
+struct CommandKeys {
+    CommandType type;
+    std::string open, close, x, y;
+};
+
+const std::array<CommandKeys, kCommandTypeCount>& Keys() {
+    static const std::array<CommandKeys, kCommandTypeCount> keys = [] {
+        std::array<CommandKeys, kCommandTypeCount> out;
+        for (size_t i = 0; i < kCommands.size(); ++i) {
+            const std::string n = CommandName(kCommands[i]);
+            out[i] = {kCommands[i], n, n + "up", n + "x", n + "y"};
+        }
+        return out;
+    }();
+    return keys;
+}
 }  // namespace
 
 void GameInputSystem::AddInput(IInput* input) {
@@ -44,11 +63,10 @@ void GameInputSystem::CommandUpdate() {
         ++i;
     }
     for (const InputValue& v : m_inputValues) {
-        for (CommandType type : kCommands) {
-            const std::string n = CommandName(type);
-            engine::Vector2 dir{v.Get(n + "x"), v.Get(n + "y")};
-            if (v.Get(n) > kThreshold) m_commands.SetCommand(v.Group, type, CommandState::Open, dir);
-            if (v.Get(n + "up") > kThreshold) m_commands.SetCommand(v.Group, type, CommandState::Close, dir);
+        for (const CommandKeys& k : Keys()) {
+            engine::Vector2 dir{v.Get(k.x), v.Get(k.y)};
+            if (v.Get(k.open) > kThreshold) m_commands.SetCommand(v.Group, k.type, CommandState::Open, dir);
+            if (v.Get(k.close) > kThreshold) m_commands.SetCommand(v.Group, k.type, CommandState::Close, dir);
         }
     }
 }

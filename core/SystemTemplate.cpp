@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameComCast.h"
 #include "core/GameEntity.h"
 #include "core/IGameCom.h"
 #include "engine/object/Component.h"
@@ -9,7 +10,7 @@
 namespace game {
 
 IGameCom* SystemTemplate::Resolve(engine::ObjectId id) {
-    return dynamic_cast<IGameCom*>(engine::ObjectDB::Resolve(id));
+    return GameComCast::Of(engine::ObjectDB::Resolve(id));
 }
 
 void SystemTemplate::Add(IGameCom* com) {

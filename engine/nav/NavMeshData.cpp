@@ -18,6 +18,33 @@ constexpr int kMaxCorners = 256;
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 Vector3 FromFloats(const float* f) { return {f[0], f[1], f[2]}; }
+
+// The squared ground (x, z) distance from a point to the box round a polygon's corners. The
+// polygon's closest point lies within its outline seen from above, so it is never nearer than
+// this; 0 when the polygon cannot be looked up, so that it is asked as before.
+float GroundDistanceSqToBox(const dtNavMesh& mesh, dtPolyRef ref, const float* p) {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusFailed(mesh.getTileAndPolyByRef(ref, &tile, &poly)) || poly->vertCount == 0) return 0;
+    const float* v = &tile->verts[poly->verts[0] * 3];
+    float x0 = v[0], x1 = v[0], z0 = v[2], z1 = v[2];
+    for (int i = 1; i < poly->vertCount; ++i) {
+        v = &tile->verts[poly->verts[i] * 3];
+        x0 = std::min(x0, v[0]);
+        x1 = std::max(x1, v[0]);
+        z0 = std::min(z0, v[2]);
+        z1 = std::max(z1, v[2]);
+    }
+    const float dx = p[0] < x0 ? x0 - p[0] : p[0] > x1 ? p[0] - x1 : 0;
+    const float dz = p[2] < z0 ? z0 - p[2] : p[2] > z1 ? p[2] - z1 : 0;
+    return dx * dx + dz * dz;
+}
+
+// Every area costs the same; built once, not per question.
+const dtQueryFilter& AnyArea() {
+    static const dtQueryFilter filter;
+    return filter;
+}
 }  // namespace
 
 void NavMeshData::Deleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
@@ -55,20 +82,42 @@ std::optional<Vector3> NavMeshData::SamplePosition(Vector3 point, float radius) 
     const float r = std::max(radius, 1e-3f);
     const float center[3] = {point.x, point.y, point.z};
     const float extents[3] = {r, r, r};
-    dtQueryFilter filter;  // every area
     dtPolyRef polys[kMaxQueryPolys];
     int count = 0;
-    m_query->queryPolygons(center, extents, &filter, polys, &count, kMaxQueryPolys);
+    m_query->queryPolygons(center, extents, &AnyArea(), polys, &count, kMaxQueryPolys);
+    // The answer is the nearest polygon's closest point, the last listed among equals. Working out
+    // a closest point is the costly part, so the polygon whose box is nearest is asked first, and
+    // then only those whose box is not already farther than that (the slack covers rounding): the
+    // others cannot be as near, so the answer is the same.
+    float boxSq[kMaxQueryPolys];
+    int first = -1;
+    for (int i = 0; i < count; ++i) {
+        boxSq[i] = GroundDistanceSqToBox(*m_mesh, polys[i], center);
+        if (first < 0 || boxSq[i] < boxSq[first]) first = i;
+    }
+    struct Closest {
+        bool found = false;
+        Vector3 p;
+        float d = 0;
+    };
+    auto closestOf = [&](int i) {
+        Closest c;
+        float closest[3];
+        if (dtStatusFailed(m_query->closestPointOnPoly(polys[i], center, closest, nullptr))) return c;
+        c = {true, FromFloats(closest), 0};
+        c.d = (c.p - point).sqrMagnitude();
+        return c;
+    };
+    const Closest firstClosest = first >= 0 ? closestOf(first) : Closest{};
+    const float bound = (firstClosest.found ? std::min(firstClosest.d, r * r) : r * r) * (1 + 1e-4f);
     std::optional<Vector3> best;
     float bestSq = r * r;
     for (int i = 0; i < count; ++i) {
-        float closest[3];
-        if (dtStatusFailed(m_query->closestPointOnPoly(polys[i], center, closest, nullptr))) continue;
-        Vector3 p = FromFloats(closest);
-        float d = (p - point).sqrMagnitude();
-        if (d <= bestSq) {
-            bestSq = d;
-            best = p;
+        if (boxSq[i] > bound) continue;
+        const Closest c = i == first ? firstClosest : closestOf(i);
+        if (c.found && c.d <= bestSq) {
+            bestSq = c.d;
+            best = c.p;
         }
     }
     return best;
@@ -76,7 +125,7 @@ std::optional<Vector3> NavMeshData::SamplePosition(Vector3 point, float radius) 
 
 std::vector<Vector3> NavMeshData::FindPath(Vector3 from, Vector3 to) const {
     if (empty() || !m_query || !Finite(from) || !Finite(to)) return {};
-    dtQueryFilter filter;
+    const dtQueryFilter& filter = AnyArea();
     const float extents[3] = {m_snapExtents.x, m_snapExtents.y, m_snapExtents.z};
     const float a[3] = {from.x, from.y, from.z}, b[3] = {to.x, to.y, to.z};
     dtPolyRef startRef = 0, endRef = 0;

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <typeinfo>
+
 #include "engine/object/SceneObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -14,10 +16,15 @@ uint64_t g_nextCanvas = 1;
 Canvas::Canvas() : m_creationIndex(g_nextCanvas++) {}
 
 float Canvas::scaleFactor() const {
+    const Vector2 screen{static_cast<float>(UIScreen::width()), static_cast<float>(UIScreen::height())};
+    // The first live scaler is a remembered answer, asked many times a frame; only when it is
+    // disabled does the walk go on to later ones (the class is final: its exact type finds them).
+    const CanvasScaler* first = gameObject().GetComponent<CanvasScaler>();
+    if (!first) return 1.0f;
+    if (first->enabled()) return first->ScaleFactorFor(screen);
     for (const auto& c : gameObject().components())
-        if (c->IsAlive() && c->enabled())
-            if (auto* scaler = dynamic_cast<const CanvasScaler*>(c.get()))
-                return scaler->ScaleFactorFor({static_cast<float>(UIScreen::width()), static_cast<float>(UIScreen::height())});
+        if (c->IsAlive() && c->enabled() && typeid(*c) == typeid(CanvasScaler))
+            return static_cast<const CanvasScaler*>(c.get())->ScaleFactorFor(screen);
     return 1.0f;
 }
 

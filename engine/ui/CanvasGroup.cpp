@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include <typeinfo>
+
 #include "engine/math/Mathf.h"
 #include "engine/object/SceneObject.h"
 
@@ -13,9 +15,11 @@ void ForEachGroup(const SceneObject& obj, F f) {
     for (const Transform* t = &obj.transform(); t; t = t->parent()) {
         const SceneObject& o = t->gameObject();
         if (!o.GetComponent<CanvasGroup>()) continue;
+        // The class is final, so comparing the exact type finds every group without a cast
+        // through each component's class tree.
         for (const auto& c : o.components())
-            if (c->IsAlive())
-                if (const auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled()) f(*g);
+            if (c->IsAlive() && typeid(*c) == typeid(CanvasGroup))
+                if (const auto* g = static_cast<const CanvasGroup*>(c.get()); g->enabled()) f(*g);
     }
 }
 }  // namespace

@@ -1,7 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
-#include <typeinfo>
+#include <array>
 #include <vector>
 
 #include "engine/ui/Canvas.h"
@@ -13,22 +13,15 @@
 
 namespace engine {
 namespace {
-Canvas* CanvasOn(const SceneObject& obj) {
-    for (const auto& c : obj.components())
-        if (c->IsAlive() && typeid(*c) == typeid(Canvas)) return static_cast<Canvas*>(c.get());
-    return nullptr;
-}
+// The class is final, so the first live component of exactly that type, which GetComponent
+// remembers rather than comparing every component's type again on each walk up the tree.
+Canvas* CanvasOn(const SceneObject& obj) { return obj.GetComponent<Canvas>(); }
 }  // namespace
 
 RectTransform* RectTransform::Find(const SceneObject& obj) {
-    // The class is final, so the exact type decides. Comparing type_info addresses first keeps
-    // the common case free of the name comparison that a mismatch costs.
-    const auto& list = obj.components();
-    for (const auto& c : list)
-        if (&typeid(*c) == &typeid(RectTransform) && c->IsAlive()) return static_cast<RectTransform*>(c.get());
-    for (const auto& c : list)
-        if (typeid(*c) == typeid(RectTransform) && c->IsAlive()) return static_cast<RectTransform*>(c.get());
-    return nullptr;
+    // Every layout pass asks this of every element: the object's remembered answer saves walking
+    // its components (the class is final, so the first live one of the type is the same one).
+    return obj.GetComponent<RectTransform>();
 }
 
 RectTransform& RectTransform::Of(SceneObject& obj) {
@@ -235,11 +228,20 @@ UIRect RectTransform::rect() const {
 // --- Canvas space ---
 
 Affine2D RectTransform::ToCanvas(Canvas** canvas) const {
-    std::vector<const Transform*> chain;
-    for (const Transform* t = &transform(); t; t = t->parent()) chain.push_back(t);
-    size_t end = chain.size();
+    // Asked many times a frame (labels that follow the world), and UI trees are shallow: the
+    // chain up to the root lives on the stack unless it is deeper than that.
+    constexpr size_t kShallow = 32;
+    std::array<const Transform*, kShallow> shallow;
+    std::vector<const Transform*> deep;
+    size_t count = 0;
+    for (const Transform* t = &transform(); t; t = t->parent()) ++count;
+    if (count > kShallow) deep.resize(count);
+    const Transform** chain = count > kShallow ? deep.data() : shallow.data();
+    size_t k = 0;
+    for (const Transform* t = &transform(); t; t = t->parent()) chain[k++] = t;
+    size_t end = count;
     Canvas* found = nullptr;
-    for (size_t i = chain.size(); i-- > 0;) {
+    for (size_t i = count; i-- > 0;) {
         if (Canvas* c = CanvasOn(chain[i]->gameObject())) {
             found = c;
             end = i;

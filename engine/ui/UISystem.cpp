@@ -137,12 +137,16 @@ void UISystem::Measure() {
 }
 
 void UISystem::Place(Canvas& canvas, float scale, bool list) {
+    static const Frame kCanvasFrame{};
     m_frames.resize(m_nodes.size());
     for (size_t i = 0; i < m_nodes.size(); ++i) {
         const Node& n = m_nodes[i];
         bool root = n.parent < 0;
-        const Frame parent = root ? Frame{} : m_frames[static_cast<size_t>(n.parent)];
-        Frame f = parent;
+        // Parents come first and the list is sized up front, so the parent's frame stays put
+        // while this one is written.
+        const Frame& parent = root ? kCanvasFrame : m_frames[static_cast<size_t>(n.parent)];
+        Frame& f = m_frames[i];
+        f = parent;
         if (n.rt) {
             // The parent's rectangle comes down the walk instead of being looked up again.
             if (root)
@@ -160,7 +164,6 @@ void UISystem::Place(Canvas& canvas, float scale, bool list) {
         if (list) List(n, canvas, scale, root, parent, f);
         // Places the children, whose turn comes later in the walk.
         if (n.layout && n.layout->enabled()) n.layout->SetLayout();
-        m_frames[i] = f;
     }
 }
 

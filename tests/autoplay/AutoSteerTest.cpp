@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "autoplay/MoveKeys.h"
 #include "autoplay/StuckGuard.h"
 
@@ -48,6 +50,8 @@ TEST(AutoSteer, ChoosesByWhatItSees) {
     AutoSteer::Situation shot = At({0, 0, 0});
     shot.monsters = {{{5, 0, 0}}};
     shot.hazards = {{-1, 0, 0}};
+    AutoSteer::Situation crowd = At({0, 0, 0});
+    crowd.monsters = {{{0, 0, 20}, false}, {{5, 0, 0}, true, true}, {{-20, 0, 0}, false}};
     const Case cases[] = {
         {"walks to the end point of a cleared map", end, {0, 1}},
         {"closes in on a monster out of reach", far, {1, 0}},
@@ -58,11 +62,40 @@ TEST(AutoSteer, ChoosesByWhatItSees) {
         {"picks up loot when no monster is left", loot, {0, -1}},
         {"steps out of the way of a shot close by", shot, {1, 0}},
         {"stands when there is nothing to do", At({0, 0, 0}), {0, 0}},
+        {"stands to shoot the monster its gun aims at among others far off", crowd, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ExpectDir(AutoSteer::Choose(c.s), c.want);
+        // The same choice when sight lines are drawn on demand, each at most once.
+        std::vector<int> asked(c.s.monsters.size());
+        AutoSteer::Situation drawn = c.s;
+        drawn.sight = [&](V3 p) {
+            for (size_t i = 0; i < c.s.monsters.size(); ++i)
+                if (c.s.monsters[i].position == p) {
+                    ++asked[i];
+                    return c.s.monsters[i].inSight;
+                }
+            ADD_FAILURE() << "asked about a point no monster stands on";
+            return true;
+        };
+        for (AutoSteer::Monster& m : drawn.monsters) m.inSight = !m.inSight;  // ignored once sight is given
+        ExpectDir(AutoSteer::Choose(drawn), c.want);
+        for (int n : asked) EXPECT_LE(n, 1);
     }
+}
+
+TEST(AutoSteer, DrawsOnlyTheSightLinesTheChoiceNeeds) {
+    // The gun aims at a monster in reach: monsters far off, beyond backing off, are not looked at.
+    AutoSteer::Situation s = At({0, 0, 0});
+    s.monsters = {{{0, 0, 20}}, {{5, 0, 0}, true, true}, {{-20, 0, 0}}, {{0, 0, -3}}};
+    std::vector<V3> asked;
+    s.sight = [&](V3 p) {
+        asked.push_back(p);
+        return true;
+    };
+    ExpectDir(AutoSteer::Choose(s), {0, 1});  // away from the one too near, seen
+    EXPECT_EQ(asked, (std::vector<V3>{{0, 0, -3}}));
 }
 
 TEST(AutoSteer, StepsAsideNowAndThenEachWayInTurn) {

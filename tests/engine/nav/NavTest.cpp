@@ -117,6 +117,33 @@ TEST_F(NavTest, PathGoesAroundABlockingBox) {
     EXPECT_TRUE(NavMesh::FindPath({-5, 0, 0}, {50, 0, 0}).empty());
 }
 
+// Round a wall the floor is cut into many polygons; from any point on the wall the nearest one is
+// found, never a farther polygon's point, and a point on the mesh is its own nearest.
+TEST_F(NavTest, SampleFromAboveAWallFindsTheNearestOfManyPolygons) {
+    NavMesh::AddNavMeshData(Build({Floor(), NavMeshBuildSource::Box({0, 1, 0}, {1, 2, 12}, Quaternion::identity(),
+                                                                    NavArea::kNotWalkable)}));
+    struct Case {
+        Vector3 from;
+        float radius;
+        float distance;  // ground distance to the nearest walkable point: the wall's half width
+                         // and the agent radius, give or take a voxel
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 2, 1.0f},   {{0.2f, 0, 3}, 2, 0.8f}, {{-0.3f, 0, -5}, 2, 0.7f},
+        {{0, 0, 6.8f}, 2, 0.0f}, {{4, 0, 4}, 1, 0.0f},   {{-7, 0, -8}, 3, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "from " << c.from.x << ", " << c.from.z);
+        std::optional<Vector3> p = NavMesh::SamplePosition(c.from, c.radius);
+        ASSERT_TRUE(p);
+        const float ground = std::hypot(p->x - c.from.x, p->z - c.from.z);
+        EXPECT_NEAR(ground, c.distance, 0.25f);
+        if (c.distance > 0) {
+            EXPECT_NEAR(p->z, c.from.z, 0.25f);  // straight out to the wall's side
+        }
+    }
+}
+
 TEST_F(NavTest, BlockingBoxFlushWithTheFloorStillBlocks) {
     // Same top height as the floor: only the volume marking keeps it off the mesh.
     NavMesh::AddNavMeshData(Build({Floor(), NavMeshBuildSource::Box({0, -0.25f, 0}, {4, 0.5f, 4}, Quaternion::identity(),

@@ -19,6 +19,27 @@ Canvas& ScaledCanvas(Vector2 reference, float match) {
 }
 }  // namespace
 
+// The first enabled scaler decides, through a remembered lookup that must follow scalers being
+// switched off and on, destroyed and added.
+TEST_F(RectTransformTest, TheFirstEnabledScalerScalesTheCanvas) {
+    UIScreen::SetSize(1500, 2000);
+    Canvas& canvas = MakeCanvas();
+    EXPECT_FLOAT_EQ(canvas.scaleFactor(), 1);
+    auto* half = canvas.gameObject().AddComponent<CanvasScaler>();
+    half->SetReferenceResolution({3000, 4000});
+    auto* twice = canvas.gameObject().AddComponent<CanvasScaler>();
+    twice->SetReferenceResolution({750, 1000});
+    EXPECT_FLOAT_EQ(canvas.scaleFactor(), 0.5f);
+    half->SetEnabled(false);
+    EXPECT_FLOAT_EQ(canvas.scaleFactor(), 2);
+    half->SetEnabled(true);
+    EXPECT_FLOAT_EQ(canvas.scaleFactor(), 0.5f);
+    Destroy(half);
+    EXPECT_FLOAT_EQ(canvas.scaleFactor(), 2);
+    twice->SetEnabled(false);
+    EXPECT_FLOAT_EQ(canvas.scaleFactor(), 1);
+}
+
 TEST_F(RectTransformTest, AnchorsAndPivotPlaceRectanglesUnderTwoReferenceResolutions) {
     struct Case {
         Vector2 screen, reference;
