@@ -14,7 +14,7 @@ work=$(mktemp -d)
 service_pid=""
 cleanup() {
   [ -n "$service_pid" ] && kill -TERM "$service_pid" 2>/dev/null && wait "$service_pid" 2>/dev/null
-  rm -rf "$work"
+  [ -n "${KEEP:-}" ] && echo "bench: logs kept in $work" || rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -30,7 +30,7 @@ done
 url="http://127.0.0.1:$port"
 
 "$game" --headless --frames 2000000 --until-scene gamemain --data-dir "$work/game" --service "$url" \
-  --input-script tests/e2e/start.input >"$work/enter.log" 2>&1
+  --input-script tests/e2e/tutorial_leave.input >"$work/enter.log" 2>&1
 decode() { protoc --decode=rec.PrefileData -I proto proto/PrefileData.proto; }
 encode() { protoc --encode=rec.PrefileData -I proto proto/PrefileData.proto; }
 decode <"$work/game/PrefileData" | sed "s/^energy: .*/energy: $((runs * 5))/" | encode >"$work/record" 
