@@ -37,6 +37,7 @@ engine::Vector2 Towards(engine::Vector3 from, engine::Vector3 to, const AutoStee
 }
 
 constexpr bool kRouted = true;
+constexpr engine::Vector2 kAnyWayOut{0, -1};
 
 const AutoSteer::Monster* NearestMonster(engine::Vector3 from, const std::vector<AutoSteer::Monster>& monsters, bool onlyInSight) {
     const AutoSteer::Monster* best = nullptr;
@@ -86,7 +87,10 @@ AutoSteer::Step AutoSteer::Fight(const Situation& s, const Route& route) {
         if (m.inSight || Length(Flat(m.position - s.hero)) < kArmsLength) threats.push_back(m.position);
     if (std::optional<engine::Vector2> nearest = Nearest(s.hero, threats); nearest && Length(*nearest) < s.aimRange * kTooNear) {
         const engine::Vector2 away = Away(s.hero, threats, s.aimRange * kTooNear);
-        return {Length(away) > 0 ? away : Unit({-nearest->x, -nearest->y})};
+        const engine::Vector2 back = Length(away) > 0 ? away : Unit({-nearest->x, -nearest->y});
+        // A monster on the very spot the hero stands (a leap landed there) points no way away;
+        // any way out does, and the gun cannot hit it there.
+        return {Length(back) > 0 ? back : kAnyWayOut};
     }
     // The monster the gun aims at is the one to fight (else the nearest in sight, else the
     // nearest); the hero walks round to it while scenery is in the way, and closes in while it
