@@ -170,7 +170,8 @@ int main(int argc, char** argv) {
         if (++framesInTarget == kFramesAfterUntilScene) engine::Platform::RequestQuit();
     };
     int rc = options->headless ? engine::RunHeadless(run) : engine::RunWindowed(run);
-    if (autoplayer && !autoplayer->Finished()) {
+    // Out of energy, the automatic player has said so and ended the game itself.
+    if (autoplayer && !autoplayer->Finished() && !autoplayer->OutOfEnergy()) {
         // A run that never reached its end screen is reported as such, never as a result.
         autoplayer->Summary().Print();
         // Cut short by --frames it was asked to be; without it, the bound was hit and that is a failure.

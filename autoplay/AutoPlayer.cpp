@@ -52,6 +52,7 @@ namespace {
 constexpr const char* kRunButtons[] = {"continuebtn", "StartButton",   "UnLockCloseButton", "LevelStartButton",
                                        "reel0",       "close",         "closebtn",          "exitbtn"};
 constexpr const char* kEnergySkillButton = "skillBar";
+constexpr const char* kEnergyShopClose = "BuyPowerCloseButton";
 
 // The end screens and what they mean.
 constexpr std::pair<UIType, RunSummary::Outcome> kEndScreens[] = {
@@ -209,7 +210,7 @@ void AutoPlayer::RunFrame(long frame) {
         return;
     }
     Steer();
-    if (pressNow) PressButtons();
+    if (pressNow && !CloseEnergyShop(frame)) PressButtons();
 }
 
 RunSummary AutoPlayer::Summary() const {
@@ -309,6 +310,16 @@ void AutoPlayer::PressButtons() {
             return;
         }
     UseEnergySkill();
+}
+
+bool AutoPlayer::CloseEnergyShop(long frame) {
+    if (!InLobby() || !ScreenButtons::Click(kEnergyShopClose)) return false;
+    engine::Log(std::string("autoplay: pressed ") + kEnergyShopClose);
+    std::printf("autoplay: out of energy after %zu of %d runs\n", m_done.size(), m_runs);
+    std::fflush(stdout);
+    m_outOfEnergy = true;
+    m_quitFrame = frame;
+    return true;
 }
 
 void AutoPlayer::UseEnergySkill() {

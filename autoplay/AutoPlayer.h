@@ -9,7 +9,8 @@
 // as a new player does under the tutorial's mask. At the finish or failure screen it reports the
 // run's RunSummary and presses on to the lobby; there its LobbyPlayer spends what the runs brought,
 // and then it starts the next run until it has played the runs it was asked for, and then ends
-// the game. The tutorial level is reported too, but it is not one of the runs asked for.
+// the game; when the lobby has too little energy for the next run, it closes the energy shop the
+// start opens and ends the game there, saying so. The tutorial level is reported too, but it is not one of the runs asked for.
 #include <chrono>
 #include <optional>
 #include <string>
@@ -39,6 +40,8 @@ public:
     void RunFrame(long frame);
     // Whether every run asked for reached its finish or failure screen.
     bool Finished() const { return static_cast<int>(m_done.size()) >= m_runs; }
+    // Whether the lobby asked to buy energy for the next run: the game then ends without it.
+    bool OutOfEnergy() const { return m_outOfEnergy; }
     // The runs played to their end screen, in order.
     const std::vector<RunSummary>& Runs() const { return m_done; }
     // The run in play as it stands; wall time and memory as they are now.
@@ -51,6 +54,8 @@ private:
     void Steer();
     void PressButtons();
     void UseEnergySkill();
+    // Closes the lobby's energy shop, opened when a start found too little energy, and ends the game.
+    bool CloseEnergyShop(long frame);
     std::optional<RunSummary::Outcome> EndScreen() const;
 
     int m_runs;
@@ -65,6 +70,7 @@ private:
     // Where the run in hand began: its first frame with a hero, in logic steps and wall time.
     std::optional<long> m_startStep;
     std::chrono::steady_clock::time_point m_wallStart;
+    bool m_outOfEnergy = false;
     std::string m_scene;     // the active scene, and frames seen in it
     long m_sceneFrames = 0;
 };

@@ -37,7 +37,7 @@ engine::Vector2 Towards(engine::Vector3 from, engine::Vector3 to, const AutoStee
 }
 
 constexpr bool kRouted = true;
-
+constexpr engine::Vector2 kAnyWayOut{0, -1};
 
 // Away from every point nearer than radius, the nearest weighing most; zero when none is that near.
 engine::Vector2 Away(engine::Vector3 from, const std::vector<engine::Vector3>& points, float radius) {
@@ -111,7 +111,10 @@ AutoSteer::Step AutoSteer::Fight(const Situation& s, const Route& route) {
             threats.push_back(m.position);
     if (std::optional<engine::Vector2> nearest = Nearest(s.hero, threats)) {
         const engine::Vector2 away = Away(s.hero, threats, tooNear);
-        return {Length(away) > 0 ? away : Unit({-nearest->x, -nearest->y})};
+        const engine::Vector2 back = Length(away) > 0 ? away : Unit({-nearest->x, -nearest->y});
+        // A monster on the very spot the hero stands (a leap landed there) points no way away;
+        // any way out does, and the gun cannot hit it there.
+        return {Length(back) > 0 ? back : kAnyWayOut};
     }
     // The monster the gun aims at is the one to fight (else the nearest in sight, else the
     // nearest); the hero walks round to it while scenery is in the way, and closes in while it

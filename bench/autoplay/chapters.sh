@@ -3,7 +3,9 @@
 # service, then plays RUNS runs in a row (start -> lobby -> chapter -> result -> lobby each time).
 # Prints every run's summary, then how fast the first run simulated, the memory in use after run 5
 # and after the last run, and the process's peak memory. The player is given the energy for RUNS
-# runs up front: it refills by one point per five minutes of real time, and a soak cannot wait.
+# runs up front (the content's price of a start, times RUNS): it refills by one point per five
+# minutes of real time, and a soak cannot wait. Should it run out all the same, the game ends early
+# and says so.
 # usage: bench/autoplay/chapters.sh [RUNS [SEED]]   (after scripts/build game account-service)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -14,7 +16,7 @@ work=$(mktemp -d)
 service_pid=""
 cleanup() {
   [ -n "$service_pid" ] && kill -TERM "$service_pid" 2>/dev/null && wait "$service_pid" 2>/dev/null
-  rm -rf "$work"
+  [ -n "${KEEP:-}" ] && echo "bench: logs kept in $work" || rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -30,10 +32,12 @@ done
 url="http://127.0.0.1:$port"
 
 "$game" --headless --frames 2000000 --until-scene gamemain --data-dir "$work/game" --service "$url" \
-  --input-script tests/e2e/start.input >"$work/enter.log" 2>&1
+  --input-script tests/e2e/tutorial_leave.input >"$work/enter.log" 2>&1
 decode() { protoc --decode=rec.PrefileData -I proto proto/PrefileData.proto; }
 encode() { protoc --encode=rec.PrefileData -I proto proto/PrefileData.proto; }
-decode <"$work/game/PrefileData" | sed "s/^energy: .*/energy: $((runs * 5))/" | encode >"$work/record" 
+# A start's price, as the content sets it.
+price=$(sed -n 's/.*useValue: \([0-9]*\).*/\1/p' content/_config/EnergyConfig.bytes.EnergyDataConfig.txtpb)
+decode <"$work/game/PrefileData" | sed "s/^energy: .*/energy: $((runs * price))/" | encode >"$work/record"
 mv "$work/record" "$work/game/PrefileData"
 
 /usr/bin/time -v "$game" --headless --autoplay --seed "$seed" --chapters "$runs" --data-dir "$work/game" --service "$url" \

@@ -39,6 +39,8 @@ TEST(AutoSteer, ChoosesByWhatItSees) {
     far.monsters = {{{10, 0, 0}}};
     AutoSteer::Situation near = At({0, 0, 0});
     near.monsters = {{{0, 0, 2}}};
+    AutoSteer::Situation onTop = At({0, 0, 0});
+    onTop.monsters = {{{0, 0, 0}}};  // a leap that landed where the hero stands
     AutoSteer::Situation inReach = At({0, 0, 0});
     inReach.monsters = {{{5, 0, 0}}};
     AutoSteer::Situation hidden = At({0, 0, 0});
@@ -56,6 +58,7 @@ TEST(AutoSteer, ChoosesByWhatItSees) {
         {"walks to the end point of a cleared map", end, {0, 1}},
         {"closes in on a monster out of reach", far, {1, 0}},
         {"backs off from a monster at arm's length", near, {0, -1}},
+        {"walks off a monster that landed on its spot", onTop, {0, -1}},
         {"stands to shoot a monster in reach", inReach, {0, 0}},
         {"walks to the monster its gun aims at while scenery hides it", hidden, {0, 1}},
         {"walks round to a monster behind scenery rather than backing off from it", behindWall, {1, 0}},

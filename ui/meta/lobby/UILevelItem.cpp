@@ -95,6 +95,12 @@ void UILevelItem::OnPlayLevelClick() {
         }
         return;
     }
+    // Taps while a start is under way (paying, or the second before the run) would pay again.
+    if (m_starting) {
+        engine::Log("UILevelItem: chapter " + std::to_string(levelIndex) + " is already starting");
+        return;
+    }
+    m_starting = true;
     engine::Tasks::Start(*this, PlayGame());
 }
 
@@ -111,6 +117,7 @@ engine::Task UILevelItem::PlayGame() {
 
 void UILevelItem::OnStartGame(DataAction& action) {
     auto* pay = dynamic_cast<UseEneryAction*>(&action);
+    if (!pay || !pay->reslt || !pay->isSuccess) m_starting = false;
     if (!pay || !pay->reslt) return;
     if (!pay->isSuccess) {
         engine::Log("lobby: not enough energy to start chapter " + std::to_string(levelIndex));

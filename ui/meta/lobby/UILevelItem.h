@@ -50,6 +50,7 @@ private:
     bool SetIcon(const rec::GameLevelData& d);
 
     engine::Ref<engine::SceneObject> m_page;
+    bool m_starting = false;  // paid or paying: the run is on its way
 };
 
 }  // namespace game

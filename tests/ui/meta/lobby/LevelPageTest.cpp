@@ -15,6 +15,7 @@ TEST_F(LevelPageTest, StartPaysTheEnergyOrOpensTheBuyScreen) {
         int energy;
         int energyAfter;
         bool runStarts;
+        int taps = 1;  // on the start button, the later ones while the run is on its way
     } cases[] = {
         {"paid", 12, 7, true},
         {"exactly the price", 5, 0, true},
@@ -22,6 +23,8 @@ TEST_F(LevelPageTest, StartPaysTheEnergyOrOpensTheBuyScreen) {
         // From a full balance the payment asks the service for the regeneration start; when the
         // service cannot be reached it starts on the local clock and the run still starts.
         {"network error", 20, 15, true},
+        {"tapped again while starting", 12, 7, true, 3},
+        {"tapped again after too low", 3, 3, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -33,6 +36,10 @@ TEST_F(LevelPageTest, StartPaysTheEnergyOrOpensTheBuyScreen) {
         Card(board).OnPlayLevelClick();
         EXPECT_TRUE(board.isclickstartbtn);
         RunUntilSettled();
+        for (int tap = 1; tap < c.taps; ++tap) {
+            Card(board).OnPlayLevelClick();
+            RunUntilSettled();
+        }
         EXPECT_EQ(PrefileData::GetIns()->Data().energy(), c.energyAfter);
         EXPECT_EQ(UIManager::Ins->GetTopUIRes().uitype == UIType::UIBuyPower, !c.runStarts);
         EXPECT_TRUE(started.empty());  // the run starts a second after the payment
