@@ -28,7 +28,6 @@ std::shared_ptr<const Material> DefaultMaterial() {
 
 constexpr float kShadowLift = 0.05f;     // a mesh whose bottom is this close to the ground casts none
 constexpr float kSteepestLight = -0.3f;  // a light flatter than this throws no ground shadows
-constexpr float kShadowCutScale = 0.25f;  // a shadow's cut is chosen as if it were this much smaller
 
 // One material for every ground shadow; it takes the scene's shadow colour as it stands.
 std::shared_ptr<const Material> ShadowMaterial() {
@@ -181,8 +180,8 @@ void SceneCollector::AddGroundShadow(const MeshDraw& d, float pixels, const Rend
     const float h = RenderSettings::shadowPlaneHeight;
     if (l.y > kSteepestLight || LowestY(d.mesh, d.model) < h + kShadowLift) return;
     MeshDraw s;
-    // A faint flat blob: its outline may stray four times as far as the caster's before it shows.
-    s.mesh = pixels > 0 ? d.mesh->ForPixelRadius(d.mesh, pixels * kShadowCutScale) : d.mesh;
+    // A faint flat blob: its outline may stray twice as far as the caster's before it shows.
+    s.mesh = pixels > 0 ? d.mesh->ForPixelRadius(d.mesh, pixels * 0.5f) : d.mesh;
     s.material = ShadowMaterial();
     s.model = GroundProjection(l, h) * d.model;
     // A caster out of view may still throw its shadow into it, and the other way round.
