@@ -37,7 +37,6 @@ struct GLRenderer::State {
     gl::Geometry effectStream, canvasStream;
     gl::Buffer instanceBuffer;
     MeshBatches batches;
-    EffectGeometry mergedEffect;           // neighbouring effects of one picture, drawn as one
     int drawCalls = 0;                     // of the last frame
     bool drawn = false;
 
@@ -207,7 +206,8 @@ void GLRenderer::State::DrawMeshes(const RenderFrame& frame, bool flipped) {
     glFrontFace(GL_CW);
 }
 
-// Effects are blended in the order given, so only neighbours that share a picture are drawn as one.
+// Effects are blended in the order given; the collector has already joined neighbours that share
+// a picture, so each geometry is one draw.
 void GLRenderer::State::DrawEffects(const RenderFrame& frame) {
     if (frame.effects.empty()) return;
     glDisable(GL_CULL_FACE);
@@ -218,28 +218,16 @@ void GLRenderer::State::DrawEffects(const RenderFrame& frame) {
     glBindBuffer(GL_ARRAY_BUFFER, effectStream.vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, effectStream.ibo);
     gl::MeshVertexLayout();
-    auto flush = [this] {
-        if (mergedEffect.indices.empty()) return;
-        glBindTexture(GL_TEXTURE_2D, textures.Get(mergedEffect.texture));
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedEffect.vertices.size() * sizeof(MeshVertex)),
-                     mergedEffect.vertices.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedEffect.indices.size() * sizeof(uint32_t)),
-                     mergedEffect.indices.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mergedEffect.indices.size()), GL_UNSIGNED_INT, nullptr);
-        ++drawCalls;
-        mergedEffect.vertices.clear();
-        mergedEffect.indices.clear();
-    };
     for (const EffectGeometry& e : frame.effects) {
         if (e.indices.empty()) continue;
-        if (e.texture != mergedEffect.texture) flush();
-        mergedEffect.texture = e.texture;
-        const auto base = static_cast<uint32_t>(mergedEffect.vertices.size());
-        mergedEffect.vertices.insert(mergedEffect.vertices.end(), e.vertices.begin(), e.vertices.end());
-        for (uint32_t i : e.indices) mergedEffect.indices.push_back(base + i);
+        glBindTexture(GL_TEXTURE_2D, textures.Get(e.texture));
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(e.vertices.size() * sizeof(MeshVertex)), e.vertices.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(e.indices.size() * sizeof(uint32_t)),
+                     e.indices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(e.indices.size()), GL_UNSIGNED_INT, nullptr);
+        ++drawCalls;
     }
-    flush();
-    mergedEffect.texture = nullptr;
     glBindVertexArray(0);
 }
 

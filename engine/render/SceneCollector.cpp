@@ -15,6 +15,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTargetView.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/ViewVolume.h"
 
 namespace engine {
 
@@ -93,6 +94,19 @@ float PixelRadius(const Mesh& mesh, const Matrix4x4& model, const RenderFrame& f
     return mesh.radius() * std::sqrt(scale) * focal / depth;
 }
 
+// Whether every vertex of g from first on lies out of view: the ball around their box misses
+// the volume.
+bool OutOfView(const EffectGeometry& g, size_t first, const ViewVolume& volume) {
+    if (first >= g.vertices.size()) return true;
+    Vector3 lo = g.vertices[first].position, hi = lo;
+    for (size_t i = first; i < g.vertices.size(); ++i) {
+        const MeshVertex& v = g.vertices[i];
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y), std::min(lo.z, v.position.z)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y), std::max(hi.z, v.position.z)};
+    }
+    return volume.Outside((lo + hi) * 0.5f, (hi - lo).magnitude() * 0.5f);
+}
+
 }  // namespace
 
 int SceneCollector::Frames::IndexFor(const Transform& t) const {
@@ -107,11 +121,6 @@ int SceneCollector::Frames::IndexFor(const Transform& t) const {
         }
     }
     return frames[f]->hasCamera ? static_cast<int>(f) : -1;
-}
-
-RenderFrame* SceneCollector::Frames::For(const Transform& t) const {
-    const int i = IndexFor(t);
-    return i < 0 ? nullptr : frames[static_cast<size_t>(i)];
 }
 
 void SceneCollector::ReadCamera(const Camera& camera, RenderFrame& frame) {
@@ -138,6 +147,7 @@ RenderFrame SceneCollector::Collect(int width, int height) {
     frames.stages = AddTargets(frame);
     frames.frames.push_back(&frame);
     for (RenderFrame& t : frame.targets) frames.frames.push_back(&t);
+    for (const RenderFrame* f : frames.frames) frames.volumes.emplace_back(f->projection * f->view);
     AddMeshes(frames);
     AddEffects(frames);
     return frame;
@@ -164,7 +174,8 @@ std::vector<const Transform*> SceneCollector::AddTargets(RenderFrame& main) {
     return stages;
 }
 
-void SceneCollector::AddGroundShadow(const MeshDraw& d, float pixels, const RenderFrame& frame, std::vector<MeshDraw>& shadows) {
+void SceneCollector::AddGroundShadow(const MeshDraw& d, float pixels, const RenderFrame& frame, const ViewVolume& volume,
+                                     std::vector<MeshDraw>& shadows) {
     const Vector3 l = frame.lightDirection;
     const float h = RenderSettings::shadowPlaneHeight;
     if (l.y > kSteepestLight || LowestY(d.mesh, d.model) < h + kShadowLift) return;
@@ -173,6 +184,9 @@ void SceneCollector::AddGroundShadow(const MeshDraw& d, float pixels, const Rend
     s.mesh = pixels > 0 ? d.mesh->ForPixelRadius(d.mesh, pixels * 0.5f) : d.mesh;
     s.material = ShadowMaterial();
     s.model = GroundProjection(l, h) * d.model;
+    // A caster out of view may still throw its shadow into it, and the other way round.
+    if (volume.Outside({s.model.m[12], s.model.m[13], s.model.m[14]}, ViewVolume::BoundingRadius(d.mesh->radius(), s.model)))
+        return;
     s.transparent = true;
     // Flat on the ground in one colour: their order among themselves changes nothing, so they
     // need no sorting and batch like opaque draws.
@@ -196,7 +210,10 @@ void SceneCollector::AddMeshes(const Frames& frames) {
         const float pixels = PixelRadius(*mesh, d.model, frame);
         d.mesh = pixels > 0 ? mesh->ForPixelRadius(mesh, pixels) : mesh;
         d.transparent = d.material->color().a < 1;
-        if (i == 0 && shadows && r->castShadows()) AddGroundShadow(d, pixels, frame, shadowDraws);
+        const ViewVolume& volume = frames.volumes[static_cast<size_t>(i)];
+        if (i == 0 && shadows && r->castShadows()) AddGroundShadow(d, pixels, frame, volume, shadowDraws);
+        if (volume.Outside({d.model.m[12], d.model.m[13], d.model.m[14]}, ViewVolume::BoundingRadius(mesh->radius(), d.model)))
+            continue;
         if (!d.transparent) {
             frame.meshes.push_back(std::move(d));
             continue;
@@ -213,25 +230,38 @@ void SceneCollector::AddMeshes(const Frames& frames) {
 }
 
 void SceneCollector::AddEffects(const Frames& frames) {
+    // Each system and trail builds onto its frame's last geometry when that has the same picture,
+    // as the backend would merge them anyway, and takes back what it built if all of it lies out
+    // of view.
+    auto build = [&frames](int i, const std::shared_ptr<const Image>& texture, const auto& buildInto) {
+        const auto f = static_cast<size_t>(i);
+        std::vector<EffectGeometry>& effects = frames.frames[f]->effects;
+        if (effects.empty() || effects.back().texture != texture) effects.emplace_back().texture = texture;
+        EffectGeometry& g = effects.back();
+        const size_t vertices = g.vertices.size(), indices = g.indices.size();
+        buildInto(g);
+        if (OutOfView(g, vertices, frames.volumes[f])) {
+            g.vertices.resize(vertices);
+            g.indices.resize(indices);
+        }
+        if (g.indices.empty()) effects.pop_back();
+    };
     for (ParticleSystem* ps : ParticleSystem::ActiveSystems()) {
         if (ps->particleCount() == 0) continue;
-        RenderFrame* frame = frames.For(ps->transform());
-        if (!frame) continue;
+        const int i = frames.IndexFor(ps->transform());
+        if (i < 0) continue;
+        const RenderFrame& frame = *frames.frames[static_cast<size_t>(i)];
         // The view's first two rows are the camera's right and up in world space.
-        Vector3 right{frame->view(0, 0), frame->view(0, 1), frame->view(0, 2)};
-        Vector3 up{frame->view(1, 0), frame->view(1, 1), frame->view(1, 2)};
-        EffectGeometry g;
-        g.texture = ps->texture();
-        ps->BuildGeometry(right.normalized(), up.normalized(), g);
-        frame->effects.push_back(std::move(g));
+        const Vector3 right = Vector3{frame.view(0, 0), frame.view(0, 1), frame.view(0, 2)}.normalized();
+        const Vector3 up = Vector3{frame.view(1, 0), frame.view(1, 1), frame.view(1, 2)}.normalized();
+        build(i, ps->texture(), [&](EffectGeometry& g) { ps->BuildGeometry(right, up, g); });
     }
     if (Platform::QualityLevel() < RenderSettings::kTrailQuality) return;
     for (TrailRenderer* t : TrailRenderer::ActiveTrails()) {
-        RenderFrame* frame = frames.For(t->transform());
-        if (!frame) continue;
-        EffectGeometry g;
-        t->BuildGeometry(frame->cameraPosition, g);
-        if (!g.indices.empty()) frame->effects.push_back(std::move(g));
+        const int i = frames.IndexFor(t->transform());
+        if (i < 0) continue;
+        const Vector3 eye = frames.frames[static_cast<size_t>(i)]->cameraPosition;
+        build(i, nullptr, [&](EffectGeometry& g) { t->BuildGeometry(eye, g); });
     }
 }
 

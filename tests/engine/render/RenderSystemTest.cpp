@@ -12,6 +12,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -155,12 +156,122 @@ TEST_F(RenderSystemTest, WorldPassGathersActiveRenderersOpaqueFirstThenBlendedFa
 
     auto* fx = SceneObject::Create("fx")->AddComponent<ParticleSystem>();
     fx->SetSettings({});
+    fx->transform().SetPosition({0, 0, 5});  // in view
     FrameDriver::Get().Frame(1.0f / 60);
     fx->Emit(4);
     FrameDriver::Get().Frame(1.0f / 60);
     EXPECT_EQ(rs.stats().meshDraws, 3);
     EXPECT_EQ(rs.stats().meshTriangles, 36);
     EXPECT_EQ(rs.stats().effectTriangles, 2 * fx->particleCount());
+}
+
+TEST_F(RenderSystemTest, WhatLiesWhollyOutOfViewIsLeftOutAndWhatTouchesItIsKept) {
+    RenderSystem& rs = RenderSystem::Get();
+    rs.Start("null", 750, 1334);
+    Camera::SetScreenSize(750, 1334);
+    // Each case: a camera at the origin looking along +z, a unit box that casts no shadow and a
+    // few particles at one point. At z 5 the view reaches about 1.6 either side and 2.9 up and
+    // down, so a box can straddle an edge its centre is past, and particles there are out of view.
+    struct Case {
+        const char* name;
+        Vector3 at;
+        bool boxDrawn;
+        bool particlesDrawn;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 0, 5}, true, true},
+        {"straddling the right edge", {2, 0, 5}, true, false},
+        {"straddling the top edge", {0, 3.2f, 5}, true, false},
+        {"beside the view", {6, 0, 5}, false, false},
+        {"above the view", {0, 8, 5}, false, false},
+        {"behind the camera", {0, 0, -5}, false, false},
+        {"past the far plane", {0, 0, 1500}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Get().Reset();
+        SceneObject::Create("camera")->AddComponent<Camera>();
+        auto* r = SceneObject::Create(c.name)->AddComponent<MeshRenderer>();
+        r->SetMesh(Mesh::Primitive(PrimitiveType::Box));
+        r->transform().SetPosition(c.at);
+        r->SetCastShadows(false);
+        auto* fx = SceneObject::Create("fx")->AddComponent<ParticleSystem>();
+        fx->SetSettings({});
+        fx->transform().SetPosition(c.at);
+        fx->Emit(3);
+        const RenderFrame f = rs.Collect();
+        EXPECT_EQ(f.meshes.size(), c.boxDrawn ? 1u : 0u);
+        EXPECT_EQ(f.effects.size(), c.particlesDrawn ? 1u : 0u);
+    }
+
+    // Shadows are judged by where they fall: a camera 10 above the ground looks straight down
+    // (it sees about 5.8 either way along z there) and the sun throws shadows one along +z for
+    // every one of height.
+    struct ShadowCase {
+        const char* name;
+        Vector3 caster;
+        size_t draws;
+        bool shadowDrawn;
+    };
+    const ShadowCase shadowCases[] = {
+        {"caster behind the camera, shadow right under it", {0, 20, -20}, 1, true},
+        {"caster in view, shadow past the top edge", {0, 8, 0}, 1, false},
+        {"caster and shadow in view", {0, 2, 0}, 2, true},
+    };
+    for (const ShadowCase& c : shadowCases) {
+        SCOPED_TRACE(c.name);
+        World::Get().Reset();
+        auto* camera = SceneObject::Create("camera")->AddComponent<Camera>();
+        camera->transform().SetPosition({0, 10, 0});
+        camera->transform().SetEulerAngles({90, 0, 0});
+        SceneObject::Create("sun")->AddComponent<Light>()->transform().SetEulerAngles({45, 0, 0});
+        auto* r = SceneObject::Create("caster")->AddComponent<MeshRenderer>();
+        r->SetMesh(Mesh::Primitive(PrimitiveType::Box));
+        r->transform().SetPosition(c.caster);
+        const RenderFrame f = rs.Collect();
+        ASSERT_EQ(f.meshes.size(), c.draws);
+        EXPECT_EQ(f.meshes.back().transparent, c.shadowDrawn);
+    }
+}
+
+TEST_F(RenderSystemTest, EffectsOfOnePictureInARowShareOneGeometryAndThoseOutOfViewAddNothing) {
+    RenderSystem& rs = RenderSystem::Get();
+    rs.Start("null", 750, 1334);
+    SceneObject::Create("camera")->AddComponent<Camera>();
+    auto particles = [](Vector3 at, int count) {
+        auto* fx = SceneObject::Create("fx")->AddComponent<ParticleSystem>();
+        fx->SetSettings({});
+        fx->transform().SetPosition(at);
+        fx->Emit(count);
+        return fx;
+    };
+    auto trail = [](Vector3 at) {
+        auto* t = SceneObject::Create("trail")->AddComponent<TrailRenderer>();
+        t->SetTime(0.5f);
+        t->SetMinVertexDistance(0.1f);
+        t->transform().SetPosition(at);
+        return t;
+    };
+    particles({0, 0, 5}, 2);
+    particles({0, 0, -5}, 5);  // behind the camera
+    particles({0.5f, 0, 5}, 3);
+    TrailRenderer* seen = trail({0, 0, 5});
+    TrailRenderer* behind = trail({0, 0, -5});
+    FrameDriver::Get().Frame(1.0f / 60);
+    for (TrailRenderer* t : {seen, behind}) t->transform().SetPosition(t->transform().position() + Vector3{0.5f, 0, 0});
+    FrameDriver::Get().Frame(1.0f / 60);
+
+    const RenderFrame f = rs.Collect();
+    ASSERT_EQ(f.effects.size(), 2u);
+    const EffectGeometry& dots = f.effects[0];
+    EXPECT_EQ(dots.vertices.size(), 4u * 5);  // the two systems in view, one after the other
+    EXPECT_EQ(dots.indices.size(), 6u * 5);
+    const EffectGeometry& line = f.effects[1];
+    EXPECT_EQ(line.texture, nullptr);
+    // The trail in view alone: two vertices per dropped point and for its own position.
+    EXPECT_EQ(line.vertices.size(), 2u * static_cast<size_t>(seen->positionCount() + 1));
+    for (const EffectGeometry* g : {&dots, &line})
+        for (uint32_t i : g->indices) EXPECT_LT(i, g->vertices.size());
 }
 
 TEST_F(RenderSystemTest, GroundShadowsFollowThePictureQuality) {
