@@ -12,6 +12,7 @@ namespace {
 struct State {
     UIResources::SpriteLoader loader;
     std::map<std::string, std::shared_ptr<const Image>, std::less<>> cache;  // misses hold the placeholder
+    bool picturesShown = true;
 };
 
 State& GetState() {
@@ -49,6 +50,13 @@ bool UIResources::IsPlaceholder(const std::shared_ptr<const Image>& image) {
     return image && image == Image::Placeholder();
 }
 
-void UIResources::Reset() { SetSpriteLoader(nullptr); }
+void UIResources::SetPicturesShown(bool shown) { GetState().picturesShown = shown; }
+
+bool UIResources::picturesShown() { return GetState().picturesShown; }
+
+void UIResources::Reset() {
+    SetSpriteLoader(nullptr);
+    SetPicturesShown(true);
+}
 
 }  // namespace engine

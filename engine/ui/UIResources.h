@@ -20,7 +20,12 @@ public:
     static std::shared_ptr<const Image> Sprite(std::string_view name);
     static bool IsPlaceholder(const std::shared_ptr<const Image>& image);
 
-    // Default loader, nothing cached (tests).
+    // Whether pictures are ever shown. A run that draws nothing (headless, no screenshot) says no,
+    // and a loader that paints its pictures may then hand out plain ones of the same size.
+    static void SetPicturesShown(bool shown);
+    static bool picturesShown();
+
+    // Default loader, nothing cached, pictures shown (tests).
     static void Reset();
 };
 

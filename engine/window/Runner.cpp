@@ -12,7 +12,9 @@
 #include "engine/camera/Camera.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UIResources.h"
 #include "engine/ui/UIScreen.h"
 #include "engine/window/Keyboard.h"
 #include "engine/window/Window.h"
@@ -32,8 +34,13 @@ struct RendererScope {
         Camera::SetScreenSize(o.width, o.height);
         UIScreen::SetSize(o.width, o.height);
         ok = RenderSystem::Get().Start(backend, o.width, o.height);
+        const Renderer* r = RenderSystem::Get().renderer();
+        UIResources::SetPicturesShown(r && r->takesFrames());
     }
-    ~RendererScope() { RenderSystem::Get().Stop(); }
+    ~RendererScope() {
+        RenderSystem::Get().Stop();
+        UIResources::SetPicturesShown(true);
+    }
 };
 
 // A headless run keeps lockstep time for as long as it runs.

@@ -111,7 +111,17 @@ void Write(engine::Image& tile, const std::string& text, std::string_view font, 
 
 engine::Color Scale(engine::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
+// A clear picture of an icon's size, for runs that never show one: painting is glyph rasterising.
+std::shared_ptr<engine::Image> Unpainted(std::string_view name) {
+    auto clear = std::make_shared<engine::Image>();
+    clear->name = std::string(name);
+    clear->width = clear->height = UIIcons::kSide;
+    clear->rgba.assign(static_cast<size_t>(UIIcons::kSide * UIIcons::kSide * 4), 0);
+    return clear;
+}
+
 std::shared_ptr<engine::Image> Paint(std::string_view name, const std::optional<UIIcons::Entry>& entry) {
+    if (!engine::UIResources::picturesShown()) return Unpainted(name);
     const bool drawn = entry && (entry->glyph || !entry->text.empty());  // something over the tile
     const engine::Color back = entry ? (drawn ? engine::Color::Lerp(UISkin::kCard, entry->color, 0.22f) : entry->color)
                                      : UISkin::kMuted;
@@ -188,10 +198,11 @@ std::shared_ptr<const engine::Image> UIIcons::GlyphPicture(std::string_view name
     State& s = GetState();
     const std::string key = "glyph:" + std::string(name);
     if (auto it = s.made.find(key); it != s.made.end()) return it->second;
-    auto clear = std::make_shared<engine::Image>();
-    clear->name = key;
-    clear->width = clear->height = kSide;
-    clear->rgba.assign(static_cast<size_t>(kSide * kSide * 4), 0);
+    std::shared_ptr<engine::Image> clear = Unpainted(key);
+    if (!engine::UIResources::picturesShown()) {
+        s.made.emplace(key, clear);
+        return clear;
+    }
     std::string glyph;
     engine::utf8::Append(glyph, static_cast<uint32_t>(entry->glyph));
     Write(*clear, glyph, kIconFont, 108, Scale(entry->color, 0.35f), -1);  // shadow below

@@ -91,6 +91,23 @@ TEST_F(UIIconsTest, EveryGlyphIsDrawnInItsColourOverATile) {
     }
 }
 
+TEST_F(UIIconsTest, ARunThatShowsNoPicturesGetsClearPicturesOfTheSameSize) {
+    engine::UIResources::SetPicturesShown(false);
+    for (const auto& picture : {UIIcons::Picture("buff1"), UIIcons::GlyphPicture("buff1"), UIIcons::Picture("no_such_icon")}) {
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->width, UIIcons::kSide);
+        EXPECT_EQ(picture->height, UIIcons::kSide);
+        EXPECT_EQ(picture->rgba.size(), static_cast<size_t>(UIIcons::kSide * UIIcons::kSide * 4));
+        EXPECT_FALSE(engine::UIResources::IsPlaceholder(picture));
+        EXPECT_EQ(MiddleColours(*picture), 1u) << picture->name << " was painted";
+    }
+    // A run that shows them paints them.
+    UIIcons::Reset();
+    ASSERT_TRUE(UIIcons::LoadTable(ReadFile(kContent / "res/ui/icons.json"), "icons.json"));
+    engine::UIResources::SetPicturesShown(true);
+    EXPECT_TRUE(HasColour(*UIIcons::Picture("buff1"), UIIcons::Find("buff1")->color));
+}
+
 TEST_F(UIIconsTest, AnUnmappedNameLogsOnceAndShowsItsNameOnATile) {
     engine::LogCapture log;
     auto img = UIIcons::Picture("no_such_icon");
