@@ -63,6 +63,7 @@ constexpr int kFinishTitleText = 60004;
 constexpr int kFailureTitleText = 60005;
 constexpr int kLootCaptionText = 60006;
 constexpr int kLevelUpTitleText = 60007;
+constexpr int kReviveQuestionText = 60009;
 
 // How a result screen tells a win from a loss at a glance: its banner's colour and title.
 struct Banner {
@@ -98,8 +99,9 @@ engine::SceneObject* ReviveTemplate(engine::Transform* parent) {
     screen->awakesound = GameSound::LoadClip(SoundNames::ReviveTick);
     UIWidgets::Backdrop(*root, {640, 620}, {0, 20});
     engine::Transform& t = root->transform();
-    screen->timetext = Label(t, "timetext", {0, 200}, 48);
-    screen->timebar = FilledBar(t, "timebar", {0, 130});
+    Question(t, kReviveQuestionText, {0, 255});
+    screen->timetext = Label(t, "timetext", {0, 165}, 48);
+    screen->timebar = FilledBar(t, "timebar", {0, 105});
     screen->gempricetext = Label(t, "gempricetext", {-160, -40}, 28);
     AddButton(t, "gembtn", {-160, -110}, *screen, &UIRevive::GemRevive, kGem);
     AddButton(t, "videobtn", {160, -110}, *screen, &UIRevive::VideoRevive, kWatch);

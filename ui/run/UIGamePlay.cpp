@@ -217,7 +217,10 @@ int UIGamePlay::MapIndex() const {
 void UIGamePlay::UpdateData() {
     const int map = MapIndex();
     const int maps = m_lvdata ? m_lvdata->maxlevelcount() : 0;
-    std::string mapText = ReplaceAll(Text(kTextMap), "%s", kMapColourOpen + std::to_string(map + 1) + kMapColourClose);
+    // A run that has passed its last map (the resume offer leads to the finish screen with this
+    // HUD behind it) still reads as the last map, not one past the chapter.
+    const int shown = maps > 0 ? std::min(map + 1, maps) : map + 1;
+    std::string mapText = ReplaceAll(Text(kTextMap), "%s", kMapColourOpen + std::to_string(shown) + kMapColourClose);
     SetLabel(maplevelinfor, ReplaceAll(std::move(mapText), "%a", std::to_string(maps)));
 
     const float pct = GetExpPercent(m_exp);

@@ -98,7 +98,7 @@ public:
         UseTexts(LangText::en, {{10500, "Lv%s"}, {17290, " (hard)"}, {17231, "Tutorial"}, {900, "Forest"},
                                 {15013, "no gems"}, {10049, "no video"}, {60001, "Continue the last run?"},
                                 {60003, "Leave this run?"}, {60004, "Cleared!"}, {60005, "Defeated"}, {60006, "Loot"},
-                                {60007, "Level up!"}});
+                                {60007, "Level up!"}, {60009, "Revive here?"}});
         RegisterFinishScreens();
         record = PrefileData::LoadPrefileData("tester");
         GameMain& root = GameMain::GetIns();
@@ -292,6 +292,7 @@ TEST_F(FinishTest, DialogsAskTheirQuestionAndAWinLooksUnlikeALoss) {
     const Case cases[] = {
         {UIType::UILastGame, "question", "Continue the last run?"},
         {UIType::UIReturnGameMain, "question", "Leave this run?"},
+        {UIType::UIRevive, "question", "Revive here?"},
         {UIType::UIGameFinish, "banner/title", "Cleared!"},
         {UIType::UIGameFinish, "gettextobj", "Loot"},
         {UIType::UIGameFailure, "banner/title", "Defeated"},

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "BuffDataConfig.pb.h"
 #include "ItemDataConfig.pb.h"
@@ -386,6 +388,15 @@ TEST_F(HudTest, CounterAndMapRefreshReachTheHud) {
     LevelFlowHooks::Get().updateGamePlayHud(UIManager::Ins->GetMainUIRes());
     EXPECT_EQ(hud.maplevelinfor->text(), "map <color=#25F2FF>4</color>/5");
     EXPECT_EQ(hud.bestlevelinfor->text(), "best 3");
+    // A run past its last map (resumed straight into the finish screen) still reads as the last
+    // map of the chapter.
+    const std::pair<int, const char*> cases[] = {{4, "5"}, {5, "5"}, {11, "5"}};
+    for (const auto& [index, shown] : cases) {
+        SCOPED_TRACE(index);
+        run.Data().set_levelindex(index);
+        LevelFlowHooks::Get().updateGamePlayHud(UIManager::Ins->GetMainUIRes());
+        EXPECT_EQ(hud.maplevelinfor->text(), std::string("map <color=#25F2FF>") + shown + "</color>/5");
+    }
 }
 
 TEST(TargetArrowPlacement, ChoosesTheEdgeByRegion) {
