@@ -66,6 +66,7 @@ VoiceId NullAudioBackend::Play(const AudioClip& clip, bool loop, float volume) {
     v.volume = volume;
     v.length = clip.length();
     m_voices.push_back(v);
+    if (m_played.size() >= kPlayedKept) m_played.erase(m_played.begin(), m_played.begin() + kPlayedKept / 2);
     m_played.push_back({clip.name(), volume, loop});
     return v.id;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The silent backend: it plays nothing but keeps every voice with its clip name, volume and play
-// time, and a record of everything played, so tests can read what would have been heard.
+// time, and a record of what was played, so tests can read what would have been heard. The record
+// keeps the latest plays only: a headless session plays for hours and must not grow with them.
 // Non-looping voices end after their clip's length of real time (at once for an unknown length).
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     void SetPitch(VoiceId voice, float pitch) override;
     bool IsAlive(VoiceId voice) const override { return Find(voice) != nullptr; }
     void Update(float realSeconds) override;
+
+    // At most this many plays are on record; the oldest half goes when it is full.
+    static constexpr size_t kPlayedKept = 1024;
 
     // --- What tests read ---
     const std::vector<Voice>& voices() const { return m_voices; }

@@ -110,6 +110,17 @@ TEST_F(AudioTest, MusicAtSilenceStillPlaysButIsSilent) {
     EXPECT_FLOAT_EQ(VoiceVolume(music->voice()), 1);
 }
 
+TEST_F(AudioTest, TheRecordOfPlaysKeepsTheLatestOnly) {
+    AudioSource* gun = Source("gun", "Sound");
+    const auto shot = AudioClip::Create("shot", 0);
+    const auto last = AudioClip::Create("last", 0);
+    for (size_t i = 0; i < 3 * NullAudioBackend::kPlayedKept; ++i) gun->PlayOneShot(shot, 1);
+    gun->PlayOneShot(last, 1);
+    EXPECT_LE(Null().played().size(), NullAudioBackend::kPlayedKept);
+    EXPECT_GE(Null().played().size(), NullAudioBackend::kPlayedKept / 2);
+    EXPECT_EQ(Null().played().back().clip, "last");
+}
+
 TEST_F(AudioTest, SourceInAGroupFollowsTheGroupGain) {
     AudioMixer& mixer = AudioSystem::Get().mixer();
     mixer.ExposeVolume("SoundVolume", "Sound");
