@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
 
@@ -9,6 +13,14 @@ namespace engine {
 namespace {
 // An asynchronous load reports progress over this many frames before it replaces the scene.
 constexpr int kAsyncFrames = 3;
+
+// Hands the pages a replaced scene left free back to the system. The allocator keeps them
+// otherwise, and a session of many runs would hold the peak of every scene it ever loaded.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 }  // namespace
 
 SceneManager& SceneManager::Get() {
@@ -41,6 +53,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 }
 
 void SceneManager::ApplyPendingLoad() {
+    if (m_oldSceneFreed) {
+        m_oldSceneFreed = false;
+        ReturnFreedMemory();
+    }
     if (!m_pending.empty()) {
         std::string name = std::move(m_pending);
         m_pending.clear();
@@ -64,6 +80,7 @@ void SceneManager::Load(const std::string& name) {
     if (it != m_builders.end()) it->second();
     Log("scene loaded: " + name);
     for (auto& [id, hook] : m_loadedHooks) hook(name);
+    m_oldSceneFreed = true;  // once this frame's destruction is flushed
 }
 
 const std::string& SceneManager::ActiveSceneName() const { return World::Get().CurrentScene().name(); }

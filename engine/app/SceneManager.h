@@ -48,6 +48,7 @@ private:
     int m_asyncFrames = 0;
     std::map<int, LoadedHook> m_loadedHooks;
     int m_nextHook = 1;
+    bool m_oldSceneFreed = false;  // a load ran last frame and the old scene has been freed since
     void Load(const std::string& name);
 };
 
