@@ -15,6 +15,7 @@
 #include "engine/assets/PrefabInstantiator.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "level/floor/FloorGrid.h"
 #include "engine/object/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "level/floor/FloorGeometry.h"
@@ -224,6 +225,13 @@ void GameModuleMap::LoadTrap() {
 void GameModuleMap::UpdateNavMesh() {
     MapNavSources::Roots roots{&SceneTrans->transform(), &ModuleTrans->transform(), &ColliderTrans->transform()};
     MapNavSources::GetNavMesh(m_Sources, roots, ModuleMapData->startpos().y(), true, true, MapNavSettings::kWalkableArea);
+    const rec::ModuleMapData& map = *ModuleMapData;
+    if (map.floors_size() > 0)
+        MapNavSources::AddFloorHoles(
+            m_Sources,
+            FloorGrid::Build(map.map_x(), map.map_z(),
+                             std::span<const int>(map.floors().data(), static_cast<size_t>(map.floors_size())), map.resname()),
+            MapRootTrans->transform());
     m_NavMesh = engine::NavMeshBuilder::Build(m_Sources, MapNavSettings::kBoundsCenter, MapNavSettings::kBoundsSize,
                                               MapNavSettings::Agent());
     const engine::Transform& root = MapRootTrans->transform();

@@ -55,4 +55,17 @@ void MapNavSources::GetNavMesh(std::vector<engine::NavMeshBuildSource>& sources,
     if (roots.collider) AddColliderBoxes(sources, *roots.collider, startLayer, worldTransforms, defaultArea);
 }
 
+void MapNavSources::AddFloorHoles(std::vector<engine::NavMeshBuildSource>& sources, const FloorGrid& grid,
+                                  const engine::Transform& mapRoot) {
+    // From below the ground's top to above it, so the blocking surface tops the column.
+    constexpr float kHoleHeight = 1.0f;
+    for (int x = 0; x < grid.sizeX(); ++x)
+        for (int z = 0; z < grid.sizeZ(); ++z) {
+            if (grid.GetCubesValue(x, 0, z) >= 0) continue;
+            const engine::Vector3 centre{static_cast<float>(x) + 0.5f, 0, static_cast<float>(z) + 0.5f};
+            sources.push_back(engine::NavMeshBuildSource::Box(mapRoot.TransformPoint(centre), {1, kHoleHeight, 1},
+                                                              mapRoot.rotation(), MapNavSettings::kNotWalkableArea));
+        }
+}
+
 }  // namespace game

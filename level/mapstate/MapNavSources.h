@@ -6,6 +6,7 @@
 
 #include "engine/nav/NavMeshBuildSource.h"
 #include "engine/object/Transform.h"
+#include "level/floor/FloorGrid.h"
 
 namespace game {
 
@@ -26,6 +27,11 @@ public:
     // list is emptied first.
     static void GetNavMesh(std::vector<engine::NavMeshBuildSource>& sources, const Roots& roots, int startLayer,
                            bool clear, bool worldTransforms, int defaultArea);
+    // Appends a not-walkable box over each empty cell of the grid's first layer, placed in the
+    // world under mapRoot (cell (x, z) spans x..x+1, z..z+1 there). The ground under a map is one
+    // slab, so without these the hero and the monsters would walk where no floor is drawn.
+    static void AddFloorHoles(std::vector<engine::NavMeshBuildSource>& sources, const FloorGrid& grid,
+                              const engine::Transform& mapRoot);
 };
 
 }  // namespace game

@@ -81,6 +81,14 @@ TEST_F(MapBuildTest, AShippedMapBuildsItsTreePlacementsFloorAndNavigation) {
     EXPECT_NEAR(start->y, 0, 0.3f);
     const rec::ItemInfor& box = record.moduledatas(0);
     EXPECT_FALSE(engine::NavMesh::SamplePosition(CellCentre(box.pos()), 0.3f).has_value()) << "a module blocks its cell";
+    int holes = 0;
+    for (int k = 0; k < record.floors_size(); ++k) {
+        if (record.floors(k) >= 0) continue;
+        ++holes;
+        const engine::Vector3 hole{k / record.map_z() + 0.5f, 0, k % record.map_z() + 0.5f};
+        EXPECT_FALSE(engine::NavMesh::SamplePosition(hole, 0.3f).has_value()) << "no walking where no floor is, cell " << k;
+    }
+    EXPECT_GT(holes, 0);
     EXPECT_FALSE(engine::NavMesh::SamplePosition({150, 0, 5}, 1).has_value()) << "outside the build bounds";
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }

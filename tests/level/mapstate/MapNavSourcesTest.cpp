@@ -147,3 +147,27 @@ TEST_F(MapNavSourcesTest, ObstaclesCutTheGroundOutOfTheMesh) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(MapNavSourcesHolesTest, EachEmptyFloorCellBlocksItsPlaceUnderTheMapRoot) {
+    engine::World::Get().Reset();
+    SceneObject* root = SceneObject::Create("maproot");
+    root->transform().SetPositionAndRotation({10, 0, 0}, Quaternion::Euler(0, 90, 0));
+    const int floors[] = {0, -1, 0, 0, 0, -1};  // 2 x 3 cells: (0, 1) and (1, 2) are empty
+    std::vector<NavMeshBuildSource> sources(1);  // what was there stays first
+    MapNavSources::AddFloorHoles(sources, FloorGrid::Build(2, 3, floors, "test"), root->transform());
+    ASSERT_EQ(sources.size(), 3u);
+    const Vector3 cells[] = {{0.5f, 0, 1.5f}, {1.5f, 0, 2.5f}};
+    for (int i = 0; i < 2; ++i) {
+        const NavMeshBuildSource& s = sources[static_cast<size_t>(i) + 1];
+        EXPECT_EQ(s.area, MapNavSettings::kNotWalkableArea);
+        ExpectNear(s.position, root->transform().TransformPoint(cells[i]), "hole " + std::to_string(i));
+        EXPECT_LT(Quaternion::Angle(s.rotation, root->transform().rotation()), 0.01f);
+    }
+    engine::World::Get().Reset();
+}
+
+}  // namespace
+}  // namespace game
