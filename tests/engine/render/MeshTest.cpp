@@ -143,7 +143,7 @@ TEST(MeshTest, CurvedPrimitivesDrawnSmallTakeACoarserCut) {
     };
     const primitives::Detail itself{0, 0};
     // A polygon of n sides strays by r (1 - cos(pi / n)): 0.019 r for 16, 0.034 r for 12, 0.049 r
-    // for 10, 0.076 r for 8 and 0.134 r for 6.
+    // for 10, 0.076 r for 8, 0.134 r for 6 and 0.293 r for 4.
     const Case cases[] = {
         {PrimitiveType::Sphere, 1, 400, itself},  // large on screen: the full cut
         {PrimitiveType::Sphere, 1, 40, {16, 8}},
@@ -151,7 +151,8 @@ TEST(MeshTest, CurvedPrimitivesDrawnSmallTakeACoarserCut) {
         {PrimitiveType::Sphere, 1, 16, {10, 6}},
         {PrimitiveType::Sphere, 1, 10, {8, 4}},
         {PrimitiveType::Sphere, 1, 5, primitives::kTiny},
-        {PrimitiveType::Sphere, 1, 0.5f, primitives::kTiny},  // nothing coarser
+        {PrimitiveType::Sphere, 1, 3, primitives::kDot},
+        {PrimitiveType::Sphere, 1, 0.5f, primitives::kDot},  // nothing coarser
         {PrimitiveType::Sphere, 0.2f, 25, itself},  // already coarse
         {PrimitiveType::Sphere, 0.2f, 16, {10, 6}},
         {PrimitiveType::Sphere, 0.2f, 5, primitives::kTiny},
@@ -159,6 +160,8 @@ TEST(MeshTest, CurvedPrimitivesDrawnSmallTakeACoarserCut) {
         {PrimitiveType::Cylinder, 1, 10, {8, 4}},
         {PrimitiveType::Capsule, 1, 16, {10, 6}},
         {PrimitiveType::Capsule, 1, 10, {8, 4}},
+        {PrimitiveType::Capsule, 0.2f, 3, primitives::kDot},
+        {PrimitiveType::Cylinder, 0.2f, 3, primitives::kDot},
         {PrimitiveType::Box, 1, 1, itself},
         {PrimitiveType::Quad, 1, 1, itself},
     };
