@@ -81,7 +81,7 @@ void MeshVertexLayout() {
 
 namespace {
 
-constexpr GLuint kInstanceModel = 4, kInstanceNormal = 8, kInstanceColor = 11, kInstanceLit = 12, kInstanceFlash = 13;
+constexpr GLuint kInstanceRows = 4, kInstanceColor = 7, kInstanceFlash = 8, kInstanceLit = 9;
 
 void InstanceAttribute(GLuint location, GLint size, size_t offset) {
     glEnableVertexAttribArray(location);
@@ -94,19 +94,15 @@ void InstanceAttribute(GLuint location, GLint size, size_t offset) {
 
 void InstanceLayout(GLuint buffer, size_t offset) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    for (GLuint col = 0; col < 4; ++col)
-        InstanceAttribute(kInstanceModel + col, 4, offset + offsetof(MeshInstance, model) + col * 4 * sizeof(float));
-    for (GLuint col = 0; col < 3; ++col)
-        InstanceAttribute(kInstanceNormal + col, 3, offset + offsetof(MeshInstance, normal) + col * 3 * sizeof(float));
+    for (GLuint row = 0; row < 3; ++row)
+        InstanceAttribute(kInstanceRows + row, 4, offset + offsetof(MeshInstance, rows) + row * 4 * sizeof(float));
     InstanceAttribute(kInstanceColor, 4, offset + offsetof(MeshInstance, color));
     InstanceAttribute(kInstanceLit, 1, offset + offsetof(MeshInstance, lit));
     InstanceAttribute(kInstanceFlash, 4, offset + offsetof(MeshInstance, flash));
 }
 
 void ConstantInstance() {
-    for (GLuint col = 0; col < 4; ++col)
-        glVertexAttrib4f(kInstanceModel + col, col == 0, col == 1, col == 2, col == 3);
-    for (GLuint col = 0; col < 3; ++col) glVertexAttrib3f(kInstanceNormal + col, col == 0, col == 1, col == 2);
+    for (GLuint row = 0; row < 3; ++row) glVertexAttrib4f(kInstanceRows + row, row == 0, row == 1, row == 2, 0);
     glVertexAttrib4f(kInstanceColor, 1, 1, 1, 1);
     glVertexAttrib1f(kInstanceLit, 0);
     glVertexAttrib4f(kInstanceFlash, 0, 0, 0, 0);

@@ -47,8 +47,8 @@ struct Geometry {
 
 // Sets the attribute layout of MeshVertex on the bound vertex array: position 0, normal 1, uv 2, colour 3.
 void MeshVertexLayout();
-// Points the bound vertex array's per-instance attributes (MeshInstance: model 4-7, normal 8-10,
-// colour 11, lit 12, flash 13) at buffer, starting at byte offset.
+// Points the bound vertex array's per-instance attributes (MeshInstance: model rows 4-6, colour 7,
+// flash 8, lit 9) at buffer, starting at byte offset.
 void InstanceLayout(GLuint buffer, size_t offset);
 // The values the per-instance attributes take where no instance buffer feeds them: the identity
 // placement, white, unlit, no flash.

@@ -95,9 +95,12 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type, Vector3 size) {
     const float extent = std::max({std::abs(size.x), std::abs(size.y), std::abs(size.z)});
     const bool curved = type == PrimitiveType::Sphere || type == PrimitiveType::Capsule || type == PrimitiveType::Cylinder;
     std::vector<primitives::Detail> cuts;
-    if (extent > kCoarseExtent) cuts.push_back(primitives::Detail{});
-    if (curved || cuts.empty()) cuts.push_back(primitives::kCoarse);
-    if (curved) cuts.push_back(primitives::kTiny);
+    if (curved) {
+        for (const primitives::Detail& d : primitives::kCuts)
+            if (extent > kCoarseExtent || d.segments <= primitives::kCoarse.segments) cuts.push_back(d);
+    } else {
+        cuts.push_back(extent > kCoarseExtent ? primitives::Detail{} : primitives::kCoarse);
+    }
     // Made coarsest first, so each cut can hold the next coarser one.
     std::shared_ptr<const Mesh> mesh;
     for (auto it = cuts.rbegin(); it != cuts.rend(); ++it) {

@@ -1,7 +1,6 @@
 #include "engine/render/MeshBatches.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/render/RenderMath.h"
 
@@ -13,9 +12,8 @@ constexpr std::string_view kFlashColor = "_Hitcolor";
 
 MeshInstance InstanceOf(const MeshDraw& d) {
     MeshInstance in;
-    std::memcpy(in.model, d.model.m, sizeof in.model);
-    const NormalMatrix3 normal = rmath::NormalMatrix(d.model);
-    std::copy(normal.begin(), normal.end(), in.normal);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col) in.rows[row * 4 + col] = d.model.m[col * 4 + row];
     const Color c = d.material->color();
     in.color[0] = c.r;
     in.color[1] = c.g;

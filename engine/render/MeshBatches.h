@@ -13,15 +13,15 @@
 
 namespace engine {
 
-// One instance as the world shader reads it: model matrix, normal matrix (both column-major),
-// colour, whether it is lit (1) or not (0), and the flash colour laid over it by its alpha (the
-// material's "_Hitcolor", the hit flash of actors).
+// One instance as the world shader reads it: the first three rows of the model matrix (its last
+// is always 0 0 0 1; the shader turns normals by it too), colour, the flash colour laid over it by
+// its alpha (the material's "_Hitcolor", the hit flash of actors), and whether it is lit (1) or
+// not (0).
 struct MeshInstance {
-    float model[16];
-    float normal[9];
+    float rows[12];
     float color[4];
-    float lit;
     float flash[4];
+    float lit;
 };
 
 struct MeshBatch {

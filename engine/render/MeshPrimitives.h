@@ -24,6 +24,12 @@ struct Detail {
 inline constexpr Detail kCoarse{12, 8};
 // For shapes a few pixels across on screen.
 inline constexpr Detail kTiny{6, 4};
+// For dots: four sides around, one ring at the middle (a sphere becomes an octahedron).
+inline constexpr Detail kDot{4, 2};
+// Every cut a curved primitive carries, finest first. Between the named ones are steps that let
+// a shape take the coarsest cut whose outline still strays by less than a pixel at its size. Each
+// has at least half as many rings as segments, so its rings stray no further than its segments.
+inline constexpr Detail kCuts[] = {Detail{}, {16, 8}, kCoarse, {10, 6}, {8, 4}, kTiny, kDot};
 
 Geometry Build(PrimitiveType type, const Detail& detail = {});
 

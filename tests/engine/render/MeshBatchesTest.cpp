@@ -91,7 +91,7 @@ TEST(MeshBatchesTest, EachInstanceCarriesItsPlacementColourAndLighting) {
     const MeshInstance& glow = batches.instances()[1];
     EXPECT_EQ(lit.lit, 1);
     EXPECT_EQ(glow.lit, 0);
-    EXPECT_EQ(glow.model[12], 7);
-    EXPECT_FLOAT_EQ(glow.normal[4], 0.5f);  // normals shrink where the model stretches
+    // The model's rows: x moves by 7, y stretches by 2.
+    EXPECT_EQ(std::vector<float>(glow.rows, glow.rows + 12), (std::vector<float>{1, 0, 0, 7, 0, 2, 0, 0, 0, 0, 1, 0}));
     EXPECT_EQ(std::vector<float>(glow.color, glow.color + 4), (std::vector<float>{0.25f, 0.5f, 0.75f, 1}));
 }

@@ -139,28 +139,42 @@ TEST(MeshTest, CurvedPrimitivesDrawnSmallTakeACoarserCut) {
         PrimitiveType type;
         float size;
         float pixelRadius;
-        int segments;  // of the cut chosen; 0: the mesh itself
+        primitives::Detail cut;  // of the cut chosen; 0 segments: the mesh itself
     };
+    const primitives::Detail itself{0, 0};
+    // A polygon of n sides strays by r (1 - cos(pi / n)): 0.019 r for 16, 0.034 r for 12, 0.049 r
+    // for 10, 0.076 r for 8, 0.134 r for 6 and 0.293 r for 4.
     const Case cases[] = {
-        {PrimitiveType::Sphere, 1, 400, 0},  // large on screen: the full cut
-        {PrimitiveType::Sphere, 1, 20, primitives::kCoarse.segments},
-        {PrimitiveType::Sphere, 1, 5, primitives::kTiny.segments},
-        {PrimitiveType::Sphere, 0.2f, 20, 0},  // already coarse
-        {PrimitiveType::Sphere, 0.2f, 5, primitives::kTiny.segments},
-        {PrimitiveType::Cylinder, 1, 5, primitives::kTiny.segments},
-        {PrimitiveType::Capsule, 1, 20, primitives::kCoarse.segments},
-        {PrimitiveType::Box, 1, 1, 0},
-        {PrimitiveType::Quad, 1, 1, 0},
+        {PrimitiveType::Sphere, 1, 400, itself},  // large on screen: the full cut
+        {PrimitiveType::Sphere, 1, 40, {16, 8}},
+        {PrimitiveType::Sphere, 1, 25, primitives::kCoarse},
+        {PrimitiveType::Sphere, 1, 16, {10, 6}},
+        {PrimitiveType::Sphere, 1, 10, {8, 4}},
+        {PrimitiveType::Sphere, 1, 5, primitives::kTiny},
+        {PrimitiveType::Sphere, 1, 3, primitives::kDot},
+        {PrimitiveType::Sphere, 1, 0.5f, primitives::kDot},  // nothing coarser
+        {PrimitiveType::Sphere, 0.2f, 25, itself},  // already coarse
+        {PrimitiveType::Sphere, 0.2f, 16, {10, 6}},
+        {PrimitiveType::Sphere, 0.2f, 5, primitives::kTiny},
+        {PrimitiveType::Cylinder, 1, 5, primitives::kTiny},
+        {PrimitiveType::Cylinder, 1, 10, {8, 4}},
+        {PrimitiveType::Capsule, 1, 16, {10, 6}},
+        {PrimitiveType::Capsule, 1, 10, {8, 4}},
+        {PrimitiveType::Capsule, 0.2f, 3, primitives::kDot},
+        {PrimitiveType::Cylinder, 0.2f, 3, primitives::kDot},
+        {PrimitiveType::Box, 1, 1, itself},
+        {PrimitiveType::Quad, 1, 1, itself},
     };
     for (const Case& c : cases) {
         auto mesh = Mesh::Primitive(c.type, {c.size, c.size, c.size});
         const auto& cut = mesh->ForPixelRadius(mesh, c.pixelRadius);
-        if (c.segments == 0) {
+        if (c.cut.segments == 0) {
             EXPECT_EQ(cut, mesh) << static_cast<int>(c.type) << " at " << c.pixelRadius;
             continue;
         }
-        auto expected = primitives::Build(c.type, c.segments == primitives::kTiny.segments ? primitives::kTiny : primitives::kCoarse);
-        EXPECT_EQ(cut->triangleCount(), static_cast<int>(expected.indices.size() / 3)) << static_cast<int>(c.type) << " at " << c.pixelRadius;
+        const primitives::Geometry expected = primitives::Build(c.type, c.cut);
+        ASSERT_EQ(cut->vertices().size(), expected.vertices.size()) << static_cast<int>(c.type) << " at " << c.pixelRadius;
+        EXPECT_EQ(cut->indices(), expected.indices) << static_cast<int>(c.type) << " at " << c.pixelRadius;
         EXPECT_NEAR(cut->radius(), mesh->radius(), 1e-4f);
     }
     auto made = Mesh::Create("made", {{{0, 0, 0}}, {{1, 0, 0}}, {{0, 1, 0}}}, {0, 1, 2});

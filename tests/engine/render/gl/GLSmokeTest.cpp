@@ -142,6 +142,43 @@ TEST_F(GLSmokeTest, FrontFacesAreDrawnLitAndBackFacesCulled) {
     RenderSettings::ambientLight = {0.42f, 0.42f, 0.46f, 1};
 }
 
+// Normals turn by the inverse transpose of the model: a stretched, turned quad is lit by the
+// direction its surface really faces, and a mirrored one is still lit from the front.
+TEST_F(GLSmokeTest, NormalsFollowStretchedAndMirroredModels) {
+    RenderSystem::Get().SetCanvasSource([] { return nullptr; });
+    SceneObject::Create("camera")->AddComponent<Camera>()->transform().SetPosition({0, 0, -3});
+    SceneObject::Create("sun")->AddComponent<Light>();  // forward is +z
+    RenderSettings::ambientLight = {0.2f, 0.2f, 0.2f, 1};
+    struct Case {
+        const char* name;
+        Vector3 scale;   // of the quad's parent
+        float turn;      // the quad's own turn about y, in degrees
+        float lambert;   // how squarely the light meets the surface
+    };
+    // Turned by 45 degrees and then stretched three times along x, the surface faces
+    // (-0.32, 0, -0.95); the model matrix itself would turn the normal to (-0.95, 0, -0.32).
+    const Case cases[] = {
+        {"square on", {1, 1, 1}, 0, 1},
+        {"mirrored", {-1, 1, 1}, 0, 1},
+        {"turned and stretched", {3, 1, 1}, 45, 0.9487f},
+    };
+    for (const Case& c : cases) {
+        SceneObject* parent = SceneObject::Create("parent");
+        parent->transform().SetLocalScale(c.scale);
+        auto* quad = SceneObject::Create("quad")->AddComponent<MeshRenderer>();
+        quad->SetMesh(Mesh::Primitive(PrimitiveType::Quad, {2, 2, 1}));
+        quad->material()->SetColor({0.5f, 0.25f, 0, 1});
+        quad->transform().SetParent(&parent->transform(), false);
+        quad->transform().SetLocalEulerAngles({0, c.turn, 0});
+        std::shared_ptr<Image> img = Shoot();
+        ASSERT_TRUE(img) << c.name;
+        const float light = 0.2f + c.lambert;
+        ExpectColor(PixelAt(*img, 32, 24), {0.5f * light, 0.25f * light, 0, 1}, c.name);
+        World::Get().Destroy(parent);
+    }
+    RenderSettings::ambientLight = {0.42f, 0.42f, 0.46f, 1};
+}
+
 // A view's camera draws its stage into a picture that the canvas shows where the widget is, the
 // right way up, in the same frame; the main camera, looking straight at the stage, leaves it out.
 TEST_F(GLSmokeTest, RenderTargetViewShowsItsStageInsideTheCanvasTheRightWayUp) {
