@@ -29,10 +29,9 @@ RectTransform& RectTransform::Of(SceneObject& obj) {
     return *obj.AddComponent<RectTransform>();
 }
 
-const RectTransform::Parts& RectTransform::parts() const {
+const RectTransform::Parts& RectTransform::LookUpParts() const {
     const auto& list = gameObject().components();
     ObjectId last = list.empty() ? ObjectId{} : list.back()->GetId();
-    if (m_parts.count == list.size() && m_parts.last == last) return m_parts;
     m_parts = Parts{};
     m_parts.count = list.size();
     m_parts.last = last;

@@ -105,7 +105,14 @@ private:
         size_t count = static_cast<size_t>(-1);
         ObjectId last;
     };
-    const Parts& parts() const;
+    // Every layout pass asks this of every element, so the check stays inline and only a changed
+    // component list pays for the lookup.
+    const Parts& parts() const {
+        const auto& list = gameObject().components();
+        ObjectId last = list.empty() ? ObjectId{} : list.back()->GetId();
+        return m_parts.count == list.size() && m_parts.last == last ? m_parts : LookUpParts();
+    }
+    const Parts& LookUpParts() const;
     ParentFrame Parent() const;
     Vector2 ReferencePoint(const ParentFrame& parent) const;
     // Moves the local position when the anchors' reference point moved since the last look.
