@@ -18,12 +18,6 @@ namespace {
 Canvas* CanvasOn(const SceneObject& obj) { return obj.GetComponent<Canvas>(); }
 }  // namespace
 
-RectTransform* RectTransform::Find(const SceneObject& obj) {
-    // Every layout pass asks this of every element: the object's remembered answer saves walking
-    // its components (the class is final, so the first live one of the type is the same one).
-    return obj.GetComponent<RectTransform>();
-}
-
 RectTransform& RectTransform::Of(SceneObject& obj) {
     if (RectTransform* rt = Find(obj)) return *rt;
     return *obj.AddComponent<RectTransform>();

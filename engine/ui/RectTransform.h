@@ -36,8 +36,10 @@ public:
 
     // The object's rectangle, added when it has none.
     static RectTransform& Of(SceneObject& obj);
-    // The object's rectangle or null.
-    static RectTransform* Find(const SceneObject& obj);
+    // The object's rectangle or null. Every layout pass asks this of every element: the object's
+    // remembered answer saves walking its components (the class is final, so the first live one
+    // of the type is the same one), and staying inline saves a call around that look.
+    static RectTransform* Find(const SceneObject& obj) { return obj.GetComponent<RectTransform>(); }
 
     // --- Anchors, pivot, position, size (the parent's rectangle is the reference) ---
     // Anchors and pivot are fractions: (0, 0) bottom-left, (1, 1) top-right.
