@@ -18,21 +18,14 @@ namespace {
 Canvas* CanvasOn(const SceneObject& obj) { return obj.GetComponent<Canvas>(); }
 }  // namespace
 
-RectTransform* RectTransform::Find(const SceneObject& obj) {
-    // Every layout pass asks this of every element: the object's remembered answer saves walking
-    // its components (the class is final, so the first live one of the type is the same one).
-    return obj.GetComponent<RectTransform>();
-}
-
 RectTransform& RectTransform::Of(SceneObject& obj) {
     if (RectTransform* rt = Find(obj)) return *rt;
     return *obj.AddComponent<RectTransform>();
 }
 
-const RectTransform::Parts& RectTransform::parts() const {
+const RectTransform::Parts& RectTransform::LookUpParts() const {
     const auto& list = gameObject().components();
     ObjectId last = list.empty() ? ObjectId{} : list.back()->GetId();
-    if (m_parts.count == list.size() && m_parts.last == last) return m_parts;
     m_parts = Parts{};
     m_parts.count = list.size();
     m_parts.last = last;
@@ -249,9 +242,21 @@ Affine2D RectTransform::ToCanvas(Canvas** canvas) const {
         }
     }
     if (canvas) *canvas = found;
-    // Bring every local position in the chain up to date, parents first.
-    for (size_t i = end; i-- > 0;)
-        if (const RectTransform* rt = Find(chain[i]->gameObject())) rt->Sync();
+    // Bring every local position in the chain up to date, parents first. Each element's rectangle
+    // comes down the chain as its child's parent frame, so no element measures its ancestors again
+    // (syncing moves local positions only, never sizes).
+    ParentFrame up;  // above the top of the chain: no parent
+    for (size_t i = count; i-- > 0;) {
+        const RectTransform* rt = Find(chain[i]->gameObject());
+        if (rt && i < end) rt->SyncWith(up);
+        ParentFrame me;
+        me.id = chain[i]->gameObject().GetId();
+        if (rt) {
+            me.size = rt->SizeWithin(up.size);
+            me.pivot = rt->m_pivot;
+        }
+        up = me;
+    }
     Affine2D m;
     for (size_t i = end; i-- > 0;) m = m * Affine2D::FromLocalPose(*chain[i]);
     return m;

@@ -36,8 +36,10 @@ public:
 
     // The object's rectangle, added when it has none.
     static RectTransform& Of(SceneObject& obj);
-    // The object's rectangle or null.
-    static RectTransform* Find(const SceneObject& obj);
+    // The object's rectangle or null. Every layout pass asks this of every element: the object's
+    // remembered answer saves walking its components (the class is final, so the first live one
+    // of the type is the same one), and staying inline saves a call around that look.
+    static RectTransform* Find(const SceneObject& obj) { return obj.GetComponent<RectTransform>(); }
 
     // --- Anchors, pivot, position, size (the parent's rectangle is the reference) ---
     // Anchors and pivot are fractions: (0, 0) bottom-left, (1, 1) top-right.
@@ -105,7 +107,14 @@ private:
         size_t count = static_cast<size_t>(-1);
         ObjectId last;
     };
-    const Parts& parts() const;
+    // Every layout pass asks this of every element, so the check stays inline and only a changed
+    // component list pays for the lookup.
+    const Parts& parts() const {
+        const auto& list = gameObject().components();
+        ObjectId last = list.empty() ? ObjectId{} : list.back()->GetId();
+        return m_parts.count == list.size() && m_parts.last == last ? m_parts : LookUpParts();
+    }
+    const Parts& LookUpParts() const;
     ParentFrame Parent() const;
     Vector2 ReferencePoint(const ParentFrame& parent) const;
     // Moves the local position when the anchors' reference point moved since the last look.

@@ -82,7 +82,8 @@ void UISystem::Reset() {
     m_items.clear();
     m_drawList = UIDrawList{};
     m_nodes.clear();
-    m_frames.clear();
+    m_placed.clear();
+    m_looks.clear();
     m_batchCount = 0;
 }
 
@@ -106,25 +107,30 @@ void UISystem::Pass(bool list) {
     for (Canvas* canvas : Canvases()) {
         canvas->FitScreen();
         m_nodes.clear();
-        Flatten(canvas->gameObject(), -1);
+        Flatten(canvas->gameObject(), -1, list);
         Measure();
         Place(*canvas, canvas->scaleFactor(), list);
     }
 }
 
-void UISystem::Flatten(SceneObject& obj, int parent) {
+void UISystem::Flatten(SceneObject& obj, int parent, bool list) {
     int index = static_cast<int>(m_nodes.size());
-    Node node{&obj, RectTransform::Find(obj), parent, nullptr, nullptr, nullptr, nullptr, nullptr};
+    // Filled in place: the walk below may grow the list, so the reference is not kept past it.
+    Node& node = m_nodes.emplace_back();
+    node.obj = &obj;
+    node.parent = parent;
+    node.rt = RectTransform::Find(obj);
     if (node.rt) {
         const auto& parts = node.rt->parts();
-        node.graphic = Live(parts.graphic);
         node.layout = Live(parts.layout);
         node.fitter = Live(parts.fitter);
-        node.group = Live(parts.group);
-        node.mask = Live(parts.mask);
+        if (list) {
+            node.graphic = Live(parts.graphic);
+            node.group = Live(parts.group);
+            node.mask = Live(parts.mask);
+        }
     }
-    m_nodes.push_back(node);
-    ForEachLiveChild(obj, [&](SceneObject& child) { Flatten(child, index); });
+    ForEachLiveChild(obj, [&](SceneObject& child) { Flatten(child, index, list); });
 }
 
 void UISystem::Measure() {
@@ -137,23 +143,23 @@ void UISystem::Measure() {
 }
 
 void UISystem::Place(Canvas& canvas, float scale, bool list) {
-    static const Frame kCanvasFrame{};
-    m_frames.resize(m_nodes.size());
+    static const Look kCanvasLook{};
+    // Parents come first and the lists are sized up front, so the parent's entries stay put
+    // while this one's are written.
+    m_placed.resize(m_nodes.size());
+    if (list) m_looks.resize(m_nodes.size());
     for (size_t i = 0; i < m_nodes.size(); ++i) {
         const Node& n = m_nodes[i];
         bool root = n.parent < 0;
-        // Parents come first and the list is sized up front, so the parent's frame stays put
-        // while this one is written.
-        const Frame& parent = root ? kCanvasFrame : m_frames[static_cast<size_t>(n.parent)];
-        Frame& f = m_frames[i];
-        f = parent;
+        size_t up = root ? 0 : static_cast<size_t>(n.parent);
+        Placement& f = m_placed[i];
         if (n.rt) {
             // The parent's rectangle comes down the walk instead of being looked up again.
             if (root)
                 n.rt->Sync();
             else
-                n.rt->SyncWith({parent.size, parent.pivot, parent.id});
-            f.size = n.rt->SizeWithin(root ? Vector2{} : parent.size);
+                n.rt->SyncWith(m_placed[up]);
+            f.size = n.rt->SizeWithin(root ? Vector2{} : m_placed[up].size);
             f.pivot = n.rt->pivot();
         } else {
             f.size = {};
@@ -161,27 +167,30 @@ void UISystem::Place(Canvas& canvas, float scale, bool list) {
         }
         f.id = n.obj->GetId();
         // Where graphics stand on screen, how they fade and clip matters only to the list.
-        if (list) List(n, canvas, scale, root, parent, f);
+        if (list) List(n, canvas, scale, root, f, root ? kCanvasLook : m_looks[up], m_looks[i]);
         // Places the children, whose turn comes later in the walk.
         if (n.layout && n.layout->enabled()) n.layout->SetLayout();
     }
 }
 
-void UISystem::List(const Node& n, Canvas& canvas, float scale, bool root, const Frame& parent, Frame& f) {
+void UISystem::List(const Node& n, Canvas& canvas, float scale, bool root, const Placement& placed,
+                    const Look& parent, Look& look) {
+    look = parent;
     // The root canvas's own pose is not applied: its space is canvas space.
-    if (!root) f.toCanvas = parent.toCanvas * Affine2D::FromLocalPose(n.obj->transform());
-    UIRect local{-f.pivot.x * f.size.x, -f.pivot.y * f.size.y, f.size.x, f.size.y};
+    if (!root) look.toCanvas = parent.toCanvas * Affine2D::FromLocalPose(n.obj->transform());
+    UIRect local{-placed.pivot.x * placed.size.x, -placed.pivot.y * placed.size.y, placed.size.x, placed.size.y};
     if (n.group && n.group->enabled()) {
-        f.alpha *= n.group->alpha();
-        f.blocks = f.blocks && n.group->blocksRaycasts();
+        look.alpha *= n.group->alpha();
+        look.blocks = look.blocks && n.group->blocksRaycasts();
     }
     if (n.mask && n.mask->enabled()) {
-        UIRect bounds = ScreenBounds(f.toCanvas, local, scale);
-        f.clipRect = f.clip ? Intersect(f.clipRect, bounds) : bounds;
-        f.clip = true;
+        UIRect bounds = ScreenBounds(look.toCanvas, local, scale);
+        look.clipRect = look.clip ? Intersect(look.clipRect, bounds) : bounds;
+        look.clip = true;
     }
     if (n.graphic && n.graphic->enabled())
-        m_items.push_back({n.graphic, &canvas, scale, f.toCanvas, local, f.alpha, f.blocks, f.clip, f.clipRect});
+        m_items.push_back(
+            {n.graphic, &canvas, scale, look.toCanvas, local, look.alpha, look.blocks, look.clip, look.clipRect});
 }
 
 void UISystem::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& out) {

@@ -10,6 +10,7 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Affine2D.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDrawList.h"
 
 namespace engine {
@@ -20,7 +21,6 @@ class ContentSizeFitter;
 class Graphic;
 class LayoutGroup;
 class RectMask2D;
-class RectTransform;
 class SceneObject;
 
 class UISystem {
@@ -52,15 +52,15 @@ private:
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
 
-    struct Frame {
+    // Where an element stands in its parent, as its children need it; every pass works it out.
+    using Placement = RectTransform::ParentFrame;
+    // How an element draws and hits: only a pass that lists graphics works it out.
+    struct Look {
         Affine2D toCanvas;
         float alpha = 1;
         bool blocks = true;
         bool clip = false;
         UIRect clipRect;  // screen pixels
-        Vector2 size;     // of the element's rectangle, for its children
-        Vector2 pivot{0.5f, 0.5f};
-        ObjectId id;
     };
     // A graphic to draw and hit; the pointers are used only by the call whose pass listed them.
     struct Item {
@@ -75,28 +75,31 @@ private:
         UIRect clipRect;
     };
     // One element of a canvas tree in depth-first order; a parent always comes before its children.
+    // What only drawing and hit tests read (graphic, group, mask) is looked up by listing passes only.
     struct Node {
-        SceneObject* obj;
-        const RectTransform* rt;
-        int parent;  // index, -1 for the canvas
-        Graphic* graphic;
-        LayoutGroup* layout;
-        ContentSizeFitter* fitter;
-        const CanvasGroup* group;
-        const RectMask2D* mask;
+        SceneObject* obj = nullptr;
+        const RectTransform* rt = nullptr;
+        int parent = -1;  // index, -1 for the canvas
+        LayoutGroup* layout = nullptr;
+        ContentSizeFitter* fitter = nullptr;
+        Graphic* graphic = nullptr;
+        const CanvasGroup* group = nullptr;
+        const RectMask2D* mask = nullptr;
     };
     // Lays every canvas out; with list, also lists its graphics.
     void Pass(bool list);
-    void Flatten(SceneObject& obj, int parent);
+    void Flatten(SceneObject& obj, int parent, bool list);
     void Measure();
     void Place(Canvas& canvas, float scale, bool list);
-    // The node's screen placement, fade and clip into f, and its graphic into the list.
-    void List(const Node& n, Canvas& canvas, float scale, bool root, const Frame& parent, Frame& f);
+    // The node's screen placement, fade and clip into look, and its graphic into the list.
+    void List(const Node& n, Canvas& canvas, float scale, bool root, const Placement& placed, const Look& parent,
+              Look& look);
     void Emit(const Item& item);
 
     std::vector<Ref<Canvas>> m_canvases;
     std::vector<Node> m_nodes;
-    std::vector<Frame> m_frames;
+    std::vector<Placement> m_placed;
+    std::vector<Look> m_looks;
     std::vector<Item> m_items;
     UIDrawList m_drawList;
     size_t m_batchCount = 0;

@@ -208,3 +208,37 @@ TEST_F(RectTransformTest, ACanvasInsideACanvasIsPartOfItsTree) {
     ExpectRect(holder.transform().GetChild(0)->gameObject().GetComponent<RectTransform>()->GetScreenRect(),
                375 + 50 - 10, 667 - 10, 20, 20);
 }
+
+// Reading a rectangle brings its whole chain up to date, parents first, through stretching
+// elements and an object without a rectangle (an empty one at its origin); a layout pass
+// afterwards finds nothing left to move.
+TEST_F(RectTransformTest, ADeepChainReadsWhereTheLayoutPassPutsIt) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& panel = MakeRect("panel", canvas.transform(), {400, 300});
+    RectTransform& inset = MakeRect("inset", panel.transform(), {-20, -20});
+    inset.SetAnchors({0, 0}, {1, 1});
+    RectTransform& corner = MakeRect("corner", inset.transform(), {40, 20}, {30, -20}, {0, 1});
+    SceneObject* plain = SceneObject::CreateChild("plain", inset.transform());
+    plain->transform().SetLocalPosition({30, 40, 0});
+    RectTransform& dot = MakeRect("dot", plain->transform(), {10, 10}, {5, 5});
+
+    struct Case {
+        Vector2 panelSize;
+        UIRect corner, dot;  // canvas space, lower-left corner first
+    };
+    const Case cases[] = {
+        {{400, 300}, {-180, 110, 40, 20}, {30, 40, 10, 10}},
+        {{600, 500}, {-280, 210, 40, 20}, {30, 40, 10, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panelSize.x);
+        panel.SetSizeDelta(c.panelSize);
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 1) UISystem::Get().Layout();
+            UIRect r = corner.GetWorldRect();
+            ExpectRect(r, c.corner.x, c.corner.y, c.corner.width, c.corner.height);
+            r = dot.GetWorldRect();
+            ExpectRect(r, c.dot.x, c.dot.y, c.dot.width, c.dot.height);
+        }
+    }
+}
