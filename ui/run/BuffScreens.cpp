@@ -1,12 +1,11 @@
 #include "ui/run/BuffScreens.h"
-#include "core/GameSound.h"
-#include "core/SoundNames.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "core/GameSound.h"
+#include "core/SoundNames.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/ui/BuildHelpers.h"
 #include "engine/ui/Button.h"
