@@ -150,40 +150,40 @@ bool LobbyPlayer::Step() {
     }
     for (const char* close : kPopupCloses)
         if (Press(close, "a result closed")) return true;
-    while (!Done() && !Worth(Errands()[m_errand].when)) {
-        ++m_errand;
-        m_tap = 0;
-    }
+    while (!Done() && !Worth(Errands()[m_errand].when)) NextErrand();
     if (Done()) return false;
-    return StepTap() || !Done();
+    StepTap();
+    return true;
 }
 
-bool LobbyPlayer::StepTap() {
+void LobbyPlayer::StepTap() {
     const Errand& errand = Errands()[m_errand];
     const Tap& tap = errand.taps[m_tap];
     if (std::optional<std::string> name = Find(tap)) {
         Press(*name, errand.what);
         m_waited = 0;
         if (++m_taps >= tap.times) NextTap();
-        return true;
+        return;
     }
-    if (++m_waited < kPatience) return true;
+    if (++m_waited < kPatience) return;
     // A button that never showed ends its errand: the taps after it lead on from it. One that
     // showed and went (a row claimed, a level-up that used the last gold) moves on to the next.
     if (m_taps == 0) {
-        ++m_errand;
-        m_tap = 0;
+        NextErrand();
         m_waited = 0;
-        return true;
+        return;
     }
     NextTap();
-    return true;
 }
 
 void LobbyPlayer::NextTap() {
     m_taps = 0;
     m_waited = 0;
     if (++m_tap < Errands()[m_errand].taps.size()) return;
+    NextErrand();
+}
+
+void LobbyPlayer::NextErrand() {
     ++m_errand;
     m_tap = 0;
 }

@@ -30,8 +30,9 @@ public:
 
 private:
     // The next button to tap in the errand in hand, and the taps already made on it.
-    bool StepTap();
+    void StepTap();
     void NextTap();
+    void NextErrand();
 
     size_t m_errand = 0;
     size_t m_tap = 0;
