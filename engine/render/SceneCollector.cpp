@@ -100,6 +100,11 @@ float PixelRadius(const Mesh& mesh, const Matrix4x4& model, const RenderFrame& f
     return mesh.radius() * std::sqrt(scale) * focal / depth;
 }
 
+// Whether a mesh of this radius around its origin lies wholly out of view under model.
+bool MeshOutOfView(float meshRadius, const Matrix4x4& model, const ViewVolume& volume) {
+    return volume.Outside({model.m[12], model.m[13], model.m[14]}, ViewVolume::BoundingRadius(meshRadius, model));
+}
+
 // Whether every vertex of g from first on lies out of view: the ball around their box misses
 // the volume.
 bool OutOfView(const EffectGeometry& g, size_t first, const ViewVolume& volume) {
@@ -187,8 +192,7 @@ void SceneCollector::AddGroundShadow(const MeshDraw& d, float pixels, const Rend
     s.material = ShadowMaterial();
     s.model = GroundProjection(l, h) * d.model;
     // A caster out of view may still throw its shadow into it, and the other way round.
-    if (volume.Outside({s.model.m[12], s.model.m[13], s.model.m[14]}, ViewVolume::BoundingRadius(d.mesh->radius(), s.model)))
-        return;
+    if (MeshOutOfView(d.mesh->radius(), s.model, volume)) return;
     s.transparent = true;
     // Flat on the ground in one colour: their order among themselves changes nothing, so they
     // need no sorting and batch like opaque draws.
@@ -214,8 +218,7 @@ void SceneCollector::AddMeshes(const Frames& frames) {
         d.transparent = d.material->color().a < 1;
         const ViewVolume& volume = frames.volumes[static_cast<size_t>(i)];
         if (i == 0 && shadows && r->castShadows()) AddGroundShadow(d, pixels, frame, volume, shadowDraws);
-        if (volume.Outside({d.model.m[12], d.model.m[13], d.model.m[14]}, ViewVolume::BoundingRadius(mesh->radius(), d.model)))
-            continue;
+        if (MeshOutOfView(mesh->radius(), d.model, volume)) continue;
         if (!d.transparent) {
             frame.meshes.push_back(std::move(d));
             continue;
