@@ -125,10 +125,6 @@ std::vector<RaycastHit> SceneQueries::Ray(Vector3 origin, Vector3 direction, flo
     return std::move(visit.hits);
 }
 
-std::vector<RaycastHit> SceneQueries::Overlap(const btCollisionShape& shape, Vector3 center, Quaternion rotation,
-                                              Filter filter) const {
-    return Overlap(Solid::Of(shape, ToBt(center, rotation)), filter);
-}
 
 template <class Found>
 void SceneQueries::ForTouching(const Solid& probe, Filter filter, Found& found) const {
@@ -158,10 +154,11 @@ void SceneQueries::ForTouching(const Solid& probe, Filter filter, Found& found) 
     m_scene.queryTrees().Collide(filter.layerMask, min, max, visit);
 }
 
-std::vector<RaycastHit> SceneQueries::Overlap(const Solid& probe, Filter filter) const {
+std::vector<RaycastHit> SceneQueries::Overlap(const btCollisionShape& shape, Vector3 center, Quaternion rotation,
+                                              Filter filter) const {
     std::vector<RaycastHit> hits;
     auto found = [&hits](const ColliderRecord& r, const btVector3& point) { hits.push_back({r.ref, FromBt(point), Vector3{}, 0}); };
-    ForTouching(probe, filter, found);
+    ForTouching(Solid::Of(shape, ToBt(center, rotation)), filter, found);
     Sort(hits);
     return hits;
 }

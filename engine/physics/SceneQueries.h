@@ -37,7 +37,6 @@ public:
                                  float maxDistance, Filter filter) const;
     std::vector<RaycastHit> Overlap(const btCollisionShape& shape, Vector3 center, Quaternion rotation,
                                     Filter filter) const;
-    std::vector<RaycastHit> Overlap(const Solid& probe, Filter filter) const;
     // The colliders Overlap lists, in its order, without the points.
     std::vector<Ref<Collider>> OverlapColliders(const Solid& probe, Filter filter) const;
 

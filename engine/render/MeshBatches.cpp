@@ -10,21 +10,20 @@ namespace {
 
 constexpr std::string_view kFlashColor = "_Hitcolor";
 
+void WriteChannels(const Color& c, float (&out)[4]) {
+    out[0] = c.r;
+    out[1] = c.g;
+    out[2] = c.b;
+    out[3] = c.a;
+}
+
 MeshInstance InstanceOf(const MeshDraw& d) {
     MeshInstance in;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 4; ++col) in.rows[row * 4 + col] = d.model.m[col * 4 + row];
-    const Color c = d.material->color();
-    in.color[0] = c.r;
-    in.color[1] = c.g;
-    in.color[2] = c.b;
-    in.color[3] = c.a;
+    WriteChannels(d.material->color(), in.color);
     in.lit = d.material->shader() != "unlit" ? 1.0f : 0.0f;
-    const Color f = d.material->GetColor(kFlashColor);
-    in.flash[0] = f.r;
-    in.flash[1] = f.g;
-    in.flash[2] = f.b;
-    in.flash[3] = f.a;
+    WriteChannels(d.material->GetColor(kFlashColor), in.flash);
     return in;
 }
 

@@ -36,6 +36,16 @@ std::shared_ptr<const Material> ShadowMaterial() {
     return m;
 }
 
+// The box around the positions of vertices from first on; a point at the origin when there are none.
+void BoxAround(const std::vector<MeshVertex>& vertices, size_t first, Vector3& lo, Vector3& hi) {
+    lo = hi = first < vertices.size() ? vertices[first].position : Vector3{};
+    for (size_t i = first; i < vertices.size(); ++i) {
+        const Vector3 p = vertices[i].position;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+    }
+}
+
 // The box around a mesh's vertices in its own space, worked out once per mesh. Meshes never
 // change once made; an entry whose mesh is gone is worked out again for whatever mesh now has
 // its address.
@@ -49,11 +59,7 @@ const LocalBox& BoxOf(const std::shared_ptr<const Mesh>& mesh) {
     LocalBox& box = boxes[mesh.get()];
     if (box.mesh.lock() == mesh) return box;
     box.mesh = mesh;
-    box.lo = box.hi = mesh->vertices().empty() ? Vector3{} : mesh->vertices().front().position;
-    for (const MeshVertex& v : mesh->vertices()) {
-        box.lo = {std::min(box.lo.x, v.position.x), std::min(box.lo.y, v.position.y), std::min(box.lo.z, v.position.z)};
-        box.hi = {std::max(box.hi.x, v.position.x), std::max(box.hi.y, v.position.y), std::max(box.hi.z, v.position.z)};
-    }
+    BoxAround(mesh->vertices(), 0, box.lo, box.hi);
     return box;
 }
 
@@ -94,16 +100,17 @@ float PixelRadius(const Mesh& mesh, const Matrix4x4& model, const RenderFrame& f
     return mesh.radius() * std::sqrt(scale) * focal / depth;
 }
 
+// Whether a mesh of this radius around its origin lies wholly out of view under model.
+bool MeshOutOfView(float meshRadius, const Matrix4x4& model, const ViewVolume& volume) {
+    return volume.Outside({model.m[12], model.m[13], model.m[14]}, ViewVolume::BoundingRadius(meshRadius, model));
+}
+
 // Whether every vertex of g from first on lies out of view: the ball around their box misses
 // the volume.
 bool OutOfView(const EffectGeometry& g, size_t first, const ViewVolume& volume) {
     if (first >= g.vertices.size()) return true;
-    Vector3 lo = g.vertices[first].position, hi = lo;
-    for (size_t i = first; i < g.vertices.size(); ++i) {
-        const MeshVertex& v = g.vertices[i];
-        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y), std::min(lo.z, v.position.z)};
-        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y), std::max(hi.z, v.position.z)};
-    }
+    Vector3 lo, hi;
+    BoxAround(g.vertices, first, lo, hi);
     return volume.Outside((lo + hi) * 0.5f, (hi - lo).magnitude() * 0.5f);
 }
 
@@ -185,8 +192,7 @@ void SceneCollector::AddGroundShadow(const MeshDraw& d, float pixels, const Rend
     s.material = ShadowMaterial();
     s.model = GroundProjection(l, h) * d.model;
     // A caster out of view may still throw its shadow into it, and the other way round.
-    if (volume.Outside({s.model.m[12], s.model.m[13], s.model.m[14]}, ViewVolume::BoundingRadius(d.mesh->radius(), s.model)))
-        return;
+    if (MeshOutOfView(d.mesh->radius(), s.model, volume)) return;
     s.transparent = true;
     // Flat on the ground in one colour: their order among themselves changes nothing, so they
     // need no sorting and batch like opaque draws.
@@ -212,8 +218,7 @@ void SceneCollector::AddMeshes(const Frames& frames) {
         d.transparent = d.material->color().a < 1;
         const ViewVolume& volume = frames.volumes[static_cast<size_t>(i)];
         if (i == 0 && shadows && r->castShadows()) AddGroundShadow(d, pixels, frame, volume, shadowDraws);
-        if (volume.Outside({d.model.m[12], d.model.m[13], d.model.m[14]}, ViewVolume::BoundingRadius(mesh->radius(), d.model)))
-            continue;
+        if (MeshOutOfView(mesh->radius(), d.model, volume)) continue;
         if (!d.transparent) {
             frame.meshes.push_back(std::move(d));
             continue;
