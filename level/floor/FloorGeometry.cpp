@@ -4,10 +4,12 @@ namespace game {
 
 FloorGeometry FloorGeometry::Build(int mapX, int mapZ, std::span<const int> floors,
                                    std::span<const engine::AtlasSize> textureSizes, std::string_view mapName) {
-    FloorGeometry geometry;
-    if (floors.empty()) return geometry;
-    FloorGrid grid = FloorGrid::Build(mapX, mapZ, floors, mapName);
+    if (floors.empty()) return {};
+    return Build(FloorGrid::Build(mapX, mapZ, floors, mapName), textureSizes);
+}
 
+FloorGeometry FloorGeometry::Build(const FloorGrid& grid, std::span<const engine::AtlasSize> textureSizes) {
+    FloorGeometry geometry;
     std::vector<Rect3Int> rects = grid.GetRects(0);
     if (!rects.empty()) geometry.inplane = FloorMesh::Assemble(FloorMesh::InnerQuads(rects));
 

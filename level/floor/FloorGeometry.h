@@ -27,6 +27,8 @@ struct FloorGeometry {
     // No floor values give nothing at all; bad sizes log (see FloorGrid::Build).
     static FloorGeometry Build(int mapX, int mapZ, std::span<const int> floors,
                                std::span<const engine::AtlasSize> textureSizes, std::string_view mapName = {});
+    // The same from a grid already built (an empty grid gives nothing).
+    static FloorGeometry Build(const FloorGrid& grid, std::span<const engine::AtlasSize> textureSizes);
 };
 
 }  // namespace game

@@ -15,7 +15,6 @@
 #include "engine/assets/PrefabInstantiator.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshBuilder.h"
-#include "level/floor/FloorGrid.h"
 #include "engine/object/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "level/floor/FloorGeometry.h"
@@ -148,6 +147,9 @@ void GameModuleMap::LoadMeshCube() {
 void GameModuleMap::LoadFloor() {
     const rec::ModuleMapData& map = *ModuleMapData;
     if (map.floors_size() == 0) return;
+    m_floorGrid = FloorGrid::Build(map.map_x(), map.map_z(),
+                                   std::span<const int>(map.floors().data(), static_cast<size_t>(map.floors_size())),
+                                   map.resname());
     const rec::MapItem* item = Groups::GetMapItem(*ModuleGroupConfig, MapItemType::Floor, 0);
     if (!item) {
         engine::LogWarning("GameModuleMap \"" + map.resname() + "\": no floor item; no floor meshes");
@@ -164,9 +166,7 @@ void GameModuleMap::LoadFloor() {
     const FloorData::FloorTextures textures = FloorData::GetAllFloorTextures(item->floordata());
     std::vector<engine::AtlasSize> sizes;
     for (const auto& t : textures) sizes.push_back({t->width, t->height});
-    const FloorGeometry geometry = FloorGeometry::Build(
-        map.map_x(), map.map_z(), std::span<const int>(map.floors().data(), static_cast<size_t>(map.floors_size())), sizes,
-        map.resname());
+    const FloorGeometry geometry = FloorGeometry::Build(m_floorGrid, sizes);
 
     engine::SceneObject& floor = *FloorTrans;
     auto copy = [&](const char* name) {
@@ -225,13 +225,7 @@ void GameModuleMap::LoadTrap() {
 void GameModuleMap::UpdateNavMesh() {
     MapNavSources::Roots roots{&SceneTrans->transform(), &ModuleTrans->transform(), &ColliderTrans->transform()};
     MapNavSources::GetNavMesh(m_Sources, roots, ModuleMapData->startpos().y(), true, true, MapNavSettings::kWalkableArea);
-    const rec::ModuleMapData& map = *ModuleMapData;
-    if (map.floors_size() > 0)
-        MapNavSources::AddFloorHoles(
-            m_Sources,
-            FloorGrid::Build(map.map_x(), map.map_z(),
-                             std::span<const int>(map.floors().data(), static_cast<size_t>(map.floors_size())), map.resname()),
-            MapRootTrans->transform());
+    MapNavSources::AddFloorHoles(m_Sources, m_floorGrid, MapRootTrans->transform());
     m_NavMesh = engine::NavMeshBuilder::Build(m_Sources, MapNavSettings::kBoundsCenter, MapNavSettings::kBoundsSize,
                                               MapNavSettings::Agent());
     const engine::Transform& root = MapRootTrans->transform();

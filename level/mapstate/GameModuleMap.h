@@ -19,6 +19,7 @@
 #include "engine/nav/NavMeshBuildSource.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
+#include "level/floor/FloorGrid.h"
 
 namespace rec {
 class MapItem;
@@ -92,6 +93,7 @@ private:
 
     std::unique_ptr<MonsterLoader> m_monsterLoader;
     std::vector<engine::Ref<GameEntity>> m_traps;
+    FloorGrid m_floorGrid;  // the map's floor cells, read by the floor meshes and the navigation holes
     std::vector<engine::NavMeshBuildSource> m_Sources;
     std::shared_ptr<const engine::NavMeshData> m_NavMesh;
     engine::NavMeshInstance m_navIns;
