@@ -12,32 +12,23 @@ cd "$(dirname "$0")/../.."
 runs=${1:-1} seed=${2:-1}
 build=${BUILD_DIR:-build}
 game=$build/app/game service=$build/tools/account-service/account-service
+protoc=protoc protos=proto
 work=$(mktemp -d)
-service_pid=""
+. tests/e2e/service.sh
 cleanup() {
-  [ -n "$service_pid" ] && kill -TERM "$service_pid" 2>/dev/null && wait "$service_pid" 2>/dev/null
+  stop_service
   [ -n "${KEEP:-}" ] && echo "bench: logs kept in $work" || rm -rf "$work"
 }
 trap cleanup EXIT
-
-"$service" --port 0 --db "$work/accounts.db" >"$work/service.log" 2>&1 &
-service_pid=$!
-port=""
-for _ in $(seq 100); do
-  port=$(sed -n 's/^account-service: listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/service.log")
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-[ -n "$port" ] || { cat "$work/service.log"; echo "bench: the account service did not start" >&2; exit 1; }
+start_service "$service" "$work"
 url="http://127.0.0.1:$port"
 
 "$game" --headless --frames 2000000 --until-scene gamemain --data-dir "$work/game" --service "$url" \
   --input-script tests/e2e/tutorial_leave.input >"$work/enter.log" 2>&1
-decode() { protoc --decode=rec.PrefileData -I proto proto/PrefileData.proto; }
-encode() { protoc --encode=rec.PrefileData -I proto proto/PrefileData.proto; }
+encode() { "$protoc" --encode=rec.PrefileData -I "$protos" "$protos/PrefileData.proto"; }
 # A start's price, as the content sets it.
 price=$(sed -n 's/.*useValue: \([0-9]*\).*/\1/p' content/_config/EnergyConfig.bytes.EnergyDataConfig.txtpb)
-decode <"$work/game/PrefileData" | sed "s/^energy: .*/energy: $((runs * price))/" | encode >"$work/record"
+decode | sed "s/^energy: .*/energy: $((runs * price))/" | encode >"$work/record"
 mv "$work/record" "$work/game/PrefileData"
 
 /usr/bin/time -v "$game" --headless --autoplay --seed "$seed" --chapters "$runs" --data-dir "$work/game" --service "$url" \

@@ -1,25 +1,14 @@
 #include "tests/content/ContentIndex.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/app/SceneManager.h"
 #include "engine/assets/Bundle.h"
+#include "engine/platform/Files.h"
 #include "level/flow/LevelScenes.h"
 
 namespace game::test {
 namespace {
-
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
 
 void ReadBundle(const std::string& path, std::map<std::string, std::string>& out, std::vector<std::string>& problems) {
     std::unique_ptr<engine::Bundle> bundle = engine::Bundle::Open(path);
@@ -66,8 +55,8 @@ ContentIndex ContentIndex::FromBuild(const std::string& streamingAssets, const s
     ReadBundle(streamingAssets + "/_config", index.config, problems);
     for (const std::string& lang : kLanguages) {
         const std::string path = builtin + "/language/" + lang;
-        std::string json;
-        if (!ReadFile(path, json) || !ParseTexts(json, index.texts[lang]))
+        const std::optional<std::string> json = engine::ReadFile(path);
+        if (!json || !ParseTexts(*json, index.texts[lang]))
             problems.push_back("language file " + path + " is missing or no array of [id, text] pairs");
     }
     auto icons = index.res.find("icons.json");

@@ -53,13 +53,8 @@ later_service() {
   stop_service
   "$service" --port "$port" --db "$work/accounts.db" --clock-offset "$seconds" >"$work/service-later.log" 2>&1 &
   service_pid=$!
-  for _ in $(seq 100); do
-    grep -q "listening" "$work/service-later.log" && return 0
-    kill -0 "$service_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  cat "$work/service-later.log"
-  fail "the account service did not start again"
+  await_port "$service_pid" "$work/service-later.log" "account-service: listening on " ||
+    fail "the account service did not start again"
 }
 
 fresh_service() {
