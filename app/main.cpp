@@ -29,6 +29,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/WriteBehind.h"
 #include "engine/window/Runner.h"
 #include "ui/framework/UILoading.h"
 #include "ui/meta/chapterbox/ChapterBoxScreens.h"
@@ -184,5 +185,6 @@ int main(int argc, char** argv) {
     if (game::GameMain::Exists())
         engine::Log("logic steps ran: " + std::to_string(game::GameMain::GetIns().LogicStepCount()));
     engine::World::Get().Reset();
+    engine::WriteBehind::Finish();  // every save is on the disk before the game ends
     return rc;
 }

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Storage.h"
+#include "engine/platform/WriteBehind.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,13 @@ void Scan(const Message& msg, UnknownScan& out) {
     }
 }
 
+bool Encode(std::string_view name, const Message& record, const std::string& path, std::string& bytes) {
+    if (path.empty()) return false;
+    if (record.SerializeToString(&bytes)) return true;
+    engine::LogError(std::string(name) + ": the record could not be encoded; the file is unchanged");
+    return false;
+}
+
 }  // namespace
 
 std::string RecordFile::PathOf(std::string_view name) { return engine::Storage::PathOf(name); }
@@ -98,13 +106,14 @@ RecordFile::LoadResult RecordFile::Load(std::string_view name, Message& record) 
 }
 
 bool RecordFile::Save(std::string_view name, const Message& record) {
-    std::string path = PathOf(name);
-    if (path.empty()) return false;
-    std::string bytes;
-    if (!record.SerializeToString(&bytes)) {
-        engine::LogError(std::string(name) + ": the record could not be encoded; the file is unchanged");
-        return false;
-    }
+    std::string path = PathOf(name), bytes;
+    if (!Encode(name, record, path, bytes)) return false;
+    return engine::WriteBehind::Queue(path, std::move(bytes));
+}
+
+bool RecordFile::SaveNow(std::string_view name, const Message& record) {
+    std::string path = PathOf(name), bytes;
+    if (!Encode(name, record, path, bytes)) return false;
     return engine::WriteFileAtomic(path, bytes);
 }
 

@@ -197,7 +197,7 @@ bool IapManager::SaveRequests() {
         r.set_requesttime(req.requestTime);
         r.set_iapitemdataid(req.iapItemDataId);
     }
-    return RecordFile::Save(requestpath, out);
+    return RecordFile::SaveNow(requestpath, out);
 }
 
 void IapManager::RemoveRequest(const std::string& orderid) {
@@ -366,7 +366,7 @@ bool IapManager::Grant(const std::string& orderid) {
         granted.Add(std::string(orderid));
         if (granted.size() > kGrantedOrdersKept) granted.DeleteSubrange(0, granted.size() - kGrantedOrdersKept);
         // The order stays until the grant is on disk, so a failed write is granted again next start.
-        if (!record.SavePrefile()) {
+        if (!record.SavePrefileNow()) {
             engine::LogError("IapManager: the progress record could not be written; order " + orderid + " stays open");
             // The purchase waiting for it ends now, told why, instead of waiting out its limit.
             std::shared_ptr<IapAction> action = req.requeAction.lock();

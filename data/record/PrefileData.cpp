@@ -93,7 +93,7 @@ PrefileData* PrefileData::LoadPrefileData(const std::string& acountname) {
             RecordFile::LoadResult r = RecordFile::Load(legacy, p.m_data);
             if (r == RecordFile::LoadResult::Loaded) {
                 p.Init();
-                if (RecordFile::Save(prefilepath, p.m_data)) RecordFile::Remove(legacy);
+                if (RecordFile::SaveNow(prefilepath, p.m_data)) RecordFile::Remove(legacy);
             }
             p.m_data.Clear();
         }
@@ -124,6 +124,14 @@ bool PrefileData::SavePrefile() {
         return false;
     }
     return RecordFile::Save(prefilepath, m_data);
+}
+
+bool PrefileData::SavePrefileNow() {
+    if (!m_loaded) {
+        engine::LogWarning("Not Init Prefile by Acount!");
+        return false;
+    }
+    return RecordFile::SaveNow(prefilepath, m_data);
 }
 
 void PrefileData::Init() {

@@ -37,8 +37,11 @@ public:
     rec::PrefileData& Data() { return m_data; }
     const rec::PrefileData& Data() const { return m_data; }
 
-    // Writes the whole record at once (atomically); false, logged, when the write failed.
+    // Queues the whole record for an atomic write in the background (see RecordFile::Save); false,
+    // logged, when no record is loaded or it cannot be encoded.
     bool SavePrefile();
+    // Writes the whole record atomically before returning; false, logged, when the write failed.
+    bool SavePrefileNow();
     // Repairs the hero fields: selected hero in range, one ownership entry per hero, hero 0 owned.
     void Init();
 

@@ -34,7 +34,7 @@ engine::Task GameClearAction::DoAction() {
         loot.push_back(std::make_shared<rec::Item>(item));
     }
     run->MarkSettled();
-    if (record->SavePrefile()) GameData::Clear();
+    if (record->SavePrefileNow()) GameData::Clear();
     ItemConfig::GetIns().RewardRefresh(loot, m_statetype != 0 ? "GameFinish" : "GameFailure");
     TaskDataConfig::GetIns().SetTriggerAchievementTask(TaskType::KillAnyMonsterNum, 0, run->Data().killanymonsternum());
     reslt = true;

@@ -1,11 +1,13 @@
 #include "engine/log/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 LogCapture* g_capture = nullptr;
 bool g_echo = true;
+std::mutex g_mutex;  // lines also come from the background file writer
 const char* Prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Warning: return "[warning] ";
@@ -16,6 +18,7 @@ const char* Prefix(LogLevel level) {
 }  // namespace
 
 void Write(LogLevel level, std::string_view line) {
+    std::lock_guard lock(g_mutex);
     bool print = g_echo;
     if (g_capture) {
         g_capture->m_lines.push_back({level, std::string(line)});

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -12,11 +13,13 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/platform/AtomicWrite.h"
+#include "engine/platform/WriteBehind.h"
 
 namespace engine {
 namespace {
 
-bool g_failBeforeRename = false;
+std::atomic<bool> g_failBeforeRename = false;
 
 std::string Reason() { return std::strerror(errno); }
 
@@ -73,6 +76,7 @@ bool Before(const timespec& a, const timespec& b) {
 }  // namespace
 
 int RemoveStaleTemporaries(const std::string& folder) {
+    WriteBehind::Finish();
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return 0;
     std::vector<std::string> stale;
@@ -98,9 +102,17 @@ int RemoveStaleTemporaries(const std::string& folder) {
     return removed;
 }
 
-void SetFailBeforeRenameForTest(bool fail) { g_failBeforeRename = fail; }
+void SetFailBeforeRenameForTest(bool fail) {
+    WriteBehind::Finish();  // the write it fails is the next one asked for, not one queued before
+    g_failBeforeRename = fail;
+}
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
+    WriteBehind::Finish();
+    return WriteAtomicNow(path, bytes);
+}
+
+bool WriteAtomicNow(const std::string& path, std::string_view bytes) {
     if (path.empty()) {
         LogError("write failed: empty file name");
         return false;
@@ -121,8 +133,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
     else if (::fsync(fd) != 0)
         error = "fsync: " + Reason();
     if (::close(fd) != 0 && error.empty()) error = "close: " + Reason();
-    if (error.empty() && g_failBeforeRename) {
-        g_failBeforeRename = false;
+    if (error.empty() && g_failBeforeRename.exchange(false)) {
         error = "simulated failure before the rename";
     }
     if (error.empty() && std::rename(temp.c_str(), path.c_str()) != 0) error = "rename: " + Reason();
@@ -136,6 +147,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
+    WriteBehind::Finish();
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
         if (errno != ENOENT) LogError("read failed: " + path + ": " + Reason());
@@ -153,17 +165,20 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 bool FileExists(const std::string& path) {
+    WriteBehind::Finish();
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool RemoveFile(const std::string& path) {
+    WriteBehind::Finish();
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
     LogError("remove failed: " + path + ": " + Reason());
     return false;
 }
 
 bool MoveAside(const std::string& path) {
+    WriteBehind::Finish();
     std::string bad = path + ".bad";
     if (std::rename(path.c_str(), bad.c_str()) != 0) {
         LogError("could not move " + path + " aside to " + bad + ": " + Reason());

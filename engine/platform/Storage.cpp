@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/platform/WriteBehind.h"
 
 namespace engine {
 namespace {
@@ -82,6 +83,7 @@ void EnsureFolder() {
 }  // namespace
 
 void Storage::SetRoot(std::string folder) {
+    WriteBehind::Finish();  // queued writes belong to the old folder
     state().root = folder.empty() ? std::string() : WithoutTrailingSlash(std::move(folder));
     state().created = false;
 }

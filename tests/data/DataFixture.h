@@ -27,6 +27,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Storage.h"
+#include "engine/platform/WriteBehind.h"
 #include "tests/ParseText.h"
 
 namespace game::test {
@@ -152,7 +153,7 @@ protected:
     void WriteBytes(const std::string& name, const std::string& bytes) const {
         ASSERT_TRUE(engine::WriteFileAtomic(PathOf(name), bytes));
     }
-    bool Exists(const std::string& name) const { return std::filesystem::exists(PathOf(name)); }
+    bool Exists(const std::string& name) const { return engine::FileExists(PathOf(name)); }
     static PrefileData& SignIn(const std::string& name = "player1") { return *PrefileData::LoadPrefileData(name); }
     static rec::PrefileData& Rec() { return PrefileData::GetIns()->Data(); }
 

@@ -117,12 +117,13 @@ TEST_F(PrefileDataTest, ACrashBeforeTheRenameLeavesTheOldRecordReadable) {
     Rec().set_gold(200);
     engine::SetFailBeforeRenameForTest(true);
     engine::LogCapture log;
-    EXPECT_FALSE(PrefileData::GetIns()->SavePrefile());
+    EXPECT_FALSE(PrefileData::GetIns()->SavePrefileNow());
     EXPECT_TRUE(log.Contains("write failed"));
 
     PrefileData::Forget();
     SignIn("player1");
     EXPECT_EQ(Rec().gold(), 100);
+    engine::WriteBehind::Finish();  // the sign-in's own saves are written, not under way
     for (const auto& entry : std::filesystem::directory_iterator(m_dir))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }

@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Storage.h"
+#include "engine/platform/WriteBehind.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -164,4 +165,38 @@ TEST_F(StorageTest, FolderIsMadeOnDemandAndDefaultsFollowXdg) {
     env.Set("XDG_DATA_HOME", "relative/ignored");
     Storage::SetRoot("");
     EXPECT_EQ(Storage::Root(), "/home/player/.local/share/shooter");
+}
+
+// Background writes: the newest bytes of a path win, this process reads what it queued, and a
+// write or removal done now is never overtaken by an older queued write.
+TEST_F(StorageTest, QueuedWritesAreReadBackAndNeverOvertakeLaterOnes) {
+    std::string a = Storage::PathOf("/PrefileData"), b = Storage::PathOf("/GameData");
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_TRUE(WriteBehind::Queue(a, "a" + std::to_string(i)));
+        ASSERT_TRUE(WriteBehind::Queue(b, "b" + std::to_string(i)));
+    }
+    EXPECT_EQ(ReadFile(a), "a49");
+    EXPECT_EQ(ReadFile(b), "b49");
+
+    WriteBehind::Queue(a, "queued");
+    ASSERT_TRUE(WriteFileAtomic(a, "now"));
+    WriteBehind::Queue(b, "queued");
+    ASSERT_TRUE(RemoveFile(b));
+    WriteBehind::Finish();
+    EXPECT_EQ(ReadFile(a), "now");
+    EXPECT_FALSE(FileExists(b));
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"PrefileData"}));
+}
+
+TEST_F(StorageTest, AFailedQueuedWriteIsLoggedAndKeepsTheOldFile) {
+    std::string path = Storage::PathOf("/PrefileData");
+    ASSERT_TRUE(WriteFileAtomic(path, "old"));
+    LogCapture log;
+    SetFailBeforeRenameForTest(true);
+    ASSERT_TRUE(WriteBehind::Queue(path, "new"));
+    WriteBehind::Finish();
+    EXPECT_EQ(log.Count("write failed: " + path), 1);
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_FALSE(WriteBehind::Queue("", "x"));
+    EXPECT_EQ(log.Count("write failed: empty file name"), 1);
 }

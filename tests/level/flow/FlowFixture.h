@@ -27,6 +27,7 @@
 #include "engine/physics/PhysicsPrefabParts.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Storage.h"
+#include "engine/platform/WriteBehind.h"
 #include "engine/render/RenderPrefabParts.h"
 #include "engine/task/Tasks.h"
 #include "engine/tween/TweenManager.h"
@@ -96,6 +97,7 @@ protected:
     // Everything back to the start of a test: world, screens, tables and a fresh progress record.
     void Reset() {
         Clean();
+        engine::WriteBehind::Finish();  // nothing queued may land in the fresh folder
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
         engine::Storage::SetRoot(m_dir);

@@ -27,6 +27,7 @@
 #include "data/texts/TextData.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Storage.h"
+#include "engine/platform/WriteBehind.h"
 #include "ui/framework/UIAddEvent.h"
 #include "ui/framework/UIBase.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -85,6 +86,7 @@ public:
         UITemplates::Clear();
         UIFrameworkHooks::Get() = UIFrameworkHooks{};
         GameData::LevelTipHook() = nullptr;
+        engine::WriteBehind::Finish();  // nothing queued may land in the next test's folder
         std::filesystem::remove_all(s_dir);
         std::filesystem::create_directories(s_dir);
         engine::Storage::SetRoot(s_dir);

@@ -157,7 +157,7 @@ public:
     static T* Top(UIType type) {
         return UIManager::Ins->GetTopUIRes().Get<T>(type);
     }
-    static bool SnapshotExists() { return std::filesystem::exists(s_dir + GameData::gamedatapath); }
+    static bool SnapshotExists() { return engine::FileExists(s_dir + GameData::gamedatapath); }
     static std::string Label(const engine::Ref<engine::Text>& t) { return t ? t->text() : "<none>"; }
     std::string LastToast() const { return toasts.empty() ? "" : Label(toasts.back()); }
 
