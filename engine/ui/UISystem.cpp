@@ -52,14 +52,6 @@ T* Live(const Ref<T>& r) {
     return r.Id().IsNull() ? nullptr : r.Get();
 }
 
-template <class F>
-void ForEachLiveChild(SceneObject& obj, F f) {
-    const auto& children = obj.transform().children();
-    for (size_t i = 0; i < children.size(); ++i) {
-        SceneObject& child = children[i]->gameObject();
-        if (child.IsAlive() && child.activeSelf()) f(child);
-    }
-}
 }  // namespace
 
 UISystem& UISystem::Get() {
@@ -82,6 +74,7 @@ void UISystem::Reset() {
     m_items.clear();
     m_drawList = UIDrawList{};
     m_nodes.clear();
+    m_measured.clear();
     m_placed.clear();
     m_looks.clear();
     m_batchCount = 0;
@@ -89,13 +82,22 @@ void UISystem::Reset() {
 
 std::vector<Canvas*> UISystem::Canvases() const {
     std::vector<Canvas*> out;
+    ListCanvases(out);
+    return out;
+}
+
+void UISystem::ListCanvases(std::vector<Canvas*>& out) const {
+    out.clear();
     for (const Ref<Canvas>& r : m_canvases)
         if (Canvas* c = r.Get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    // A handful of canvases, mostly in order already: an insertion sort keeps equals in place
+    // without the merge buffer a stable sort allocates.
+    auto before = [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
         return a->creationIndex() < b->creationIndex();
-    });
-    return out;
+    };
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
 void UISystem::Layout() { Pass(false); }
@@ -104,9 +106,11 @@ void UISystem::Pass(bool list) {
     g_half = {static_cast<float>(UIScreen::width()) * 0.5f, static_cast<float>(UIScreen::height()) * 0.5f};
     std::erase_if(m_canvases, [](const Ref<Canvas>& r) { return !r; });
     m_items.clear();
-    for (Canvas* canvas : Canvases()) {
+    ListCanvases(m_passCanvases);
+    for (Canvas* canvas : m_passCanvases) {
         canvas->FitScreen();
         m_nodes.clear();
+        m_measured.clear();
         Flatten(canvas->gameObject(), -1, list);
         Measure();
         Place(*canvas, canvas->scaleFactor(), list);
@@ -119,24 +123,30 @@ void UISystem::Flatten(SceneObject& obj, int parent, bool list) {
     Node& node = m_nodes.emplace_back();
     node.obj = &obj;
     node.parent = parent;
-    node.rt = RectTransform::Find(obj);
-    if (node.rt) {
-        const auto& parts = node.rt->parts();
+    if (const RectTransform* rt = RectTransform::Find(obj)) {
+        node.rt = rt;
+        const auto& parts = rt->parts();
         node.layout = Live(parts.layout);
         node.fitter = Live(parts.fitter);
+        if (node.layout || node.fitter) m_measured.push_back(index);
         if (list) {
             node.graphic = Live(parts.graphic);
             node.group = Live(parts.group);
             node.mask = Live(parts.mask);
         }
     }
-    ForEachLiveChild(obj, [&](SceneObject& child) { Flatten(child, index, list); });
+    const auto& children = obj.transform().children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        SceneObject& child = children[i]->gameObject();
+        if (child.IsAlive() && child.activeSelf()) Flatten(child, index, list);
+    }
 }
 
 void UISystem::Measure() {
-    // Children sit after their parents, so walking backwards measures every child first.
-    for (size_t i = m_nodes.size(); i-- > 0;) {
-        const Node& n = m_nodes[i];
+    // Children sit after their parents, so walking backwards measures every child first. Only
+    // elements that size something are listed, in walk order.
+    for (size_t k = m_measured.size(); k-- > 0;) {
+        const Node& n = m_nodes[static_cast<size_t>(m_measured[k])];
         if (n.layout && n.layout->enabled()) n.layout->CalculateLayout();
         if (n.fitter && n.fitter->enabled()) n.fitter->Apply();
     }

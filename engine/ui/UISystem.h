@@ -51,6 +51,7 @@ private:
     UISystem() = default;
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
+    void ListCanvases(std::vector<Canvas*>& out) const;
 
     // Where an element stands in its parent, as its children need it; every pass works it out.
     using Placement = RectTransform::ParentFrame;
@@ -97,7 +98,9 @@ private:
     void Emit(const Item& item);
 
     std::vector<Ref<Canvas>> m_canvases;
+    std::vector<Canvas*> m_passCanvases;  // the pass's own list, kept to save allocating it
     std::vector<Node> m_nodes;
+    std::vector<int> m_measured;  // nodes with a layout group or a fitter, in walk order
     std::vector<Placement> m_placed;
     std::vector<Look> m_looks;
     std::vector<Item> m_items;
