@@ -111,18 +111,47 @@ void UISystem::Pass(bool list) {
         canvas->FitScreen();
         m_nodes.clear();
         m_measured.clear();
-        Flatten(canvas->gameObject(), -1, list);
+        if (list)
+            Flatten(canvas->gameObject(), -1, true);
+        else
+            PlaceFree(canvas->gameObject(), nullptr);
         Measure();
         Place(*canvas, canvas->scaleFactor(), list);
     }
 }
 
-void UISystem::Flatten(SceneObject& obj, int parent, bool list) {
+void UISystem::PlaceFree(SceneObject& obj, const Placement* up) {
+    const RectTransform* rt = RectTransform::Find(obj);
+    Placement me{{}, {0.5f, 0.5f}, obj.GetId()};
+    if (rt) {
+        const auto& parts = rt->parts();
+        if (!parts.layout.Id().IsNull() || !parts.fitter.Id().IsNull()) {
+            // It may size itself or place its children: it and its subtree wait for measuring.
+            Flatten(obj, -1, false, up);
+            return;
+        }
+        if (up)
+            rt->SyncWith(*up);
+        else
+            rt->Sync();
+        me.size = rt->SizeWithin(up ? up->size : Vector2{});
+        me.pivot = rt->pivot();
+    }
+    const auto& children = obj.transform().children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        SceneObject& child = children[i]->gameObject();
+        if (child.IsAlive() && child.activeSelf()) PlaceFree(child, &me);
+    }
+}
+
+void UISystem::Flatten(SceneObject& obj, int parent, bool list, const Placement* above) {
     int index = static_cast<int>(m_nodes.size());
     // Filled in place: the walk below may grow the list, so the reference is not kept past it.
     Node& node = m_nodes.emplace_back();
     node.obj = &obj;
     node.parent = parent;
+    node.top = parent < 0 && !above;
+    if (above) node.above = *above;
     if (const RectTransform* rt = RectTransform::Find(obj)) {
         node.rt = rt;
         const auto& parts = rt->parts();
@@ -138,7 +167,7 @@ void UISystem::Flatten(SceneObject& obj, int parent, bool list) {
     const auto& children = obj.transform().children();
     for (size_t i = 0; i < children.size(); ++i) {
         SceneObject& child = children[i]->gameObject();
-        if (child.IsAlive() && child.activeSelf()) Flatten(child, index, list);
+        if (child.IsAlive() && child.activeSelf()) Flatten(child, index, list, nullptr);
     }
 }
 
@@ -160,16 +189,17 @@ void UISystem::Place(Canvas& canvas, float scale, bool list) {
     if (list) m_looks.resize(m_nodes.size());
     for (size_t i = 0; i < m_nodes.size(); ++i) {
         const Node& n = m_nodes[i];
-        bool root = n.parent < 0;
-        size_t up = root ? 0 : static_cast<size_t>(n.parent);
+        bool root = n.top;
+        size_t up = n.parent < 0 ? 0 : static_cast<size_t>(n.parent);
+        const Placement& parent = n.parent < 0 ? n.above : m_placed[up];
         Placement& f = m_placed[i];
         if (n.rt) {
             // The parent's rectangle comes down the walk instead of being looked up again.
             if (root)
                 n.rt->Sync();
             else
-                n.rt->SyncWith(m_placed[up]);
-            f.size = n.rt->SizeWithin(root ? Vector2{} : m_placed[up].size);
+                n.rt->SyncWith(parent);
+            f.size = n.rt->SizeWithin(root ? Vector2{} : parent.size);
             f.pivot = n.rt->pivot();
         } else {
             f.size = {};
