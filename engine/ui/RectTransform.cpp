@@ -176,7 +176,12 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     SetSizeDelta(s);
 }
 
-Vector2 RectTransform::size() const { return SizeWithin(Parent().size); }
+Vector2 RectTransform::size() const {
+    // With both anchors at one point the parent adds nothing (0 times its finite size), so the
+    // chain above, which measuring the parent would climb, is not walked.
+    if (m_anchorMin == m_anchorMax) return m_sizeDelta;
+    return SizeWithin(Parent().size);
+}
 
 void RectTransform::PlaceAlongAxis(Axis axis, float pos, float size, const ParentFrame& parent) {
     int i = axis == Axis::Horizontal ? 0 : 1;
