@@ -11,16 +11,18 @@ namespace {
 // objects that hold a group at all: the object's remembered GetComponent answer says so without
 // casting each of its components again.
 template <class F>
+void ForEachGroupOn(const SceneObject& o, F f) {
+    if (!o.GetComponent<CanvasGroup>()) return;
+    // The class is final, so comparing the exact type finds every group without a cast
+    // through each component's class tree.
+    for (const auto& c : o.components())
+        if (c->IsAlive() && typeid(*c) == typeid(CanvasGroup))
+            if (const auto* g = static_cast<const CanvasGroup*>(c.get()); g->enabled()) f(*g);
+}
+
+template <class F>
 void ForEachGroup(const SceneObject& obj, F f) {
-    for (const Transform* t = &obj.transform(); t; t = t->parent()) {
-        const SceneObject& o = t->gameObject();
-        if (!o.GetComponent<CanvasGroup>()) continue;
-        // The class is final, so comparing the exact type finds every group without a cast
-        // through each component's class tree.
-        for (const auto& c : o.components())
-            if (c->IsAlive() && typeid(*c) == typeid(CanvasGroup))
-                if (const auto* g = static_cast<const CanvasGroup*>(c.get()); g->enabled()) f(*g);
-    }
+    for (const Transform* t = &obj.transform(); t; t = t->parent()) ForEachGroupOn(t->gameObject(), f);
 }
 }  // namespace
 
@@ -35,6 +37,16 @@ float CanvasGroup::AlphaFor(const SceneObject& obj) {
 bool CanvasGroup::InteractableFor(const SceneObject& obj) {
     bool on = true;
     ForEachGroup(obj, [&](const CanvasGroup& g) { on = on && g.m_interactable; });
+    return on;
+}
+
+bool CanvasGroup::ActiveAndInteractable(const SceneObject& obj) {
+    bool on = true;
+    for (const Transform* t = &obj.transform(); t; t = t->parent()) {
+        const SceneObject& o = t->gameObject();
+        if (!o.activeSelf() || !o.IsAlive()) return false;
+        ForEachGroupOn(o, [&](const CanvasGroup& g) { on = on && g.m_interactable; });
+    }
     return on;
 }
 

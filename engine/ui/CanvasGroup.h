@@ -23,6 +23,9 @@ public:
     static float AlphaFor(const SceneObject& obj);
     static bool InteractableFor(const SceneObject& obj);
     static bool BlocksRaycastsFor(const SceneObject& obj);
+    // Whether the object is active in the hierarchy and InteractableFor holds, in one walk up
+    // (controls ask both of every ancestor each frame).
+    static bool ActiveAndInteractable(const SceneObject& obj);
 
 private:
     float m_alpha = 1;

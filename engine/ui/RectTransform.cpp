@@ -61,16 +61,9 @@ RectTransform::ParentFrame RectTransform::Parent() const {
     return f;
 }
 
-Vector2 RectTransform::ReferencePoint(const ParentFrame& parent) const {
-    float fx = m_anchorMin.x + (m_anchorMax.x - m_anchorMin.x) * m_pivot.x;
-    float fy = m_anchorMin.y + (m_anchorMax.y - m_anchorMin.y) * m_pivot.y;
-    return {parent.size.x * (fx - parent.pivot.x), parent.size.y * (fy - parent.pivot.y)};
-}
-
 void RectTransform::Sync() const { SyncWith(Parent()); }
 
-void RectTransform::SyncWith(const ParentFrame& parent) const {
-    Vector2 ref = ReferencePoint(parent);
+void RectTransform::Resync(const ParentFrame& parent, Vector2 ref) const {
     if (!m_refValid || !(parent.id == m_refParent)) {
         // First look, or a new parent: the local position is taken as it stands.
         m_ref = ref;
@@ -78,7 +71,6 @@ void RectTransform::SyncWith(const ParentFrame& parent) const {
         m_refValid = true;
         return;
     }
-    if (ref == m_ref) return;
     Transform& t = transform();
     Vector3 p = t.localPosition();
     t.SetLocalPosition({p.x + (ref.x - m_ref.x), p.y + (ref.y - m_ref.y), p.z});
@@ -184,7 +176,12 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     SetSizeDelta(s);
 }
 
-Vector2 RectTransform::size() const { return SizeWithin(Parent().size); }
+Vector2 RectTransform::size() const {
+    // With both anchors at one point the parent adds nothing (0 times its finite size), so the
+    // chain above, which measuring the parent would climb, is not walked.
+    if (m_anchorMin == m_anchorMax) return m_sizeDelta;
+    return SizeWithin(Parent().size);
+}
 
 void RectTransform::PlaceAlongAxis(Axis axis, float pos, float size, const ParentFrame& parent) {
     int i = axis == Axis::Horizontal ? 0 : 1;

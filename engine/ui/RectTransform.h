@@ -116,10 +116,21 @@ private:
     }
     const Parts& LookUpParts() const;
     ParentFrame Parent() const;
-    Vector2 ReferencePoint(const ParentFrame& parent) const;
+    Vector2 ReferencePoint(const ParentFrame& parent) const {
+        float fx = m_anchorMin.x + (m_anchorMax.x - m_anchorMin.x) * m_pivot.x;
+        float fy = m_anchorMin.y + (m_anchorMax.y - m_anchorMin.y) * m_pivot.y;
+        return {parent.size.x * (fx - parent.pivot.x), parent.size.y * (fy - parent.pivot.y)};
+    }
     // Moves the local position when the anchors' reference point moved since the last look.
     void Sync() const;
-    void SyncWith(const ParentFrame& parent) const;
+    // Every layout pass asks this of every element, and mostly nothing moved: that answer stays
+    // inline, and only a first look, a new parent or a moved reference point pays for a call.
+    void SyncWith(const ParentFrame& parent) const {
+        Vector2 ref = ReferencePoint(parent);
+        if (m_refValid && parent.id == m_refParent && ref == m_ref) return;
+        Resync(parent, ref);
+    }
+    void Resync(const ParentFrame& parent, Vector2 ref) const;
     void SyncChildren() const;
     // Width and height inside a parent of the given size.
     Vector2 SizeWithin(Vector2 parentSize) const {

@@ -8,7 +8,7 @@ namespace engine {
 void Selectable::Awake() { RectTransform::Of(gameObject()); }
 
 bool Selectable::IsInteractable() const {
-    return m_interactable && isActiveAndEnabled() && CanvasGroup::InteractableFor(gameObject());
+    return m_interactable && IsAlive() && enabled() && CanvasGroup::ActiveAndInteractable(gameObject());
 }
 
 RectTransform& Selectable::rectTransform() const { return RectTransform::Of(gameObject()); }

@@ -52,14 +52,6 @@ T* Live(const Ref<T>& r) {
     return r.Id().IsNull() ? nullptr : r.Get();
 }
 
-template <class F>
-void ForEachLiveChild(SceneObject& obj, F f) {
-    const auto& children = obj.transform().children();
-    for (size_t i = 0; i < children.size(); ++i) {
-        SceneObject& child = children[i]->gameObject();
-        if (child.IsAlive() && child.activeSelf()) f(child);
-    }
-}
 }  // namespace
 
 UISystem& UISystem::Get() {
@@ -82,6 +74,7 @@ void UISystem::Reset() {
     m_items.clear();
     m_drawList = UIDrawList{};
     m_nodes.clear();
+    m_measured.clear();
     m_placed.clear();
     m_looks.clear();
     m_batchCount = 0;
@@ -89,13 +82,22 @@ void UISystem::Reset() {
 
 std::vector<Canvas*> UISystem::Canvases() const {
     std::vector<Canvas*> out;
+    ListCanvases(out);
+    return out;
+}
+
+void UISystem::ListCanvases(std::vector<Canvas*>& out) const {
+    out.clear();
     for (const Ref<Canvas>& r : m_canvases)
         if (Canvas* c = r.Get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    // A handful of canvases, mostly in order already: an insertion sort keeps equals in place
+    // without the merge buffer a stable sort allocates.
+    auto before = [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
         return a->creationIndex() < b->creationIndex();
-    });
-    return out;
+    };
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
 void UISystem::Layout() { Pass(false); }
@@ -104,39 +106,76 @@ void UISystem::Pass(bool list) {
     g_half = {static_cast<float>(UIScreen::width()) * 0.5f, static_cast<float>(UIScreen::height()) * 0.5f};
     std::erase_if(m_canvases, [](const Ref<Canvas>& r) { return !r; });
     m_items.clear();
-    for (Canvas* canvas : Canvases()) {
+    ListCanvases(m_passCanvases);
+    for (Canvas* canvas : m_passCanvases) {
         canvas->FitScreen();
         m_nodes.clear();
-        Flatten(canvas->gameObject(), -1, list);
+        m_measured.clear();
+        if (list)
+            Flatten(canvas->gameObject(), -1, true);
+        else
+            PlaceFree(canvas->gameObject(), nullptr);
         Measure();
         Place(*canvas, canvas->scaleFactor(), list);
     }
 }
 
-void UISystem::Flatten(SceneObject& obj, int parent, bool list) {
+void UISystem::PlaceFree(SceneObject& obj, const Placement* up) {
+    const RectTransform* rt = RectTransform::Find(obj);
+    Placement me{{}, {0.5f, 0.5f}, obj.GetId()};
+    if (rt) {
+        const auto& parts = rt->parts();
+        if (!parts.layout.Id().IsNull() || !parts.fitter.Id().IsNull()) {
+            // It may size itself or place its children: it and its subtree wait for measuring.
+            Flatten(obj, -1, false, up);
+            return;
+        }
+        if (up)
+            rt->SyncWith(*up);
+        else
+            rt->Sync();
+        me.size = rt->SizeWithin(up ? up->size : Vector2{});
+        me.pivot = rt->pivot();
+    }
+    const auto& children = obj.transform().children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        SceneObject& child = children[i]->gameObject();
+        if (child.IsAlive() && child.activeSelf()) PlaceFree(child, &me);
+    }
+}
+
+void UISystem::Flatten(SceneObject& obj, int parent, bool list, const Placement* above) {
     int index = static_cast<int>(m_nodes.size());
     // Filled in place: the walk below may grow the list, so the reference is not kept past it.
     Node& node = m_nodes.emplace_back();
     node.obj = &obj;
     node.parent = parent;
-    node.rt = RectTransform::Find(obj);
-    if (node.rt) {
-        const auto& parts = node.rt->parts();
+    node.top = parent < 0 && !above;
+    if (above) node.above = *above;
+    if (const RectTransform* rt = RectTransform::Find(obj)) {
+        node.rt = rt;
+        const auto& parts = rt->parts();
         node.layout = Live(parts.layout);
         node.fitter = Live(parts.fitter);
+        if (node.layout || node.fitter) m_measured.push_back(index);
         if (list) {
             node.graphic = Live(parts.graphic);
             node.group = Live(parts.group);
             node.mask = Live(parts.mask);
         }
     }
-    ForEachLiveChild(obj, [&](SceneObject& child) { Flatten(child, index, list); });
+    const auto& children = obj.transform().children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        SceneObject& child = children[i]->gameObject();
+        if (child.IsAlive() && child.activeSelf()) Flatten(child, index, list, nullptr);
+    }
 }
 
 void UISystem::Measure() {
-    // Children sit after their parents, so walking backwards measures every child first.
-    for (size_t i = m_nodes.size(); i-- > 0;) {
-        const Node& n = m_nodes[i];
+    // Children sit after their parents, so walking backwards measures every child first. Only
+    // elements that size something are listed, in walk order.
+    for (size_t k = m_measured.size(); k-- > 0;) {
+        const Node& n = m_nodes[static_cast<size_t>(m_measured[k])];
         if (n.layout && n.layout->enabled()) n.layout->CalculateLayout();
         if (n.fitter && n.fitter->enabled()) n.fitter->Apply();
     }
@@ -150,16 +189,17 @@ void UISystem::Place(Canvas& canvas, float scale, bool list) {
     if (list) m_looks.resize(m_nodes.size());
     for (size_t i = 0; i < m_nodes.size(); ++i) {
         const Node& n = m_nodes[i];
-        bool root = n.parent < 0;
-        size_t up = root ? 0 : static_cast<size_t>(n.parent);
+        bool root = n.top;
+        size_t up = n.parent < 0 ? 0 : static_cast<size_t>(n.parent);
+        const Placement& parent = n.parent < 0 ? n.above : m_placed[up];
         Placement& f = m_placed[i];
         if (n.rt) {
             // The parent's rectangle comes down the walk instead of being looked up again.
             if (root)
                 n.rt->Sync();
             else
-                n.rt->SyncWith(m_placed[up]);
-            f.size = n.rt->SizeWithin(root ? Vector2{} : m_placed[up].size);
+                n.rt->SyncWith(parent);
+            f.size = n.rt->SizeWithin(root ? Vector2{} : parent.size);
             f.pivot = n.rt->pivot();
         } else {
             f.size = {};

@@ -51,6 +51,7 @@ private:
     UISystem() = default;
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
+    void ListCanvases(std::vector<Canvas*>& out) const;
 
     // Where an element stands in its parent, as its children need it; every pass works it out.
     using Placement = RectTransform::ParentFrame;
@@ -79,7 +80,9 @@ private:
     struct Node {
         SceneObject* obj = nullptr;
         const RectTransform* rt = nullptr;
-        int parent = -1;  // index, -1 for the canvas
+        int parent = -1;  // index; -1 for the canvas, or for the top of a subtree placed after measuring
+        bool top = false;  // the canvas itself
+        Placement above;   // the placed parent of the top of such a subtree
         LayoutGroup* layout = nullptr;
         ContentSizeFitter* fitter = nullptr;
         Graphic* graphic = nullptr;
@@ -88,7 +91,14 @@ private:
     };
     // Lays every canvas out; with list, also lists its graphics.
     void Pass(bool list);
-    void Flatten(SceneObject& obj, int parent, bool list);
+    // Lists a tree for measuring and placing. A layout-only pass lists only the subtrees under an
+    // element that sizes itself or places its children (a layout group or a fitter), with that
+    // element's placed parent as `above`.
+    void Flatten(SceneObject& obj, int parent, bool list, const Placement* above = nullptr);
+    // A layout-only pass places the rest at once while walking: measuring moves and sizes only
+    // what lies under a measured element, so nothing above those elements waits for it. Null up
+    // for the canvas.
+    void PlaceFree(SceneObject& obj, const Placement* up);
     void Measure();
     void Place(Canvas& canvas, float scale, bool list);
     // The node's screen placement, fade and clip into look, and its graphic into the list.
@@ -97,7 +107,9 @@ private:
     void Emit(const Item& item);
 
     std::vector<Ref<Canvas>> m_canvases;
+    std::vector<Canvas*> m_passCanvases;  // the pass's own list, kept to save allocating it
     std::vector<Node> m_nodes;
+    std::vector<int> m_measured;  // nodes with a layout group or a fitter, in walk order
     std::vector<Placement> m_placed;
     std::vector<Look> m_looks;
     std::vector<Item> m_items;

@@ -142,3 +142,54 @@ TEST_F(LayoutTest, ContentSizeFittersSizeToGroupsAndLabels) {
     UISystem::Get().Layout();
     EXPECT_NEAR(list.size().y, expected - 64, 1e-3f);
 }
+
+TEST_F(LayoutTest, ALayoutOnlyPassPlacesEverythingAsADrawingPassDoes) {
+    // A layout-only pass places what no layout group or fitter stands over while it walks, before
+    // measuring: the same tree taken through the same changes must end where a drawing pass,
+    // which measures everything first, puts it.
+    using Pass = void (*)();
+    const auto run = [](Pass pass) {
+        ResetAll();
+        Canvas& canvas = MakeCanvas();
+        RectTransform& panel = MakeRect("panel", canvas.transform(), {-40, -40}, {}, {0, 0});
+        panel.SetAnchors({0, 0}, {1, 1});
+        RectTransform& corner = MakeRect("corner", panel.transform(), {50, 50}, {-30, -30}, {1, 1});
+        RectTransform& list = MakeRect("list", panel.transform(), {200, 10}, {0, -10}, {0.5f, 1});
+        list.SetPivot({0.5f, 1});
+        Add<VerticalLayoutGroup>(list).SetSpacing(4);
+        Add<ContentSizeFitter>(list).SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+        Add<UIImage>(MakeRect("row", list.transform(), {200, 60}));
+        // Hangs from the list's bottom edge, and has a child that first shows after the list grew.
+        RectTransform& foot = MakeRect("foot", list.transform(), {200, 20}, {}, {0.5f, 0});
+        // A label that widens to its text from its left edge.
+        RectTransform& name = MakeRect("name", panel.transform(), {10, 40}, {-100, 200});
+        name.SetPivot({0, 0.5f});
+        Text& text = Add<Text>(name);
+        text.SetText("a");
+        Add<ContentSizeFitter>(name).SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+        pass();
+        Add<UIImage>(MakeRect("row", list.transform(), {200, 60}));
+        RectTransform& badge = RectTransform::Of(*SceneObject::CreateChild("badge", foot.transform()));
+        badge.SetSizeDelta({10, 10});
+        // First seen by the pass in which the label widens: placed against the widened label.
+        text.SetText("a longer name");
+        RectTransform& mark = RectTransform::Of(*SceneObject::CreateChild("mark", name.transform()));
+        pass();
+        UIScreen::SetSize(800, 1200);
+        pass();
+        corner.transform().SetParent(&list.transform());
+        pass();
+        pass();
+        std::vector<UIRect> rects;
+        for (const RectTransform* rt : {&panel, &corner, &list, &foot, &badge, &name, &mark})
+            rects.push_back(rt->GetWorldRect());
+        return rects;
+    };
+    std::vector<UIRect> drawn = run([] { UISystem::Get().BuildDrawList(); });
+    std::vector<UIRect> laidOut = run([] { UISystem::Get().Layout(); });
+    ASSERT_EQ(drawn.size(), laidOut.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        SCOPED_TRACE(i);
+        ExpectRect(laidOut[i], drawn[i].x, drawn[i].y, drawn[i].width, drawn[i].height, 0);
+    }
+}

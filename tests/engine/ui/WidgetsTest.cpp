@@ -201,7 +201,7 @@ TEST_F(WidgetsTest, ReturnEndsTheEditAndDisabledFieldsTakeNoFocus) {
 }
 
 TEST_F(WidgetsTest, CanvasGroupsOfEveryAncestorDecideWhetherAButtonCanBeUsed) {
-    // A button two levels under a panel; the panel's groups change between the questions.
+    // A button two levels under a panel; the panel's groups and activity change between the questions.
     struct Case {
         const char* what;
         std::function<void(SceneObject& panel)> change;
@@ -216,6 +216,8 @@ TEST_F(WidgetsTest, CanvasGroupsOfEveryAncestorDecideWhetherAButtonCanBeUsed) {
         {"the first group not interactable",
          [](SceneObject& p) { p.GetComponent<CanvasGroup>()->SetInteractable(false); }, false},
         {"the first group destroyed", [](SceneObject& p) { World::Get().Destroy(p.GetComponent<CanvasGroup>()); }, true},
+        {"the panel inactive", [](SceneObject& p) { p.SetActive(false); }, false},
+        {"the panel active again", [](SceneObject& p) { p.SetActive(true); }, true},
     };
     Canvas& canvas = MakeCanvas();
     RectTransform& panel = MakeRect("panel", canvas.transform(), {300, 300});
