@@ -21,15 +21,13 @@ Vector3 FromFloats(const float* f) { return {f[0], f[1], f[2]}; }
 
 // The squared ground (x, z) distance from a point to the box round a polygon's corners. The
 // polygon's closest point lies within its outline seen from above, so it is never nearer than
-// this; 0 when the polygon cannot be looked up, so that it is asked as before.
-float GroundDistanceSqToBox(const dtNavMesh& mesh, dtPolyRef ref, const float* p) {
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* poly = nullptr;
-    if (dtStatusFailed(mesh.getTileAndPolyByRef(ref, &tile, &poly)) || poly->vertCount == 0) return 0;
-    const float* v = &tile->verts[poly->verts[0] * 3];
+// this.
+float GroundDistanceSqToBox(const dtMeshTile& tile, const dtPoly& poly, const float* p) {
+    if (poly.vertCount == 0) return 0;
+    const float* v = &tile.verts[poly.verts[0] * 3];
     float x0 = v[0], x1 = v[0], z0 = v[2], z1 = v[2];
-    for (int i = 1; i < poly->vertCount; ++i) {
-        v = &tile->verts[poly->verts[i] * 3];
+    for (int i = 1; i < poly.vertCount; ++i) {
+        v = &tile.verts[poly.verts[i] * 3];
         x0 = std::min(x0, v[0]);
         x1 = std::max(x1, v[0]);
         z0 = std::min(z0, v[2]);
@@ -39,6 +37,27 @@ float GroundDistanceSqToBox(const dtNavMesh& mesh, dtPolyRef ref, const float* p
     const float dz = p[2] < z0 ? z0 - p[2] : p[2] > z1 ? p[2] - z1 : 0;
     return dx * dx + dz * dz;
 }
+
+// The polygons a box touches, in the order Detour lists them (at most kMaxQueryPolys, as its own
+// collector keeps), each with its ground distance to the box's centre, and the first nearest.
+class NearbyPolys final : public dtPolyQuery {
+public:
+    explicit NearbyPolys(const float* centre) : m_centre(centre) {}
+    void process(const dtMeshTile* tile, dtPoly** polys, dtPolyRef* refs, int count) override {
+        for (int i = 0; i < count && size < kMaxQueryPolys; ++i, ++size) {
+            this->refs[size] = refs[i];
+            boxSq[size] = GroundDistanceSqToBox(*tile, *polys[i], m_centre);
+            if (first < 0 || boxSq[size] < boxSq[first]) first = size;
+        }
+    }
+    dtPolyRef refs[kMaxQueryPolys];
+    float boxSq[kMaxQueryPolys];
+    int size = 0;
+    int first = -1;
+
+private:
+    const float* m_centre;
+};
 
 // Every area costs the same; built once, not per question.
 const dtQueryFilter& AnyArea() {
@@ -80,21 +99,23 @@ bool NavMeshData::Adopt(unsigned char* data, int size, int polygons, float agent
 std::optional<Vector3> NavMeshData::SamplePosition(Vector3 point, float radius) const {
     if (empty() || !m_query || !(radius >= 0) || !std::isfinite(radius) || !Finite(point)) return std::nullopt;
     const float r = std::max(radius, 1e-3f);
+    // Most questions are asked about a point on or just above the mesh. The nearest point within
+    // a smaller radius, when there is one, is the nearest within the whole radius too (the same
+    // polygons reach it, listed in the same order), and a small box walks far less of the tree.
+    if (r > kNearRadius)
+        if (std::optional<Vector3> near = NearestWithin(point, kNearRadius)) return near;
+    return NearestWithin(point, r);
+}
+
+std::optional<Vector3> NavMeshData::NearestWithin(Vector3 point, float r) const {
     const float center[3] = {point.x, point.y, point.z};
     const float extents[3] = {r, r, r};
-    dtPolyRef polys[kMaxQueryPolys];
-    int count = 0;
-    m_query->queryPolygons(center, extents, &AnyArea(), polys, &count, kMaxQueryPolys);
+    NearbyPolys near(center);
+    m_query->queryPolygons(center, extents, &AnyArea(), &near);
     // The answer is the nearest polygon's closest point, the last listed among equals. Working out
     // a closest point is the costly part, so the polygon whose box is nearest is asked first, and
     // then only those whose box is not already farther than that (the slack covers rounding): the
     // others cannot be as near, so the answer is the same.
-    float boxSq[kMaxQueryPolys];
-    int first = -1;
-    for (int i = 0; i < count; ++i) {
-        boxSq[i] = GroundDistanceSqToBox(*m_mesh, polys[i], center);
-        if (first < 0 || boxSq[i] < boxSq[first]) first = i;
-    }
     struct Closest {
         bool found = false;
         Vector3 p;
@@ -103,17 +124,18 @@ std::optional<Vector3> NavMeshData::SamplePosition(Vector3 point, float radius) 
     auto closestOf = [&](int i) {
         Closest c;
         float closest[3];
-        if (dtStatusFailed(m_query->closestPointOnPoly(polys[i], center, closest, nullptr))) return c;
+        if (dtStatusFailed(m_query->closestPointOnPoly(near.refs[i], center, closest, nullptr))) return c;
         c = {true, FromFloats(closest), 0};
         c.d = (c.p - point).sqrMagnitude();
         return c;
     };
+    const int first = near.first;
     const Closest firstClosest = first >= 0 ? closestOf(first) : Closest{};
     const float bound = (firstClosest.found ? std::min(firstClosest.d, r * r) : r * r) * (1 + 1e-4f);
     std::optional<Vector3> best;
     float bestSq = r * r;
-    for (int i = 0; i < count; ++i) {
-        if (boxSq[i] > bound) continue;
+    for (int i = 0; i < near.size; ++i) {
+        if (near.boxSq[i] > bound) continue;
         const Closest c = i == first ? firstClosest : closestOf(i);
         if (c.found && c.d <= bestSq) {
             bestSq = c.d;

@@ -68,6 +68,29 @@ TEST_F(NavTest, SampleFindsTheNearestSurfacePointWithinTheRadius) {
     NavMesh::RemoveNavMeshData(handle);  // twice is harmless
 }
 
+TEST_F(NavTest, AWideSampleFindsTheNearestPointNearOrFar) {
+    NavMesh::AddNavMeshData(Build({Floor()}));
+    struct Case {
+        Vector3 point;
+        float radius;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {{3, 0.2f, -2}, 5, {3, 0, -2}},  // on the floor
+        {{3, 3, -2}, 5, {3, 0, -2}},     // high above it
+        {{11, 0, 0}, 5, {9.4f, 0, 0}},   // beyond its edge
+        {{-4, 2.5f, 12}, 5, {-4, 0, 9.4f}},
+    };
+    for (const Case& c : cases) {
+        std::optional<Vector3> p = NavMesh::SamplePosition(c.point, c.radius);
+        ASSERT_TRUE(p) << c.point.x << ", " << c.point.y << ", " << c.point.z;
+        EXPECT_NEAR(p->x, c.expected.x, 0.16f);
+        EXPECT_NEAR(p->y, c.expected.y, 0.1f);
+        EXPECT_NEAR(p->z, c.expected.z, 0.16f);
+    }
+    EXPECT_FALSE(NavMesh::SamplePosition({3, 5.5f, -2}, 5));  // the floor lies beyond the radius
+}
+
 TEST_F(NavTest, DataIsQueriedAtThePoseItWasAddedWith) {
     auto data = Build({Floor()});
     NavMeshInstance a = NavMesh::AddNavMeshData(data, {100, 0, 0}, Quaternion::Euler(0, 90, 0));
