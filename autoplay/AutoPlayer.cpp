@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -49,8 +52,8 @@ namespace {
 // chapter 1), the first buff of a buff offer, the close button of a buff's details, the refusal
 // of a revive (which leads to the failure screen), and the exit of the end screens and of the run
 // level gained (back to the lobby).
-constexpr const char* kRunButtons[] = {"continuebtn", "StartButton",   "UnLockCloseButton", "LevelStartButton",
-                                       "reel0",       "close",         "closebtn",          "exitbtn"};
+constexpr std::string_view kRunButtons[] = {"continuebtn", "StartButton", "UnLockCloseButton", "LevelStartButton",
+                                             "reel0",       "close",       "closebtn",          "exitbtn"};
 constexpr const char* kEnergySkillButton = "skillBar";
 constexpr const char* kEnergyShopClose = "BuyPowerCloseButton";
 
@@ -70,7 +73,7 @@ template <class T, class Visit>
 void ForEachMember(GameComType type, Visit&& visit) {
     if (SystemTemplate* system = GameMain::GetIns().GetSystem(type))
         for (engine::ObjectId id : system->GetComList())
-            if (T* com = GameComCast::As<T>(engine::ObjectDB::Resolve(id))) visit(*com);
+            if (T* com = SystemTemplate::ResolveAs<T>(id)) visit(*com);
 }
 
 // A sight line from the hero's chest to a target's: where it starts, where it heads and how long
@@ -149,8 +152,11 @@ std::optional<engine::Vector3> EndPoint() {
     std::optional<engine::Vector3> out;
     ForEachMember<GameLevel>(GameComType::GameLevel, [&](GameLevel& level) {
         if (out) return;
-        if (auto* walk = dynamic_cast<TranslationSwitchMapState*>(level.CurrectState()))
-            if (const engine::SceneObject* end = walk->EndPoint().Get()) out = end->transform().position();
+        // Asked every frame; the walk state is a final class, so its type is enough.
+        StateBase* state = level.CurrectState();
+        if (state && typeid(*state) == typeid(TranslationSwitchMapState))
+            if (const engine::SceneObject* end = static_cast<TranslationSwitchMapState*>(state)->EndPoint().Get())
+                out = end->transform().position();
     });
     return out;
 }
@@ -305,11 +311,10 @@ void AutoPlayer::PressButtons() {
         return;
     }
     if (InLobby() && m_lobby.Step()) return;
-    for (const char* name : kRunButtons)
-        if (ScreenButtons::Click(name)) {
-            engine::Log(std::string("autoplay: pressed ") + name);
-            return;
-        }
+    if (std::optional<size_t> pressed = ScreenButtons::ClickFirst(kRunButtons)) {
+        engine::Log("autoplay: pressed " + std::string(kRunButtons[*pressed]));
+        return;
+    }
     UseEnergySkill();
 }
 
