@@ -5,6 +5,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "engine/log/Log.h"
@@ -39,21 +40,26 @@ float GroundDistanceSqToBox(const dtMeshTile& tile, const dtPoly& poly, const fl
 }
 
 // The polygons a box touches, in the order Detour lists them (at most kMaxQueryPolys, as its own
-// collector keeps), each with its ground distance to the box's centre, and the first nearest.
+// collector keeps), each with its ground distance to the box's centre and its tile's climb, and
+// the first nearest.
 class NearbyPolys final : public dtPolyQuery {
 public:
     explicit NearbyPolys(const float* centre) : m_centre(centre) {}
     void process(const dtMeshTile* tile, dtPoly** polys, dtPolyRef* refs, int count) override {
+        if (size + count > kMaxQueryPolys) overflow = true;
         for (int i = 0; i < count && size < kMaxQueryPolys; ++i, ++size) {
             this->refs[size] = refs[i];
             boxSq[size] = GroundDistanceSqToBox(*tile, *polys[i], m_centre);
+            climb[size] = tile->header->walkableClimb;
             if (first < 0 || boxSq[size] < boxSq[first]) first = size;
         }
     }
     dtPolyRef refs[kMaxQueryPolys];
     float boxSq[kMaxQueryPolys];
+    float climb[kMaxQueryPolys];
     int size = 0;
     int first = -1;
+    bool overflow = false;  // more were touched than are listed
 
 private:
     const float* m_centre;
@@ -64,6 +70,52 @@ const dtQueryFilter& AnyArea() {
     static const dtQueryFilter filter;
     return filter;
 }
+// Detour's findNearestPoly with the same answers, asking fewer polygons for their closest point:
+// the polygon (0 for none) and, when there is one, its point nearest to p.
+dtPolyRef NearestPoly(const dtNavMeshQuery& query, const float* p, const float* extents, float* nearest) {
+    NearbyPolys near(p);
+    query.queryPolygons(p, extents, &AnyArea(), &near);
+    if (near.overflow) {
+        dtPolyRef ref = 0;
+        query.findNearestPoly(p, extents, &AnyArea(), &ref, nearest);
+        return ref;
+    }
+    // Detour's measure: the distance to the closest point, or for a point over the polygon only
+    // its height beyond what an agent climbs.
+    auto distanceOf = [&](int i, float* closest) {
+        bool over = false;
+        query.closestPointOnPoly(near.refs[i], p, closest, &over);
+        const float diff[3] = {p[0] - closest[0], p[1] - closest[1], p[2] - closest[2]};
+        if (over) {
+            const float d = std::fabs(diff[1]) - near.climb[i];
+            return d > 0 ? d * d : 0;
+        }
+        return diff[0] * diff[0] + diff[1] * diff[1] + diff[2] * diff[2];
+    };
+    // The answer is the first listed of the least distance. As in SamplePosition, the polygon
+    // whose box is nearest is asked first, then only those whose box is not farther than its
+    // distance (with slack for rounding): a point beside a box is not over its polygon, so the
+    // others are farther and cannot be the answer.
+    const int first = near.first;
+    if (first < 0) return 0;
+    float firstClosest[3];
+    const float firstD = distanceOf(first, firstClosest);
+    const float bound = firstD * (1 + 1e-4f) + 1e-6f;
+    dtPolyRef best = 0;
+    float bestD = FLT_MAX;
+    for (int i = 0; i < near.size; ++i) {
+        if (near.boxSq[i] > bound) continue;
+        float closest[3];
+        const float d = i == first ? firstD : distanceOf(i, closest);
+        if (d < bestD) {
+            bestD = d;
+            best = near.refs[i];
+            std::copy_n(i == first ? firstClosest : closest, 3, nearest);
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 void NavMeshData::Deleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
@@ -152,8 +204,8 @@ std::vector<Vector3> NavMeshData::FindPath(Vector3 from, Vector3 to) const {
     const float a[3] = {from.x, from.y, from.z}, b[3] = {to.x, to.y, to.z};
     dtPolyRef startRef = 0, endRef = 0;
     float start[3], end[3];
-    m_query->findNearestPoly(a, extents, &filter, &startRef, start);
-    m_query->findNearestPoly(b, extents, &filter, &endRef, end);
+    startRef = NearestPoly(*m_query, a, extents, start);
+    endRef = NearestPoly(*m_query, b, extents, end);
     if (!startRef || !endRef) return {};
     dtPolyRef path[kMaxPathPolys];
     int pathCount = 0;
