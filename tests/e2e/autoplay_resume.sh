@@ -13,15 +13,30 @@ game=$1 service=$2 protoc=$3 protos=$4 entry=$5 work=$6
 new_player "$entry"
 moved "$work/game/PrefileData" || fail "the movement lesson is not stored done"
 
+# The maps passed, as the run snapshot has them.
+passed() { "$protoc" --decode=rec.GameData -I "$protos" "$protos/GameData.proto" <"$work/game/GameData" 2>/dev/null | sed -n 's/^levelIndex: //p'; }
+
 ASAN_OPTIONS=detect_leaks=0 "$game" --headless --autoplay --seed 1 --data-dir "$work/game" --service "$url" >"$work/killed.log" 2>&1 &
 pid=$!
-for _ in $(seq 2400); do
+# A map lasts a few wall milliseconds of a fast build, so the game is looked at often and held
+# as soon as map 3 has started. The snapshot is saved a step later: the game is let on a
+# millisecond at a time until it has been.
+for _ in $(seq 24000); do
   grep -qF "map started: normal1_map03" "$work/killed.log" && break
   kill -0 "$pid" 2>/dev/null || break
-  sleep 0.05
+  sleep 0.005
+done
+kill -STOP "$pid" 2>/dev/null
+for _ in $(seq 2000); do
+  [ "$(passed)" = 2 ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  kill -CONT "$pid" 2>/dev/null
+  sleep 0.001
+  kill -STOP "$pid" 2>/dev/null
 done
 kill -KILL "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
+[ "$(passed)" = 2 ] || fail "the killed run's snapshot has not map 3 in hand (maps passed: $(passed))"
 expect killed "map started: normal1_map03"
 refuse killed "autoplay: chapter"
 [ -e "$work/game/GameData" ] || fail "the killed run left no snapshot"
