@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -49,8 +52,8 @@ namespace {
 // chapter 1), the first buff of a buff offer, the close button of a buff's details, the refusal
 // of a revive (which leads to the failure screen), and the exit of the end screens and of the run
 // level gained (back to the lobby).
-constexpr const char* kRunButtons[] = {"continuebtn", "StartButton",   "UnLockCloseButton", "LevelStartButton",
-                                       "reel0",       "close",         "closebtn",          "exitbtn"};
+constexpr std::string_view kRunButtons[] = {"continuebtn", "StartButton", "UnLockCloseButton", "LevelStartButton",
+                                             "reel0",       "close",       "closebtn",          "exitbtn"};
 constexpr const char* kEnergySkillButton = "skillBar";
 constexpr const char* kEnergyShopClose = "BuyPowerCloseButton";
 
@@ -65,13 +68,12 @@ constexpr float kWalkableSlack = 0.3f;
 constexpr float kChestHeight = 0.8f;
 constexpr float kCornerReached = 0.3f;
 
-template <class T>
-std::vector<T*> Members(GameComType type) {
-    std::vector<T*> out;
+// Calls visit with every member of a system that is a T, in the system's order.
+template <class T, class Visit>
+void ForEachMember(GameComType type, Visit&& visit) {
     if (SystemTemplate* system = GameMain::GetIns().GetSystem(type))
         for (engine::ObjectId id : system->GetComList())
-            if (T* com = GameComCast::As<T>(engine::ObjectDB::Resolve(id))) out.push_back(com);
-    return out;
+            if (T* com = SystemTemplate::ResolveAs<T>(id)) visit(*com);
 }
 
 // A sight line from the hero's chest to a target's: where it starts, where it heads and how long
@@ -97,17 +99,15 @@ bool InSight(engine::Vector3 hero, engine::Vector3 target) {
 }
 
 // Living monsters that can be shot; whether each is in sight is left to the sight lines.
-std::vector<AutoSteer::Monster> LivingMonsters(const GameEntity& hero) {
+void LivingMonsters(const GameEntity& hero, std::vector<AutoSteer::Monster>& out) {
     const EntityGroup* own = hero.GetCom<EntityGroup>();
     const GameEntity* aimed = own ? own->Target().Get() : nullptr;
-    std::vector<AutoSteer::Monster> out;
-    for (EntityGroup* group : Members<EntityGroup>(GameComType::EntityGroup)) {
-        const GameEntity* e = group->GetGameEntity().Get();
-        if (group->Group != EntityGroupType::Monster || !AttackLayerMask::CanAminCheck(e) || !e->gameObject().activeInHierarchy())
-            continue;
-        out.push_back({e->transform().position(), true, e == aimed});
-    }
-    return out;
+    out.clear();
+    ForEachMember<EntityGroup>(GameComType::EntityGroup, [&](const EntityGroup& group) {
+        const GameEntity* e = group.GetGameEntity().Get();
+        if (group.Group == EntityGroupType::Monster && AttackLayerMask::CanAminCheck(e) && e->gameObject().activeInHierarchy())
+            out.push_back({e->transform().position(), true, e == aimed});
+    });
 }
 
 // Sight lines from the hero, drawn as the choice asks for them. A physics query first builds the
@@ -132,27 +132,33 @@ engine::Vector3 NextCorner(engine::Vector3 from, engine::Vector3 to) {
     return to;
 }
 
-std::vector<engine::Vector3> LootOnGround() {
-    std::vector<engine::Vector3> out;
-    for (GameCom* loot : Members<GameCom>(GameComType::LootTrigger))
-        if (const GameEntity* e = loot->GetGameEntity().Get()) out.push_back(e->transform().position());
-    return out;
+void LootOnGround(std::vector<engine::Vector3>& out) {
+    out.clear();
+    ForEachMember<GameCom>(GameComType::LootTrigger, [&](const GameCom& loot) {
+        if (const GameEntity* e = loot.GetGameEntity().Get()) out.push_back(e->transform().position());
+    });
 }
 
 // Bullets fired by monsters, in flight or lying burning on the floor.
-std::vector<engine::Vector3> MonsterShots() {
-    std::vector<engine::Vector3> out;
-    for (DamageAttribute* bullet : Members<DamageAttribute>(GameComType::DamageAttribute))
-        if (const GameEntity* e = bullet->GetGameEntity().Get(); e && bullet->ActtackGroup == EntityGroupType::Monster)
+void MonsterShots(std::vector<engine::Vector3>& out) {
+    out.clear();
+    ForEachMember<DamageAttribute>(GameComType::DamageAttribute, [&](const DamageAttribute& bullet) {
+        if (const GameEntity* e = bullet.GetGameEntity().Get(); e && bullet.ActtackGroup == EntityGroupType::Monster)
             out.push_back(e->transform().position());
-    return out;
+    });
 }
 
 std::optional<engine::Vector3> EndPoint() {
-    for (GameLevel* level : Members<GameLevel>(GameComType::GameLevel))
-        if (auto* walk = dynamic_cast<TranslationSwitchMapState*>(level->CurrectState()))
-            if (const engine::SceneObject* end = walk->EndPoint().Get()) return end->transform().position();
-    return std::nullopt;
+    std::optional<engine::Vector3> out;
+    ForEachMember<GameLevel>(GameComType::GameLevel, [&](GameLevel& level) {
+        if (out) return;
+        // Asked every frame; the walk state is a final class, so its type is enough.
+        StateBase* state = level.CurrectState();
+        if (state && typeid(*state) == typeid(TranslationSwitchMapState))
+            if (const engine::SceneObject* end = static_cast<TranslationSwitchMapState*>(state)->EndPoint().Get())
+                out = end->transform().position();
+    });
+    return out;
 }
 
 bool Walkable(engine::Vector3, engine::Vector3 to) {
@@ -273,12 +279,13 @@ void AutoPlayer::Steer() {
         if (!(m_keys == MoveKeys{})) (m_keys = MoveKeys{}).Apply();
         return;
     }
-    AutoSteer::Situation s;
+    // The situation's lists keep their room from frame to frame.
+    AutoSteer::Situation& s = m_situation;
     s.hero = hero->transform().position();
-    s.monsters = LivingMonsters(*hero);
+    LivingMonsters(*hero, s.monsters);
     s.sight = SightLines(s.hero, s.monsters);
-    s.loot = LootOnGround();
-    s.hazards = MonsterShots();
+    LootOnGround(s.loot);
+    MonsterShots(s.hazards);
     s.endPoint = EndPoint();
     s.seconds = static_cast<float>(m_summary.playSeconds);
     const ActorAttribute* att = hero->GetCom<ActorAttribute>();
@@ -304,11 +311,10 @@ void AutoPlayer::PressButtons() {
         return;
     }
     if (InLobby() && m_lobby.Step()) return;
-    for (const char* name : kRunButtons)
-        if (ScreenButtons::Click(name)) {
-            engine::Log(std::string("autoplay: pressed ") + name);
-            return;
-        }
+    if (std::optional<size_t> pressed = ScreenButtons::ClickFirst(kRunButtons)) {
+        engine::Log("autoplay: pressed " + std::string(kRunButtons[*pressed]));
+        return;
+    }
     UseEnergySkill();
 }
 

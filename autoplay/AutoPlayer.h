@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/AutoSteer.h"
 #include "autoplay/LobbyPlayer.h"
 #include "autoplay/MoveKeys.h"
 #include "autoplay/RunOffers.h"
@@ -64,6 +65,7 @@ private:
     MoveKeys m_keys;
     LobbyPlayer m_lobby;  // between runs, what the runs brought is spent before the next start
     StuckGuard m_stuck;
+    AutoSteer::Situation m_situation;  // what Steer saw last
     RunOffers m_offers;
     std::optional<long> m_endFrame;   // when the run in hand reached its end screen
     std::optional<long> m_quitFrame;  // when the last run was back in the lobby

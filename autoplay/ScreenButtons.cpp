@@ -1,5 +1,6 @@
 #include "autoplay/ScreenButtons.h"
 
+#include <string_view>
 #include <vector>
 
 #include "engine/object/SceneObject.h"
@@ -15,25 +16,31 @@ namespace {
 
 constexpr int kMousePointer = -1;  // the id the window gives the mouse
 
+// The raycast targets named as each of the names asked for, in walk order, one list per name.
+using Found = std::vector<std::vector<engine::SceneObject*>>;
+
 // Below an object active in the hierarchy, a child is active there when it is active itself, so
 // the walk never climbs back up to ask.
-void CollectActive(engine::SceneObject& obj, const std::string& name, std::vector<engine::SceneObject*>& out) {
-    if (obj.name() == name)
-        if (const engine::Graphic* g = obj.GetComponent<engine::Graphic>(); g && g->raycastTarget() && g->enabled())
-            out.push_back(&obj);
+void CollectActive(engine::SceneObject& obj, std::span<const std::string_view> names, Found& out) {
+    const std::string& own = obj.name();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (own == names[i])
+            if (const engine::Graphic* g = obj.GetComponent<engine::Graphic>(); g && g->raycastTarget() && g->enabled())
+                out[i].push_back(&obj);
     for (engine::Transform* child : obj.transform().children())
-        if (engine::SceneObject& c = child->gameObject(); c.activeSelf() && c.IsAlive()) CollectActive(c, name, out);
+        if (engine::SceneObject& c = child->gameObject(); c.activeSelf() && c.IsAlive()) CollectActive(c, names, out);
 }
 
-void Collect(engine::SceneObject& obj, const std::string& name, std::vector<engine::SceneObject*>& out) {
-    if (obj.activeInHierarchy()) CollectActive(obj, name, out);
+// One walk of the canvases answers every name asked for.
+Found Collect(std::span<const std::string_view> names) {
+    Found found(names.size());
+    for (engine::Canvas* canvas : engine::UISystem::Get().Canvases())
+        if (engine::SceneObject& obj = canvas->gameObject(); obj.activeInHierarchy()) CollectActive(obj, names, found);
+    return found;
 }
 
-}  // namespace
-
-std::optional<engine::Vector2> ScreenButtons::FindTarget(const std::string& name) {
-    std::vector<engine::SceneObject*> found;
-    for (engine::Canvas* canvas : engine::UISystem::Get().Canvases()) Collect(canvas->gameObject(), name, found);
+// The centre of the front-most of the found targets that a press there would reach.
+std::optional<engine::Vector2> Reachable(const std::vector<engine::SceneObject*>& found) {
     // Most names asked for are not on screen; what is on screen does not depend on the layout,
     // so the canvases are laid out only when some target's rectangle is to be read.
     if (found.empty()) return std::nullopt;
@@ -45,9 +52,26 @@ std::optional<engine::Vector2> ScreenButtons::FindTarget(const std::string& name
         if (!rt) continue;
         engine::UIRect r = rt->GetScreenRect();
         engine::Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
-        const engine::SceneObject* hit = FrontAt(centre);
+        const engine::SceneObject* hit = ScreenButtons::FrontAt(centre);
         if (hit && hit->transform().IsChildOf((*it)->transform())) return centre;
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<engine::Vector2> ScreenButtons::FindTarget(const std::string& name) {
+    const std::string_view names[] = {name};
+    return Reachable(Collect(names).front());
+}
+
+std::optional<size_t> ScreenButtons::ClickFirst(std::span<const std::string_view> names) {
+    const Found found = Collect(names);
+    for (size_t i = 0; i < names.size(); ++i)
+        if (std::optional<engine::Vector2> at = Reachable(found[i])) {
+            Tap(*at);
+            return i;
+        }
     return std::nullopt;
 }
 

@@ -13,24 +13,6 @@ namespace {
 constexpr std::array<CommandType, kCommandTypeCount> kCommands = {CommandType::Move, CommandType::Shoot, CommandType::Skill_1,
                                                                    CommandType::Skill_2};
 constexpr float kThreshold = 0.1f;
-
-// A command's input value names, spelled once rather than built anew for every group each frame.
-struct CommandKeys {
-    CommandType type;
-    std::string open, close, x, y;
-};
-
-const std::array<CommandKeys, kCommandTypeCount>& Keys() {
-    static const std::array<CommandKeys, kCommandTypeCount> keys = [] {
-        std::array<CommandKeys, kCommandTypeCount> out;
-        for (size_t i = 0; i < kCommands.size(); ++i) {
-            const std::string n = CommandName(kCommands[i]);
-            out[i] = {kCommands[i], n, n + "up", n + "x", n + "y"};
-        }
-        return out;
-    }();
-    return keys;
-}
 }  // namespace
 
 void GameInputSystem::AddInput(IInput* input) {
@@ -45,11 +27,12 @@ void GameInputSystem::RemoveInput(IInput* input) {
 InputValue& GameInputSystem::Group(EntityGroupType group) {
     for (InputValue& v : m_inputValues)
         if (v.Group == group) return v;
-    m_inputValues.push_back(InputValue{group, {}});
+    m_inputValues.push_back(InputValue{});
+    m_inputValues.back().Group = group;
     return m_inputValues.back();
 }
 
-void GameInputSystem::SetValue(EntityGroupType group, const std::string& name, float value) { Group(group).inputDic[name] = value; }
+void GameInputSystem::SetValue(EntityGroupType group, const std::string& name, float value) { Group(group).Set(name, value); }
 
 float GameInputSystem::GetValue(EntityGroupType group, const std::string& name) { return Group(group).Get(name); }
 
@@ -62,11 +45,12 @@ void GameInputSystem::CommandUpdate() {
         m_inputs[i]->InputUpdate();
         ++i;
     }
+    using Part = InputValue::Part;
     for (const InputValue& v : m_inputValues) {
-        for (const CommandKeys& k : Keys()) {
-            engine::Vector2 dir{v.Get(k.x), v.Get(k.y)};
-            if (v.Get(k.open) > kThreshold) m_commands.SetCommand(v.Group, k.type, CommandState::Open, dir);
-            if (v.Get(k.close) > kThreshold) m_commands.SetCommand(v.Group, k.type, CommandState::Close, dir);
+        for (CommandType type : kCommands) {
+            engine::Vector2 dir{v.Get(type, Part::X), v.Get(type, Part::Y)};
+            if (v.Get(type, Part::Held) > kThreshold) m_commands.SetCommand(v.Group, type, CommandState::Open, dir);
+            if (v.Get(type, Part::Released) > kThreshold) m_commands.SetCommand(v.Group, type, CommandState::Close, dir);
         }
     }
 }

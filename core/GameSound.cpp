@@ -81,6 +81,7 @@ GameSound::Clip GameSound::LoadClip(const std::string& name) {
     }
     Clip clip = engine::AudioClip::Load(*bytes, name);
     loaded[name] = clip;
+    if (GameSound* centre = g_inst.Get(); centre && clip && !clip->data()) centre->m_keptClips.push_back(clip);
     return clip;
 }
 

@@ -5,6 +5,7 @@
 // service stays silent: every call is accepted and plays nothing.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Vector3.h"
@@ -54,7 +55,9 @@ public:
     engine::AudioSource* InterfaceSource() const { return m_gameUISound.Get(); }
 
     // Loads a sound asset of the shared bundle, name + ".wav" or else name + ".mp3"; null, logged
-    // as "no sound named", when neither is there. A clip still held elsewhere is shared.
+    // as "no sound named", when neither is there. A clip still held elsewhere is shared; one
+    // without decoded samples (the silent backend's) weighs only a name and a length, so the
+    // sound centre keeps it while it lives and a model spawned on every map reads it once.
     static Clip LoadClip(const std::string& name);
 
     void Awake() override;
@@ -65,6 +68,7 @@ private:
     engine::Ref<engine::AudioSource> m_gameBgm;
     engine::Ref<engine::AudioSource> m_gameUISound;
     bool m_silent = false;
+    std::vector<Clip> m_keptClips;  // see LoadClip
     engine::Vector3 m_localpos;
     engine::Ref<engine::SceneObject> m_camera;
 

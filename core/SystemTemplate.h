@@ -3,7 +3,9 @@
 // may join or leave during a walk; entries whose component or entity is gone are dropped in place.
 #include <vector>
 
+#include "core/GameComCast.h"
 #include "core/GameComType.h"
+#include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 
 namespace game {
@@ -27,6 +29,11 @@ public:
     // Members may be dead; callers skip them with Resolve.
     const std::vector<engine::ObjectId>& GetComList() const { return m_list; }
     static IGameCom* Resolve(engine::ObjectId id);
+    // A member as a T: null when it is gone or is none.
+    template <class T>
+    static T* ResolveAs(engine::ObjectId id) {
+        return GameComCast::As<T>(engine::ObjectDB::Resolve(id));
+    }
     size_t Count() const { return m_list.size(); }
 
     // Set to skip exactly one logic step (this one if the list has not run yet, else the next).

@@ -54,7 +54,7 @@ engine::Vector3 EntityGroup::GetAnimDirByGroup(float range, float switchDistance
     float nearestFlat = 0;
     if (SystemTemplate* groups = GameMain::GetIns().GetSystem(GameComType::EntityGroup)) {
         for (engine::ObjectId id : groups->GetComList()) {
-            auto* other = dynamic_cast<EntityGroup*>(SystemTemplate::Resolve(id));
+            auto* other = SystemTemplate::ResolveAs<EntityGroup>(id);
             if (!other || !(other->GroupMask & static_cast<int>(Group))) continue;
             GameEntity* e = other->GetGameEntity().Get();
             if (!AttackLayerMask::CanAminCheck(e)) continue;

@@ -94,7 +94,7 @@ engine::Ref<GameEntity> ActorAi::GetTarget() {
     float bestDistance = 0;
     SystemTemplate* list = GameMain::GetIns().GetSystem(GameComType::EntityGroup);
     for (engine::ObjectId id : list->GetComList()) {
-        auto* group = dynamic_cast<EntityGroup*>(SystemTemplate::Resolve(id));
+        auto* group = SystemTemplate::ResolveAs<EntityGroup>(id);
         if (!group || (static_cast<int>(group->Group) & own->GroupMask) == 0) continue;
         GameEntity* other = group->GetGameEntity().Get();
         if (!Alive(other)) continue;

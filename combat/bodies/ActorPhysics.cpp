@@ -89,7 +89,8 @@ void ActorPhysics::GameComStop() {
 void ActorPhysics::SetColliderOn(bool on) {
     engine::Rigidbody* rig = m_rig.Get();
     if (!rig) return;
-    for (engine::Collider* c : rig->gameObject().GetComponentsInChildren<engine::Collider>()) c->SetEnabled(on);
+    rig->gameObject().GetComponentsInChildren(m_colliders);
+    for (engine::Collider* c : m_colliders) c->SetEnabled(on);
 }
 
 void ActorPhysics::SetVirualFrame(int frame) {

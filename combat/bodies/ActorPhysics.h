@@ -76,6 +76,7 @@ private:
     engine::Vector3 m_lookDir;
     engine::Vector3 m_moveVp;
     std::vector<AddForce> m_addForces;
+    std::vector<engine::Collider*> m_colliders;  // SetColliderOn's scratch list, refilled on every call
     int m_virualFrame = 0;
 };
 

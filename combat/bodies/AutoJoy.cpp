@@ -48,7 +48,7 @@ engine::Vector3 AutoJoy::TargetDirection() {
         m_player.Reset();
         SystemTemplate* list = GameMain::GetIns().GetSystem(GameComType::EntityGroup);
         for (size_t i = 0; list && i < list->GetComList().size(); ++i) {
-            auto* g = dynamic_cast<EntityGroup*>(SystemTemplate::Resolve(list->GetComList()[i]));
+            auto* g = SystemTemplate::ResolveAs<EntityGroup>(list->GetComList()[i]);
             if (g && g->Group == Group && AttackLayerMask::CanAminCheck(g->GetGameEntity().Get())) {
                 m_player = g;
                 break;

@@ -157,7 +157,7 @@ GameEntity* Trail::FindNearestEnemy(engine::Vector3 point, int groupMask) {
     float bestDistance = 0;
     // An index walk over ids: nothing here changes the list.
     for (engine::ObjectId id : groups->GetComList()) {
-        auto* g = dynamic_cast<EntityGroup*>(SystemTemplate::Resolve(id));
+        auto* g = SystemTemplate::ResolveAs<EntityGroup>(id);
         if (!g || !(g->Group & groupMask)) continue;
         GameEntity* e = g->GetGameEntity().Get();
         if (!AttackLayerMask::CanAminCheck(e)) continue;

@@ -5,6 +5,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "engine/log/Log.h"
@@ -21,15 +22,13 @@ Vector3 FromFloats(const float* f) { return {f[0], f[1], f[2]}; }
 
 // The squared ground (x, z) distance from a point to the box round a polygon's corners. The
 // polygon's closest point lies within its outline seen from above, so it is never nearer than
-// this; 0 when the polygon cannot be looked up, so that it is asked as before.
-float GroundDistanceSqToBox(const dtNavMesh& mesh, dtPolyRef ref, const float* p) {
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* poly = nullptr;
-    if (dtStatusFailed(mesh.getTileAndPolyByRef(ref, &tile, &poly)) || poly->vertCount == 0) return 0;
-    const float* v = &tile->verts[poly->verts[0] * 3];
+// this.
+float GroundDistanceSqToBox(const dtMeshTile& tile, const dtPoly& poly, const float* p) {
+    if (poly.vertCount == 0) return 0;
+    const float* v = &tile.verts[poly.verts[0] * 3];
     float x0 = v[0], x1 = v[0], z0 = v[2], z1 = v[2];
-    for (int i = 1; i < poly->vertCount; ++i) {
-        v = &tile->verts[poly->verts[i] * 3];
+    for (int i = 1; i < poly.vertCount; ++i) {
+        v = &tile.verts[poly.verts[i] * 3];
         x0 = std::min(x0, v[0]);
         x1 = std::max(x1, v[0]);
         z0 = std::min(z0, v[2]);
@@ -40,11 +39,83 @@ float GroundDistanceSqToBox(const dtNavMesh& mesh, dtPolyRef ref, const float* p
     return dx * dx + dz * dz;
 }
 
+// The polygons a box touches, in the order Detour lists them (at most kMaxQueryPolys, as its own
+// collector keeps), each with its ground distance to the box's centre and its tile's climb, and
+// the first nearest.
+class NearbyPolys final : public dtPolyQuery {
+public:
+    explicit NearbyPolys(const float* centre) : m_centre(centre) {}
+    void process(const dtMeshTile* tile, dtPoly** polys, dtPolyRef* refs, int count) override {
+        if (size + count > kMaxQueryPolys) overflow = true;
+        for (int i = 0; i < count && size < kMaxQueryPolys; ++i, ++size) {
+            this->refs[size] = refs[i];
+            boxSq[size] = GroundDistanceSqToBox(*tile, *polys[i], m_centre);
+            climb[size] = tile->header->walkableClimb;
+            if (first < 0 || boxSq[size] < boxSq[first]) first = size;
+        }
+    }
+    dtPolyRef refs[kMaxQueryPolys];
+    float boxSq[kMaxQueryPolys];
+    float climb[kMaxQueryPolys];
+    int size = 0;
+    int first = -1;
+    bool overflow = false;  // more were touched than are listed
+
+private:
+    const float* m_centre;
+};
+
 // Every area costs the same; built once, not per question.
 const dtQueryFilter& AnyArea() {
     static const dtQueryFilter filter;
     return filter;
 }
+// Detour's findNearestPoly with the same answers, asking fewer polygons for their closest point:
+// the polygon (0 for none) and, when there is one, its point nearest to p.
+dtPolyRef NearestPoly(const dtNavMeshQuery& query, const float* p, const float* extents, float* nearest) {
+    NearbyPolys near(p);
+    query.queryPolygons(p, extents, &AnyArea(), &near);
+    if (near.overflow) {
+        dtPolyRef ref = 0;
+        query.findNearestPoly(p, extents, &AnyArea(), &ref, nearest);
+        return ref;
+    }
+    // Detour's measure: the distance to the closest point, or for a point over the polygon only
+    // its height beyond what an agent climbs.
+    auto distanceOf = [&](int i, float* closest) {
+        bool over = false;
+        query.closestPointOnPoly(near.refs[i], p, closest, &over);
+        const float diff[3] = {p[0] - closest[0], p[1] - closest[1], p[2] - closest[2]};
+        if (over) {
+            const float d = std::fabs(diff[1]) - near.climb[i];
+            return d > 0 ? d * d : 0;
+        }
+        return diff[0] * diff[0] + diff[1] * diff[1] + diff[2] * diff[2];
+    };
+    // The answer is the first listed of the least distance. As in SamplePosition, the polygon
+    // whose box is nearest is asked first, then only those whose box is not farther than its
+    // distance (with slack for rounding): a point beside a box is not over its polygon, so the
+    // others are farther and cannot be the answer.
+    const int first = near.first;
+    if (first < 0) return 0;
+    float firstClosest[3];
+    const float firstD = distanceOf(first, firstClosest);
+    const float bound = firstD * (1 + 1e-4f) + 1e-6f;
+    dtPolyRef best = 0;
+    float bestD = FLT_MAX;
+    for (int i = 0; i < near.size; ++i) {
+        if (near.boxSq[i] > bound) continue;
+        float closest[3];
+        const float d = i == first ? firstD : distanceOf(i, closest);
+        if (d < bestD) {
+            bestD = d;
+            best = near.refs[i];
+            std::copy_n(i == first ? firstClosest : closest, 3, nearest);
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 void NavMeshData::Deleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
@@ -80,21 +151,23 @@ bool NavMeshData::Adopt(unsigned char* data, int size, int polygons, float agent
 std::optional<Vector3> NavMeshData::SamplePosition(Vector3 point, float radius) const {
     if (empty() || !m_query || !(radius >= 0) || !std::isfinite(radius) || !Finite(point)) return std::nullopt;
     const float r = std::max(radius, 1e-3f);
+    // Most questions are asked about a point on or just above the mesh. The nearest point within
+    // a smaller radius, when there is one, is the nearest within the whole radius too (the same
+    // polygons reach it, listed in the same order), and a small box walks far less of the tree.
+    if (r > kNearRadius)
+        if (std::optional<Vector3> near = NearestWithin(point, kNearRadius)) return near;
+    return NearestWithin(point, r);
+}
+
+std::optional<Vector3> NavMeshData::NearestWithin(Vector3 point, float r) const {
     const float center[3] = {point.x, point.y, point.z};
     const float extents[3] = {r, r, r};
-    dtPolyRef polys[kMaxQueryPolys];
-    int count = 0;
-    m_query->queryPolygons(center, extents, &AnyArea(), polys, &count, kMaxQueryPolys);
+    NearbyPolys near(center);
+    m_query->queryPolygons(center, extents, &AnyArea(), &near);
     // The answer is the nearest polygon's closest point, the last listed among equals. Working out
     // a closest point is the costly part, so the polygon whose box is nearest is asked first, and
     // then only those whose box is not already farther than that (the slack covers rounding): the
     // others cannot be as near, so the answer is the same.
-    float boxSq[kMaxQueryPolys];
-    int first = -1;
-    for (int i = 0; i < count; ++i) {
-        boxSq[i] = GroundDistanceSqToBox(*m_mesh, polys[i], center);
-        if (first < 0 || boxSq[i] < boxSq[first]) first = i;
-    }
     struct Closest {
         bool found = false;
         Vector3 p;
@@ -103,17 +176,18 @@ std::optional<Vector3> NavMeshData::SamplePosition(Vector3 point, float radius) 
     auto closestOf = [&](int i) {
         Closest c;
         float closest[3];
-        if (dtStatusFailed(m_query->closestPointOnPoly(polys[i], center, closest, nullptr))) return c;
+        if (dtStatusFailed(m_query->closestPointOnPoly(near.refs[i], center, closest, nullptr))) return c;
         c = {true, FromFloats(closest), 0};
         c.d = (c.p - point).sqrMagnitude();
         return c;
     };
+    const int first = near.first;
     const Closest firstClosest = first >= 0 ? closestOf(first) : Closest{};
     const float bound = (firstClosest.found ? std::min(firstClosest.d, r * r) : r * r) * (1 + 1e-4f);
     std::optional<Vector3> best;
     float bestSq = r * r;
-    for (int i = 0; i < count; ++i) {
-        if (boxSq[i] > bound) continue;
+    for (int i = 0; i < near.size; ++i) {
+        if (near.boxSq[i] > bound) continue;
         const Closest c = i == first ? firstClosest : closestOf(i);
         if (c.found && c.d <= bestSq) {
             bestSq = c.d;
@@ -130,8 +204,8 @@ std::vector<Vector3> NavMeshData::FindPath(Vector3 from, Vector3 to) const {
     const float a[3] = {from.x, from.y, from.z}, b[3] = {to.x, to.y, to.z};
     dtPolyRef startRef = 0, endRef = 0;
     float start[3], end[3];
-    m_query->findNearestPoly(a, extents, &filter, &startRef, start);
-    m_query->findNearestPoly(b, extents, &filter, &endRef, end);
+    startRef = NearestPoly(*m_query, a, extents, start);
+    endRef = NearestPoly(*m_query, b, extents, end);
     if (!startRef || !endRef) return {};
     dtPolyRef path[kMaxPathPolys];
     int pathCount = 0;

@@ -34,6 +34,9 @@ private:
     friend class NavMeshBuilder;
     // Takes ownership of Detour data made by dtCreateNavMeshData; false (data freed) on failure.
     bool Adopt(unsigned char* data, int size, int polygons, float agentRadius, float agentHeight);
+    // SamplePosition over one box of half-size r, r > 0.
+    std::optional<Vector3> NearestWithin(Vector3 point, float r) const;
+    static constexpr float kNearRadius = 1;  // the first box tried for a larger radius
 
     struct Deleter {
         void operator()(dtNavMesh* mesh) const;

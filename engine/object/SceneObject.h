@@ -101,6 +101,12 @@ public:
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
+    // The same into a list the caller keeps (it is cleared first), for questions asked every step.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) {
+        out.clear();
+        CollectInChildren<T>(out, includeInactive);
+    }
     template <class T>
     T* GetComponentInParent() {
         for (Transform* t = &m_transform; t; t = t->parent())
@@ -123,9 +129,19 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
-        for (Transform* child : m_transform.children())
-            child->gameObject().CollectInChildren<T>(out, includeInactive);
+        CollectBelow<T>(out, includeInactive);
+    }
+    // CollectInChildren once this object is known to count: a child of an active object is
+    // active in the hierarchy when it is active itself.
+    template <class T>
+    void CollectBelow(std::vector<T*>& out, bool includeInactive) {
+        for (const auto& c : m_components)
+            if (c->IsAlive())
+                if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Transform* child : m_transform.children()) {
+            SceneObject& o = child->gameObject();
+            if (includeInactive || (o.m_activeSelf && o.IsAlive())) o.CollectBelow<T>(out, includeInactive);
+        }
     }
 
     // An answer of GetComponent: the component found for a kind (null for none) and, cast to the

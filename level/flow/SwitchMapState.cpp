@@ -33,7 +33,7 @@ void ForEach(GameComType kind, Fn&& fn) {
     // A copy: the calls below only queue removals, but the list may change under a callback.
     const std::vector<engine::ObjectId> ids = list->GetComList();
     for (engine::ObjectId id : ids)
-        if (auto* com = dynamic_cast<T*>(SystemTemplate::Resolve(id))) fn(*com);
+        if (auto* com = SystemTemplate::ResolveAs<T>(id)) fn(*com);
 }
 
 }  // namespace

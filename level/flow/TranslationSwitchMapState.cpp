@@ -43,7 +43,7 @@ TranslationSwitchMapState::TranslationSwitchMapState(engine::Ref<GameEntity> ent
     SystemTemplate* groups = GameMain::GetIns().GetSystem(GameComType::EntityGroup);
     if (!groups) return;
     for (engine::ObjectId id : groups->GetComList()) {
-        auto* group = dynamic_cast<EntityGroup*>(SystemTemplate::Resolve(id));
+        auto* group = SystemTemplate::ResolveAs<EntityGroup>(id);
         if (group && (group->MonsterPower == MonsterPower::Boss || group->MonsterPower == MonsterPower::BigBoss)) {
             m_bosspos = group->transform().position();
             return;

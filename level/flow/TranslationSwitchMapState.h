@@ -16,7 +16,7 @@
 
 namespace game {
 
-class TranslationSwitchMapState : public SwitchMapState {
+class TranslationSwitchMapState final : public SwitchMapState {
 public:
     static constexpr float kStartDelaySeconds = 1.5f;
     static constexpr float kLevelUpCheckSeconds = 0.3f;

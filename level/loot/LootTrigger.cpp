@@ -121,7 +121,7 @@ GameEntity* LootTrigger::GetLootTarget() const {
     GameEntity* best = nullptr;
     float bestSqr = m_desqar;  // strictly below the range
     for (engine::ObjectId id : groups->GetComList()) {
-        auto* group = dynamic_cast<EntityGroup*>(SystemTemplate::Resolve(id));
+        auto* group = SystemTemplate::ResolveAs<EntityGroup>(id);
         if (!group || group->Group != faction) continue;
         GameEntity* entity = group->GetGameEntity().Get();
         if (!entity) continue;

@@ -193,6 +193,13 @@ TEST_F(SoundTest, ATemplatesSoundPartLoadsItsClipsAndAnEffectPlaysTheFirst) {
     const auto& played = engine::AudioSystem::Get().nullBackend()->played();
     ASSERT_FALSE(played.empty());
     EXPECT_EQ(played.back().clip, "sfx_hit");
+
+    // The silent clip outlives the effect that loaded it, so the next one does not read it again.
+    const std::weak_ptr<const engine::AudioClip> clip = sounds->clips[0];
+    engine::Destroy(spark);
+    Frame();
+    EXPECT_FALSE(clip.expired());
+    EXPECT_EQ(GameSound::LoadClip("sfx_hit"), clip.lock());
 }
 
 }  // namespace

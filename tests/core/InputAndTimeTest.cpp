@@ -35,6 +35,23 @@ TEST(CommandsTest, ThresholdIsStrictlyAboveOneTenth) {
     EXPECT_FALSE(commands.HasCommand(EntityGroupType::Monster, CommandType::Shoot, CommandState::Open));
 }
 
+TEST(CommandsTest, ValuesAreReadBackByTheirNamesAndDirectionsReachTheirCommand) {
+    CommandSystem commands;
+    GameInputSystem input(commands);
+    const std::pair<const char*, float> values[] = {
+        {"Shoot", 1}, {"Shootx", 0.25f}, {"Shooty", -0.5f}, {"Skill_2up", 1}, {"Skill_2y", 2}, {"Aim", 3}, {"Moveyy", 4}, {"", 5},
+    };
+    for (const auto& [name, value] : values) input.SetValue(P, name, value);
+    for (const auto& [name, value] : values) EXPECT_EQ(input.GetValue(P, name), value) << name;
+    EXPECT_EQ(input.GetValue(P, "Shootup"), 0);  // never set
+    EXPECT_EQ(input.GetValue(P, "Movey"), 0);
+    input.CommandUpdate();
+    EXPECT_TRUE(commands.HasCommand(P, CommandType::Shoot, CommandState::Open));
+    EXPECT_EQ(commands.GetCommandDirValue(P, CommandType::Shoot), (engine::Vector2{0.25f, -0.5f}));
+    EXPECT_TRUE(commands.HasCommand(P, CommandType::Skill_2, CommandState::Close));
+    EXPECT_FALSE(commands.HasCommand(P, CommandType::Move, CommandState::Open)) << "other names command nothing";
+}
+
 TEST(CommandsTest, SecondOpenAfterCloseLeavesOnlyOpen) {
     PlayerCommand c;
     c.SetCommand(CommandType::Move, CommandState::Close, {});

@@ -68,6 +68,29 @@ TEST_F(NavTest, SampleFindsTheNearestSurfacePointWithinTheRadius) {
     NavMesh::RemoveNavMeshData(handle);  // twice is harmless
 }
 
+TEST_F(NavTest, AWideSampleFindsTheNearestPointNearOrFar) {
+    NavMesh::AddNavMeshData(Build({Floor()}));
+    struct Case {
+        Vector3 point;
+        float radius;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {{3, 0.2f, -2}, 5, {3, 0, -2}},  // on the floor
+        {{3, 3, -2}, 5, {3, 0, -2}},     // high above it
+        {{11, 0, 0}, 5, {9.4f, 0, 0}},   // beyond its edge
+        {{-4, 2.5f, 12}, 5, {-4, 0, 9.4f}},
+    };
+    for (const Case& c : cases) {
+        std::optional<Vector3> p = NavMesh::SamplePosition(c.point, c.radius);
+        ASSERT_TRUE(p) << c.point.x << ", " << c.point.y << ", " << c.point.z;
+        EXPECT_NEAR(p->x, c.expected.x, 0.16f);
+        EXPECT_NEAR(p->y, c.expected.y, 0.1f);
+        EXPECT_NEAR(p->z, c.expected.z, 0.16f);
+    }
+    EXPECT_FALSE(NavMesh::SamplePosition({3, 5.5f, -2}, 5));  // the floor lies beyond the radius
+}
+
 TEST_F(NavTest, DataIsQueriedAtThePoseItWasAddedWith) {
     auto data = Build({Floor()});
     NavMeshInstance a = NavMesh::AddNavMeshData(data, {100, 0, 0}, Quaternion::Euler(0, 90, 0));
@@ -158,6 +181,30 @@ TEST_F(NavTest, UnreachableGoalEndsAtTheNearestReachablePoint) {
     std::vector<Vector3> path = NavMesh::FindPath({-8, 0, 0}, {8, 0, 0});
     ASSERT_FALSE(path.empty());
     EXPECT_NEAR(path.back().x, -1.6f, 0.16f);  // the near floor's edge, as above
+}
+
+// A path's ends are the mesh points nearest to the points asked for.
+TEST_F(NavTest, PathEndsAreSnappedToTheNearestWalkablePoints) {
+    NavMesh::AddNavMeshData(Build({Floor(), NavMeshBuildSource::Box({0, 1, 0}, {1, 2, 12}, Quaternion::identity(),
+                                                                    NavArea::kNotWalkable)}));
+    struct Case {
+        Vector3 from, to;
+        float fromX, toX;  // the snapped ends' x, give or take a voxel (the wall side's sign ignored)
+    };
+    const Case cases[] = {
+        {{-5, 0.8f, 2}, {5, 0, 2}, 5, 5},     // above the floor
+        {{-5, 0, 3}, {0, 0, 3}, 5, 1},        // into the wall: its side, its half width and the agent radius away
+        {{-5, 0, -2}, {10.6f, 0, -2}, 5, 9.4f},  // beyond the floor's edge
+    };
+    for (const Case& c : cases) {
+        std::vector<Vector3> path = NavMesh::FindPath(c.from, c.to);
+        ASSERT_GE(path.size(), 2u) << c.to.x;
+        EXPECT_NEAR(std::fabs(path.front().x), c.fromX, 0.16f);
+        EXPECT_NEAR(path.front().z, c.from.z, 0.16f);
+        EXPECT_NEAR(path.front().y, 0, 0.1f);
+        EXPECT_NEAR(std::fabs(path.back().x), c.toX, 0.16f) << c.to.x;
+        EXPECT_NEAR(path.back().z, c.to.z, 0.16f);
+    }
 }
 
 TEST_F(NavTest, EmptyBuildsFailEveryQueryCleanly) {

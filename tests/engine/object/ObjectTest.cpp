@@ -236,6 +236,29 @@ TEST_F(ObjectTest, GetComponentFollowsAddsDestroysAndFrees) {
     EXPECT_EQ(obj->GetComponent<Counter>(), again);
 }
 
+TEST_F(ObjectTest, ComponentsInChildrenSkipInactiveBranchesAndTheDestroyed) {
+    SceneObject* root = SceneObject::Create("root");
+    SceneObject* on = SceneObject::CreateChild("on", root->transform());
+    SceneObject* off = SceneObject::CreateChild("off", root->transform());
+    SceneObject* under = SceneObject::CreateChild("under", off->transform());
+    Counter* a = root->AddComponent<Counter>();
+    Counter* b = on->AddComponent<Counter>();
+    Counter* dead = on->AddComponent<Counter>();
+    Counter* c = off->AddComponent<Counter>();
+    Counter* d = under->AddComponent<Counter>();
+    off->SetActive(false);
+    Destroy(dead);
+    EXPECT_EQ(root->GetComponentsInChildren<Counter>(), (std::vector<Counter*>{a, b}));
+    EXPECT_EQ(root->GetComponentsInChildren<Counter>(true), (std::vector<Counter*>{a, b, c, d}));
+    std::vector<Counter*> kept{d};
+    off->GetComponentsInChildren(kept);  // an inactive object lists nothing
+    EXPECT_TRUE(kept.empty());
+    off->GetComponentsInChildren(kept, true);
+    EXPECT_EQ(kept, (std::vector<Counter*>{c, d}));
+    root->SetActive(false);
+    EXPECT_TRUE(on->GetComponentsInChildren<Counter>().empty()) << "inactive through its parent";
+}
+
 TEST_F(ObjectTest, ComponentsByName) {
     ComponentRegistry::Register<Counter>("Counter");
     SceneObject* obj = SceneObject::Create("a");
