@@ -6,6 +6,7 @@
 // beside OUTPUT and renamed over it only when complete, so a failed run never leaves a partial
 // bundle behind.
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -64,6 +65,16 @@ bool ReadFile(const std::string& path, std::string& out) {
     return !in.bad();
 }
 
+// Deflated unless that saves under a tenth: music and pictures barely shrink, and a stored entry
+// is read with a copy instead of being inflated every time it is loaded.
+zip_int32_t MethodFor(const std::string& data) {
+    uLongf packed = compressBound(static_cast<uLong>(data.size()));
+    std::vector<Bytef> out(packed);
+    if (compress2(out.data(), &packed, reinterpret_cast<const Bytef*>(data.data()), static_cast<uLong>(data.size()), 9) != Z_OK)
+        return ZIP_CM_DEFLATE;
+    return packed * 10 < data.size() * 9 ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
+}
+
 bool AddEntry(zip_t* za, const Entry& e) {
     std::string data;
     if (!ReadFile(e.path, data)) {
@@ -86,7 +97,7 @@ bool AddEntry(zip_t* za, const Entry& e) {
         return false;
     }
     auto i = static_cast<zip_uint64_t>(index);
-    return zip_set_file_compression(za, i, ZIP_CM_DEFLATE, 9) == 0 && zip_file_set_mtime(za, i, kFixedTime, 0) == 0 &&
+    return zip_set_file_compression(za, i, MethodFor(data), 9) == 0 && zip_file_set_mtime(za, i, kFixedTime, 0) == 0 &&
            zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_UNIX, kFileMode << 16) == 0;
 }
 
