@@ -31,7 +31,10 @@ struct GLRenderer::State {
     int width = 0, height = 0;
     int outputWidth = 0, outputHeight = 0;
     GLuint framebuffer = 0, colorTexture = 0, depthBuffer = 0;
-    gl::Program world, canvas;
+    // World variants by (shaded, textured); see GLShaders.h.
+    gl::Program world[2][2];
+    gl::Program canvas;
+    const gl::Program* used = nullptr;  // the world variant in use in the current pass
     gl::MeshCache meshes;
     gl::TextureCache textures;
     gl::Geometry effectStream, canvasStream;
@@ -51,6 +54,7 @@ struct GLRenderer::State {
     void WorldPass(const RenderFrame& frame, bool flipped);
     void DrawMeshes(const RenderFrame& frame, bool flipped);
     void DrawEffects(const RenderFrame& frame);
+    void UseWorld(bool shaded, bool textured);
     void CanvasPass(const UIDrawList& list);
     void Present();
 };
@@ -81,9 +85,12 @@ bool GLRenderer::Start(int width, int height) {
     s->height = height;
     s->outputWidth = width;
     s->outputHeight = height;
-    if (!s->world.Build("world", gl::kWorldVertex, gl::kWorldFragment) ||
-        !s->canvas.Build("canvas", gl::kCanvasVertex, gl::kCanvasFragment) || !s->CreateFramebuffer())
-        return false;
+    for (bool shaded : {false, true})
+        for (bool textured : {false, true})
+            if (!s->world[shaded][textured].Build("world", gl::WorldSource(gl::kWorldVertex, shaded, textured).c_str(),
+                                                  gl::WorldSource(gl::kWorldFragment, shaded, textured).c_str()))
+                return false;
+    if (!s->canvas.Build("canvas", gl::kCanvasVertex, gl::kCanvasFragment) || !s->CreateFramebuffer()) return false;
     s->effectStream.Create();
     s->canvasStream.Create();
     s->instanceBuffer.Create();
@@ -149,15 +156,21 @@ void GLRenderer::State::TargetPass(const RenderFrame& frame) {
 }
 
 void GLRenderer::State::WorldPass(const RenderFrame& frame, bool flipped) {
-    world.Use();
     Matrix4x4 viewProjection = frame.projection * frame.view;
     if (flipped)
         for (int col = 0; col < 4; ++col) viewProjection.m[col * 4 + 1] = -viewProjection.m[col * 4 + 1];
-    glUniformMatrix4fv(world.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
-    glUniform3f(world.Uniform("uLightDirection"), frame.lightDirection.x, frame.lightDirection.y, frame.lightDirection.z);
-    glUniform3f(world.Uniform("uLightColor"), frame.lightColor.r, frame.lightColor.g, frame.lightColor.b);
-    glUniform3f(world.Uniform("uAmbient"), frame.ambient.r, frame.ambient.g, frame.ambient.b);
-    glUniform1i(world.Uniform("uTexture"), 0);
+    for (bool shaded : {false, true})
+        for (bool textured : {false, true}) {
+            const gl::Program& p = world[shaded][textured];
+            p.Use();
+            glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
+            if (textured) glUniform1i(p.Uniform("uTexture"), 0);
+            if (!shaded) continue;
+            glUniform3f(p.Uniform("uLightDirection"), frame.lightDirection.x, frame.lightDirection.y, frame.lightDirection.z);
+            glUniform3f(p.Uniform("uLightColor"), frame.lightColor.r, frame.lightColor.g, frame.lightColor.b);
+            glUniform3f(p.Uniform("uAmbient"), frame.ambient.r, frame.ambient.g, frame.ambient.b);
+        }
+    used = nullptr;
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -167,6 +180,13 @@ void GLRenderer::State::WorldPass(const RenderFrame& frame, bool flipped) {
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+}
+
+void GLRenderer::State::UseWorld(bool shaded, bool textured) {
+    const gl::Program& p = world[shaded][textured];
+    if (used == &p) return;
+    p.Use();
+    used = &p;
 }
 
 void GLRenderer::State::DrawMeshes(const RenderFrame& frame, bool flipped) {
@@ -193,9 +213,12 @@ void GLRenderer::State::DrawMeshes(const RenderFrame& frame, bool flipped) {
         // on screen too; a mirroring model matrix turns them over.
         const GLenum face = b.mirrored != flipped ? GL_CCW : GL_CW;
         if (face != frontFace) glFrontFace(frontFace = face);
-        const GLuint tex = textures.Get(b.texture);
-        if (first || tex != texture) glBindTexture(GL_TEXTURE_2D, texture = tex);
-        first = false;
+        UseWorld(b.shaded, b.texture != nullptr);
+        if (b.texture) {
+            const GLuint tex = textures.Get(b.texture);
+            if (first || tex != texture) glBindTexture(GL_TEXTURE_2D, texture = tex);
+            first = false;
+        }
         const gl::Geometry& g = meshes.Get(b.mesh);
         glBindVertexArray(g.vao);
         gl::InstanceLayout(instanceBuffer.id, b.first * sizeof(MeshInstance));
@@ -220,7 +243,8 @@ void GLRenderer::State::DrawEffects(const RenderFrame& frame) {
     gl::MeshVertexLayout();
     for (const EffectGeometry& e : frame.effects) {
         if (e.indices.empty()) continue;
-        glBindTexture(GL_TEXTURE_2D, textures.Get(e.texture));
+        UseWorld(false, e.texture != nullptr);
+        if (e.texture) glBindTexture(GL_TEXTURE_2D, textures.Get(e.texture));
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(e.vertices.size() * sizeof(MeshVertex)), e.vertices.data(),
                      GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(e.indices.size() * sizeof(uint32_t)),

@@ -179,6 +179,42 @@ TEST_F(GLSmokeTest, NormalsFollowStretchedAndMirroredModels) {
     RenderSettings::ambientLight = {0.42f, 0.42f, 0.46f, 1};
 }
 
+// A batch with no lit and no flashing instance goes through a plainer shader than one with a lit
+// instance; an unlit quad, with or without a picture, comes out the same pixel for pixel either way.
+TEST_F(GLSmokeTest, UnlitInstancesLookTheSameInPlainAndShadedBatches) {
+    RenderSystem::Get().SetCanvasSource([] { return nullptr; });
+    SceneObject::Create("camera")->AddComponent<Camera>()->transform().SetPosition({0, 0, -3});
+    SceneObject::Create("sun")->AddComponent<Light>();  // forward is +z
+    auto picture = std::make_shared<Image>();
+    picture->width = picture->height = 1;
+    picture->rgba = {255, 128, 64, 255};
+    for (bool textured : {false, true}) {
+        SCOPED_TRACE(textured ? "with a picture" : "without a picture");
+        auto add = [&](const char* shader, float x) {
+            auto* quad = SceneObject::Create("quad")->AddComponent<MeshRenderer>();
+            quad->SetMesh(Mesh::Primitive(PrimitiveType::Quad, {1, 1, 1}));
+            quad->material()->SetShader(shader);
+            quad->material()->SetColor({0.5f, 0.3f, 0.9f, 1});
+            if (textured) quad->material()->SetMainTexture(picture);
+            quad->transform().SetPosition({x, 0, 0});
+            return &quad->gameObject();
+        };
+        SceneObject* unlit = add("unlit", -0.8f);
+        std::shared_ptr<Image> plain = Shoot();
+        SceneObject* lit = add("", 0.8f);  // same mesh and picture: one batch, now shaded
+        std::shared_ptr<Image> shaded = Shoot();
+        ASSERT_TRUE(plain && shaded);
+        const Color want = textured ? Color{0.5f, 0.15f, 0.225f, 1} : Color{0.5f, 0.3f, 0.9f, 1};
+        ExpectColor(PixelAt(*plain, 20, 24), want, "unlit, alone");
+        const size_t at = (24 * 64 + 20) * 4;
+        EXPECT_EQ(std::vector<uint8_t>(&plain->rgba[at], &plain->rgba[at + 4]),
+                  std::vector<uint8_t>(&shaded->rgba[at], &shaded->rgba[at + 4]));
+        EXPECT_GT(RenderSystem::Get().stats().meshDraws, 1);
+        World::Get().Destroy(unlit);
+        World::Get().Destroy(lit);
+    }
+}
+
 // A view's camera draws its stage into a picture that the canvas shows where the widget is, the
 // right way up, in the same frame; the main camera, looking straight at the stage, leaves it out.
 TEST_F(GLSmokeTest, RenderTargetViewShowsItsStageInsideTheCanvasTheRightWayUp) {
