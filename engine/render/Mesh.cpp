@@ -80,8 +80,18 @@ std::shared_ptr<const Mesh> Mesh::Create(std::string name, std::vector<MeshVerte
 }
 
 namespace {
+
 constexpr float kCoarseExtent = 0.5f;
+
 }  // namespace
+
+std::shared_ptr<const Mesh> Mesh::Disc(const primitives::Detail& detail, float diameter) {
+    primitives::Geometry g = primitives::Disc(detail);
+    for (MeshVertex& v : g.vertices) v.position = v.position * diameter;
+    auto disc = std::shared_ptr<Mesh>(new Mesh("Disc", std::move(g.vertices), std::move(g.indices)));
+    disc->m_segments = detail.segments;
+    return disc;
+}
 
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type, Vector3 size) {
     static std::mutex mutex;
@@ -116,6 +126,7 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type, Vector3 size) {
         }
         auto cut = std::shared_ptr<Mesh>(new Mesh(PrimitiveName(type), std::move(g.vertices), std::move(g.indices)));
         if (curved) cut->m_segments = it->segments;
+        if (type == PrimitiveType::Sphere && size.x == size.y && size.x == size.z) cut->m_disc = Disc(*it, size.x);
         cut->m_coarser = std::move(mesh);
         mesh = std::move(cut);
     }

@@ -13,6 +13,10 @@
 
 namespace engine {
 
+namespace primitives {
+struct Detail;
+}  // namespace primitives
+
 struct MeshVertex {
     Vector3 position;
     Vector3 normal;
@@ -45,7 +49,13 @@ public:
     // from the true one by less than a pixel. Every other mesh answers itself.
     const std::shared_ptr<const Mesh>& ForPixelRadius(const std::shared_ptr<const Mesh>& self, float pixelRadius) const;
 
+    // A cut of an evenly sized sphere, drawn in one flat colour, shows nothing but its outline; this
+    // disc of the same radius and sides (in the xz plane, facing +y), turned to face the eye, shows
+    // the same outline with a fraction of the triangles. Null for every other mesh.
+    const std::shared_ptr<const Mesh>& outlineDisc() const { return m_disc; }
+
 private:
+    static std::shared_ptr<const Mesh> Disc(const primitives::Detail& detail, float diameter);
     Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
     std::string m_name;
     std::vector<MeshVertex> m_vertices;
@@ -54,6 +64,7 @@ private:
     // Curved primitives: segments around their axis, and the next coarser cut (null for none).
     int m_segments = 0;
     std::shared_ptr<const Mesh> m_coarser;
+    std::shared_ptr<const Mesh> m_disc;
 };
 
 }  // namespace engine

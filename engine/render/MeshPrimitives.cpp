@@ -123,6 +123,12 @@ Geometry Quad() {
 
 }  // namespace
 
+Geometry Disc(const Detail& d) {
+    Geometry g;
+    AddDisc(g, 0, true, d);
+    return g;
+}
+
 Geometry Build(PrimitiveType type, const Detail& d) {
     switch (type) {
         case PrimitiveType::Box: return Box();

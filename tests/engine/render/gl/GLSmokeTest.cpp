@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -213,6 +214,33 @@ TEST_F(GLSmokeTest, UnlitInstancesLookTheSameInPlainAndShadedBatches) {
         World::Get().Destroy(unlit);
         World::Get().Destroy(lit);
     }
+}
+
+// A flat-coloured sphere is drawn as a disc facing the eye: it shows (front side up, not culled)
+// with the outline, within a pixel, of the same sphere drawn as a sphere (a white picture keeps it one).
+TEST_F(GLSmokeTest, FlatColouredSphereDrawnAsADiscKeepsItsOutline) {
+    RenderSystem::Get().SetCanvasSource([] { return nullptr; });
+    SceneObject::Create("camera")->AddComponent<Camera>()->transform().SetPosition({0, 0, -3});
+    auto* ball = SceneObject::Create("ball")->AddComponent<MeshRenderer>();
+    ball->SetMesh(Mesh::Primitive(PrimitiveType::Sphere));
+    ball->material()->SetShader("unlit");
+    ball->material()->SetColor({0.9f, 0.6f, 0.1f, 1});
+    ball->transform().SetPosition({0.3f, 0.2f, 0});
+    std::shared_ptr<Image> disc = Shoot();
+    ball->material()->SetMainTexture(Image::White());
+    std::shared_ptr<Image> sphere = Shoot();
+    ASSERT_TRUE(disc && sphere);
+    int covered = 0, differing = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool inDisc = PixelAt(*disc, x, y).r > 0.8f, inSphere = PixelAt(*sphere, x, y).r > 0.8f;
+            covered += inSphere;
+            differing += inDisc != inSphere;
+        }
+    EXPECT_GT(covered, 100);
+    // Both outlines stray from the true circle by under a pixel, so they may differ on its rim only:
+    // about half the pixels along it at most.
+    EXPECT_LE(differing, 2 * std::sqrt(static_cast<float>(covered))) << covered << " pixels covered";
 }
 
 // A view's camera draws its stage into a picture that the canvas shows where the widget is, the
