@@ -42,6 +42,8 @@ struct GLRenderer::State {
     MeshBatches batches;
     int drawCalls = 0;                     // of the last frame
     bool drawn = false;
+    bool drawnInWindow = false;  // the last frame went straight into the window
+    GLint windowDepthBits = 0;
 
     ~State() {
         if (depthBuffer) glDeleteRenderbuffers(1, &depthBuffer);
@@ -50,6 +52,8 @@ struct GLRenderer::State {
     }
 
     bool CreateFramebuffer();
+    bool FitsWindow() const;
+    void DrawInto(GLuint target, const RenderFrame& frame);
     void TargetPass(const RenderFrame& frame);
     void WorldPass(const RenderFrame& frame, bool flipped);
     void DrawMeshes(const RenderFrame& frame, bool flipped);
@@ -94,6 +98,10 @@ bool GLRenderer::Start(int width, int height) {
     s->effectStream.Create();
     s->canvasStream.Create();
     s->instanceBuffer.Create();
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                          &s->windowDepthBits);
+    while (glGetError() != GL_NO_ERROR) {
+    }
     m_state = std::move(s);
     Log(std::string("renderer: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
         std::to_string(width) + " x " + std::to_string(height));
@@ -125,23 +133,35 @@ void GLRenderer::SetOutputSize(int width, int height) {
     m_state->outputHeight = std::max(height, 1);
 }
 
+// Copying the frame into the window costs the software rasteriser a full-screen textured pass, so
+// a frame that needs no scaling is drawn in the window itself. The window's depth buffer must be
+// as fine as the framebuffer's, or ground shadows just above the floor would fight with it.
+bool GLRenderer::State::FitsWindow() const {
+    return outputWidth == width && outputHeight == height && windowDepthBits >= 24;
+}
+
 void GLRenderer::Draw(const RenderFrame& frame) {
     if (!m_state) return;
     State& s = *m_state;
     s.meshes.Prune();
     s.textures.Prune();
     s.drawCalls = 0;
+    s.drawnInWindow = s.FitsWindow();
+    s.DrawInto(s.drawnInWindow ? 0 : s.framebuffer, frame);
+    if (!s.drawnInWindow) s.Present();
+    s.drawn = true;
+}
+
+void GLRenderer::State::DrawInto(GLuint target, const RenderFrame& frame) {
     glDisable(GL_SCISSOR_TEST);
-    for (const RenderFrame& target : frame.targets) s.TargetPass(target);
-    glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
-    glViewport(0, 0, s.width, s.height);
+    for (const RenderFrame& t : frame.targets) TargetPass(t);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (frame.hasCamera) s.WorldPass(frame, false);
-    if (frame.canvas) s.CanvasPass(*frame.canvas);
-    s.Present();
-    s.drawn = true;
+    if (frame.hasCamera) WorldPass(frame, false);
+    if (frame.canvas) CanvasPass(*frame.canvas);
 }
 
 // A picture's rows are drawn top row first, like the uploaded ones, so the canvas shows it the
@@ -316,12 +336,16 @@ void GLRenderer::State::Present() {
 
 int GLRenderer::drawCalls() const { return m_state ? m_state->drawCalls : 0; }
 
-bool GLRenderer::Screenshot(const std::string& path) {
+bool GLRenderer::Screenshot(const std::string& path, const RenderFrame& again) {
     if (!m_state || !m_state->drawn) {
         LogWarning("screenshot '" + path + "' not written: no frame was drawn yet");
         return false;
     }
     State& s = *m_state;
+    if (s.drawnInWindow) {
+        s.DrawInto(s.framebuffer, again);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     std::vector<uint8_t> pixels(static_cast<size_t>(s.width) * s.height * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

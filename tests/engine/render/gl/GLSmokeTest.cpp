@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include <GL/glew.h>
+
 #include "engine/app/FrameDriver.h"
 #include "engine/assets/Image.h"
 #include "engine/camera/Camera.h"
@@ -116,6 +118,36 @@ TEST_F(GLSmokeTest, CanvasBatchesDrawWithScissorClipsAndScreenshotReadsTheFrame)
     ExpectColor(PixelAt(*img, 10, 10), Color::red(), "left half");
     ExpectColor(PixelAt(*img, 50, 10), Color::green(), "top right, inside the clip");
     ExpectColor(PixelAt(*img, 50, 40), RenderSettings::clearColor, "bottom right, clipped away");
+}
+
+// A frame of the window's size is drawn straight into the window and one scaled to another size
+// into the backend's own framebuffer first; either way the screenshot shows the last frame, even
+// once the window's pixels are gone (here wiped after the swap).
+TEST_F(GLSmokeTest, ScreenshotShowsTheLastFrameWhetherDrawnInTheWindowOrScaledIntoIt) {
+    UIDrawList list;
+    list.screenWidth = 64;
+    list.screenHeight = 48;
+    UIDrawBatch red;
+    AddRect(red, 0, 0, 32, 48, Color::red());
+    list.batches = {red};
+    RenderSystem::Get().SetCanvasSource([&] { return &list; });
+    for (int output : {64, 128}) {
+        SCOPED_TRACE(output == 64 ? "the window's size" : "scaled");
+        RenderSystem::Get().renderer()->SetOutputSize(output, output * 3 / 4);
+        FrameDriver::Get().Frame(1.0f / 60);
+        window->Present();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const std::string path =
+            (std::filesystem::temp_directory_path() / ("gl_smoke_swap." + std::to_string(getpid()) + ".png")).string();
+        ASSERT_TRUE(RenderSystem::Get().Screenshot(path));
+        std::shared_ptr<Image> img = ReadPng(path);
+        std::filesystem::remove(path);
+        ASSERT_TRUE(img);
+        ExpectColor(PixelAt(*img, 10, 10), Color::red(), "left half");
+        ExpectColor(PixelAt(*img, 50, 10), RenderSettings::clearColor, "right half");
+    }
 }
 
 // A quad faces -z and winds clockwise seen from there. Seen from the front it is drawn and lit
