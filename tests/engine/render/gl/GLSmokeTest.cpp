@@ -35,6 +35,15 @@ void AddRect(UIDrawBatch& b, float x, float y, float w, float h, Color c) {
     b.triangles.insert(b.triangles.end(), {tl, tr, br, br, bl, tl});
 }
 
+// A canvas of the test window's size whose left half is red.
+UIDrawList RedLeftHalf() {
+    UIDrawList list;
+    list.screenWidth = 64;
+    list.screenHeight = 48;
+    AddRect(list.batches.emplace_back(), 0, 0, 32, 48, Color::red());
+    return list;
+}
+
 std::shared_ptr<Image> ReadPng(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
@@ -99,16 +108,11 @@ extern "C" int __lsan_is_turned_off() { return 1; }
 // Draws through the OpenGL backend into a hidden window; runs only where a display exists
 // (for example under xvfb-run).
 TEST_F(GLSmokeTest, CanvasBatchesDrawWithScissorClipsAndScreenshotReadsTheFrame) {
-    UIDrawList list;
-    list.screenWidth = 64;
-    list.screenHeight = 48;
-    UIDrawBatch red;
-    AddRect(red, 0, 0, 32, 48, Color::red());
-    UIDrawBatch green;
+    UIDrawList list = RedLeftHalf();
+    UIDrawBatch& green = list.batches.emplace_back();
     AddRect(green, 0, 0, 64, 48, Color::green());
     green.clip = true;
     green.clipRect = {32, 0, 32, 24};  // top-right quarter only
-    list.batches = {red, green};
     RenderSystem::Get().SetCanvasSource([&] { return &list; });
     std::shared_ptr<Image> img = Shoot();
     EXPECT_EQ(RenderSystem::Get().stats().canvasBatches, 2);
@@ -124,12 +128,7 @@ TEST_F(GLSmokeTest, CanvasBatchesDrawWithScissorClipsAndScreenshotReadsTheFrame)
 // into the backend's own framebuffer first; either way the screenshot shows the last frame, even
 // once the window's pixels are gone (here wiped after the swap).
 TEST_F(GLSmokeTest, ScreenshotShowsTheLastFrameWhetherDrawnInTheWindowOrScaledIntoIt) {
-    UIDrawList list;
-    list.screenWidth = 64;
-    list.screenHeight = 48;
-    UIDrawBatch red;
-    AddRect(red, 0, 0, 32, 48, Color::red());
-    list.batches = {red};
+    UIDrawList list = RedLeftHalf();
     RenderSystem::Get().SetCanvasSource([&] { return &list; });
     for (int output : {64, 128}) {
         SCOPED_TRACE(output == 64 ? "the window's size" : "scaled");
