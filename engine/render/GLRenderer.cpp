@@ -239,7 +239,7 @@ void GLRenderer::State::DrawMeshes(const RenderFrame& frame, bool flipped) {
             if (first || tex != texture) glBindTexture(GL_TEXTURE_2D, texture = tex);
             first = false;
         }
-        const gl::Geometry& g = meshes.Get(b.mesh);
+        const gl::Geometry& g = meshes.Get(b.texture ? b.mesh : b.mesh->WithoutPicture(b.mesh));
         glBindVertexArray(g.vao);
         gl::InstanceLayout(instanceBuffer.id, b.first * sizeof(MeshInstance));
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));

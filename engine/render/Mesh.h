@@ -54,8 +54,16 @@ public:
     // the same outline with a fraction of the triangles. Null for every other mesh.
     const std::shared_ptr<const Mesh>& outlineDisc() const { return m_disc; }
 
+    // The mesh to draw without a picture: a curved primitive's cut with the vertices that differ
+    // only in texture coordinates (along its seam and at its poles) made one, so fewer vertices are
+    // shaded for the same triangles. Every other mesh answers itself.
+    const std::shared_ptr<const Mesh>& WithoutPicture(const std::shared_ptr<const Mesh>& self) const {
+        return m_welded ? m_welded : self;
+    }
+
 private:
     static std::shared_ptr<const Mesh> Disc(const primitives::Detail& detail, float diameter);
+    static std::shared_ptr<const Mesh> Welded(const Mesh& mesh);
     Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
     std::string m_name;
     std::vector<MeshVertex> m_vertices;
@@ -65,6 +73,7 @@ private:
     int m_segments = 0;
     std::shared_ptr<const Mesh> m_coarser;
     std::shared_ptr<const Mesh> m_disc;
+    std::shared_ptr<const Mesh> m_welded;
 };
 
 }  // namespace engine
