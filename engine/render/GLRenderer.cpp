@@ -31,7 +31,10 @@ struct GLRenderer::State {
     int width = 0, height = 0;
     int outputWidth = 0, outputHeight = 0;
     GLuint framebuffer = 0, colorTexture = 0, depthBuffer = 0;
-    gl::Program world, canvas;
+    // World variants by (shaded, textured); see GLShaders.h.
+    gl::Program world[2][2];
+    gl::Program canvas;
+    const gl::Program* used = nullptr;  // the world variant in use in the current pass
     gl::MeshCache meshes;
     gl::TextureCache textures;
     gl::Geometry effectStream, canvasStream;
@@ -39,6 +42,8 @@ struct GLRenderer::State {
     MeshBatches batches;
     int drawCalls = 0;                     // of the last frame
     bool drawn = false;
+    bool drawnInWindow = false;  // the last frame went straight into the window
+    GLint windowDepthBits = 0;
 
     ~State() {
         if (depthBuffer) glDeleteRenderbuffers(1, &depthBuffer);
@@ -47,10 +52,13 @@ struct GLRenderer::State {
     }
 
     bool CreateFramebuffer();
+    bool FitsWindow() const;
+    void DrawInto(GLuint target, const RenderFrame& frame);
     void TargetPass(const RenderFrame& frame);
     void WorldPass(const RenderFrame& frame, bool flipped);
     void DrawMeshes(const RenderFrame& frame, bool flipped);
     void DrawEffects(const RenderFrame& frame);
+    void UseWorld(bool shaded, bool textured);
     void CanvasPass(const UIDrawList& list);
     void Present();
 };
@@ -81,12 +89,19 @@ bool GLRenderer::Start(int width, int height) {
     s->height = height;
     s->outputWidth = width;
     s->outputHeight = height;
-    if (!s->world.Build("world", gl::kWorldVertex, gl::kWorldFragment) ||
-        !s->canvas.Build("canvas", gl::kCanvasVertex, gl::kCanvasFragment) || !s->CreateFramebuffer())
-        return false;
+    for (bool shaded : {false, true})
+        for (bool textured : {false, true})
+            if (!s->world[shaded][textured].Build("world", gl::WorldSource(gl::kWorldVertex, shaded, textured).c_str(),
+                                                  gl::WorldSource(gl::kWorldFragment, shaded, textured).c_str()))
+                return false;
+    if (!s->canvas.Build("canvas", gl::kCanvasVertex, gl::kCanvasFragment) || !s->CreateFramebuffer()) return false;
     s->effectStream.Create();
     s->canvasStream.Create();
     s->instanceBuffer.Create();
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                          &s->windowDepthBits);
+    while (glGetError() != GL_NO_ERROR) {
+    }
     m_state = std::move(s);
     Log(std::string("renderer: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
         std::to_string(width) + " x " + std::to_string(height));
@@ -118,23 +133,35 @@ void GLRenderer::SetOutputSize(int width, int height) {
     m_state->outputHeight = std::max(height, 1);
 }
 
+// Copying the frame into the window costs the software rasteriser a full-screen textured pass, so
+// a frame that needs no scaling is drawn in the window itself. The window's depth buffer must be
+// as fine as the framebuffer's, or ground shadows just above the floor would fight with it.
+bool GLRenderer::State::FitsWindow() const {
+    return outputWidth == width && outputHeight == height && windowDepthBits >= 24;
+}
+
 void GLRenderer::Draw(const RenderFrame& frame) {
     if (!m_state) return;
     State& s = *m_state;
     s.meshes.Prune();
     s.textures.Prune();
     s.drawCalls = 0;
+    s.drawnInWindow = s.FitsWindow();
+    s.DrawInto(s.drawnInWindow ? 0 : s.framebuffer, frame);
+    if (!s.drawnInWindow) s.Present();
+    s.drawn = true;
+}
+
+void GLRenderer::State::DrawInto(GLuint target, const RenderFrame& frame) {
     glDisable(GL_SCISSOR_TEST);
-    for (const RenderFrame& target : frame.targets) s.TargetPass(target);
-    glBindFramebuffer(GL_FRAMEBUFFER, s.framebuffer);
-    glViewport(0, 0, s.width, s.height);
+    for (const RenderFrame& t : frame.targets) TargetPass(t);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (frame.hasCamera) s.WorldPass(frame, false);
-    if (frame.canvas) s.CanvasPass(*frame.canvas);
-    s.Present();
-    s.drawn = true;
+    if (frame.hasCamera) WorldPass(frame, false);
+    if (frame.canvas) CanvasPass(*frame.canvas);
 }
 
 // A picture's rows are drawn top row first, like the uploaded ones, so the canvas shows it the
@@ -149,15 +176,21 @@ void GLRenderer::State::TargetPass(const RenderFrame& frame) {
 }
 
 void GLRenderer::State::WorldPass(const RenderFrame& frame, bool flipped) {
-    world.Use();
     Matrix4x4 viewProjection = frame.projection * frame.view;
     if (flipped)
         for (int col = 0; col < 4; ++col) viewProjection.m[col * 4 + 1] = -viewProjection.m[col * 4 + 1];
-    glUniformMatrix4fv(world.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
-    glUniform3f(world.Uniform("uLightDirection"), frame.lightDirection.x, frame.lightDirection.y, frame.lightDirection.z);
-    glUniform3f(world.Uniform("uLightColor"), frame.lightColor.r, frame.lightColor.g, frame.lightColor.b);
-    glUniform3f(world.Uniform("uAmbient"), frame.ambient.r, frame.ambient.g, frame.ambient.b);
-    glUniform1i(world.Uniform("uTexture"), 0);
+    for (bool shaded : {false, true})
+        for (bool textured : {false, true}) {
+            const gl::Program& p = world[shaded][textured];
+            p.Use();
+            glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
+            if (textured) glUniform1i(p.Uniform("uTexture"), 0);
+            if (!shaded) continue;
+            glUniform3f(p.Uniform("uLightDirection"), frame.lightDirection.x, frame.lightDirection.y, frame.lightDirection.z);
+            glUniform3f(p.Uniform("uLightColor"), frame.lightColor.r, frame.lightColor.g, frame.lightColor.b);
+            glUniform3f(p.Uniform("uAmbient"), frame.ambient.r, frame.ambient.g, frame.ambient.b);
+        }
+    used = nullptr;
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -167,6 +200,13 @@ void GLRenderer::State::WorldPass(const RenderFrame& frame, bool flipped) {
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+}
+
+void GLRenderer::State::UseWorld(bool shaded, bool textured) {
+    const gl::Program& p = world[shaded][textured];
+    if (used == &p) return;
+    p.Use();
+    used = &p;
 }
 
 void GLRenderer::State::DrawMeshes(const RenderFrame& frame, bool flipped) {
@@ -193,10 +233,13 @@ void GLRenderer::State::DrawMeshes(const RenderFrame& frame, bool flipped) {
         // on screen too; a mirroring model matrix turns them over.
         const GLenum face = b.mirrored != flipped ? GL_CCW : GL_CW;
         if (face != frontFace) glFrontFace(frontFace = face);
-        const GLuint tex = textures.Get(b.texture);
-        if (first || tex != texture) glBindTexture(GL_TEXTURE_2D, texture = tex);
-        first = false;
-        const gl::Geometry& g = meshes.Get(b.mesh);
+        UseWorld(b.shaded, b.texture != nullptr);
+        if (b.texture) {
+            const GLuint tex = textures.Get(b.texture);
+            if (first || tex != texture) glBindTexture(GL_TEXTURE_2D, texture = tex);
+            first = false;
+        }
+        const gl::Geometry& g = meshes.Get(b.texture ? b.mesh : b.mesh->WithoutPicture(b.mesh));
         glBindVertexArray(g.vao);
         gl::InstanceLayout(instanceBuffer.id, b.first * sizeof(MeshInstance));
         glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
@@ -220,7 +263,8 @@ void GLRenderer::State::DrawEffects(const RenderFrame& frame) {
     gl::MeshVertexLayout();
     for (const EffectGeometry& e : frame.effects) {
         if (e.indices.empty()) continue;
-        glBindTexture(GL_TEXTURE_2D, textures.Get(e.texture));
+        UseWorld(false, e.texture != nullptr);
+        if (e.texture) glBindTexture(GL_TEXTURE_2D, textures.Get(e.texture));
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(e.vertices.size() * sizeof(MeshVertex)), e.vertices.data(),
                      GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(e.indices.size() * sizeof(uint32_t)),
@@ -292,12 +336,16 @@ void GLRenderer::State::Present() {
 
 int GLRenderer::drawCalls() const { return m_state ? m_state->drawCalls : 0; }
 
-bool GLRenderer::Screenshot(const std::string& path) {
+bool GLRenderer::Screenshot(const std::string& path, const RenderFrame& again) {
     if (!m_state || !m_state->drawn) {
         LogWarning("screenshot '" + path + "' not written: no frame was drawn yet");
         return false;
     }
     State& s = *m_state;
+    if (s.drawnInWindow) {
+        s.DrawInto(s.framebuffer, again);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     std::vector<uint8_t> pixels(static_cast<size_t>(s.width) * s.height * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

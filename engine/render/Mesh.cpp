@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -80,8 +81,43 @@ std::shared_ptr<const Mesh> Mesh::Create(std::string name, std::vector<MeshVerte
 }
 
 namespace {
+
 constexpr float kCoarseExtent = 0.5f;
+
 }  // namespace
+
+// Vertices whose position, normal and colour agree to within this are one (a seam's two copies
+// differ by the rounding of sin(2 pi)).
+constexpr float kWeldStep = 1e-5f;
+
+std::shared_ptr<const Mesh> Mesh::Welded(const Mesh& mesh) {
+    auto step = [](float v) { return static_cast<long>(std::lround(v / kWeldStep)); };
+    std::map<std::array<long, 10>, uint32_t> seen;
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> remap(mesh.m_vertices.size());
+    for (size_t i = 0; i < mesh.m_vertices.size(); ++i) {
+        const MeshVertex& v = mesh.m_vertices[i];
+        const std::array<long, 10> key{step(v.position.x), step(v.position.y), step(v.position.z), step(v.normal.x),
+                                       step(v.normal.y),   step(v.normal.z),   step(v.color.r),    step(v.color.g),
+                                       step(v.color.b),    step(v.color.a)};
+        auto [it, added] = seen.emplace(key, static_cast<uint32_t>(vertices.size()));
+        if (added) vertices.push_back(v);
+        remap[i] = it->second;
+    }
+    if (vertices.size() == mesh.m_vertices.size()) return nullptr;
+    std::vector<uint32_t> indices;
+    indices.reserve(mesh.m_indices.size());
+    for (uint32_t i : mesh.m_indices) indices.push_back(remap[i]);
+    return std::shared_ptr<const Mesh>(new Mesh(mesh.m_name, std::move(vertices), std::move(indices)));
+}
+
+std::shared_ptr<const Mesh> Mesh::Disc(const primitives::Detail& detail, float diameter) {
+    primitives::Geometry g = primitives::Disc(detail);
+    for (MeshVertex& v : g.vertices) v.position = v.position * diameter;
+    auto disc = std::shared_ptr<Mesh>(new Mesh("Disc", std::move(g.vertices), std::move(g.indices)));
+    disc->m_segments = detail.segments;
+    return disc;
+}
 
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type, Vector3 size) {
     static std::mutex mutex;
@@ -115,7 +151,11 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type, Vector3 size) {
             }
         }
         auto cut = std::shared_ptr<Mesh>(new Mesh(PrimitiveName(type), std::move(g.vertices), std::move(g.indices)));
-        if (curved) cut->m_segments = it->segments;
+        if (curved) {
+            cut->m_segments = it->segments;
+            cut->m_welded = Welded(*cut);
+        }
+        if (type == PrimitiveType::Sphere && size.x == size.y && size.x == size.z) cut->m_disc = Disc(*it, size.x);
         cut->m_coarser = std::move(mesh);
         mesh = std::move(cut);
     }

@@ -13,6 +13,10 @@
 
 namespace engine {
 
+namespace primitives {
+struct Detail;
+}  // namespace primitives
+
 struct MeshVertex {
     Vector3 position;
     Vector3 normal;
@@ -45,7 +49,21 @@ public:
     // from the true one by less than a pixel. Every other mesh answers itself.
     const std::shared_ptr<const Mesh>& ForPixelRadius(const std::shared_ptr<const Mesh>& self, float pixelRadius) const;
 
+    // A cut of an evenly sized sphere, drawn in one flat colour, shows nothing but its outline; this
+    // disc of the same radius and sides (in the xz plane, facing +y), turned to face the eye, shows
+    // the same outline with a fraction of the triangles. Null for every other mesh.
+    const std::shared_ptr<const Mesh>& outlineDisc() const { return m_disc; }
+
+    // The mesh to draw without a picture: a curved primitive's cut with the vertices that differ
+    // only in texture coordinates (along its seam and at its poles) made one, so fewer vertices are
+    // shaded for the same triangles. Every other mesh answers itself.
+    const std::shared_ptr<const Mesh>& WithoutPicture(const std::shared_ptr<const Mesh>& self) const {
+        return m_welded ? m_welded : self;
+    }
+
 private:
+    static std::shared_ptr<const Mesh> Disc(const primitives::Detail& detail, float diameter);
+    static std::shared_ptr<const Mesh> Welded(const Mesh& mesh);
     Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
     std::string m_name;
     std::vector<MeshVertex> m_vertices;
@@ -54,6 +72,8 @@ private:
     // Curved primitives: segments around their axis, and the next coarser cut (null for none).
     int m_segments = 0;
     std::shared_ptr<const Mesh> m_coarser;
+    std::shared_ptr<const Mesh> m_disc;
+    std::shared_ptr<const Mesh> m_welded;
 };
 
 }  // namespace engine

@@ -82,6 +82,8 @@ void MeshBatches::Build(const std::vector<MeshDraw>& draws) {
     for (size_t i = 0; i < m_batches.size(); ++i) {
         m_batches[i].first = m_instances.size();
         m_batches[i].count = m_gathered[i].size();
+        m_batches[i].shaded = std::any_of(m_gathered[i].begin(), m_gathered[i].end(),
+                                          [](const MeshInstance& in) { return in.lit != 0 || in.flash[3] != 0; });
         m_instances.insert(m_instances.end(), m_gathered[i].begin(), m_gathered[i].end());
     }
 }

@@ -29,6 +29,7 @@ struct MeshBatch {
     std::shared_ptr<const Image> texture;
     bool mirrored = false;     // the model matrices turn front faces over
     bool transparent = false;  // drawn blended, after every opaque batch
+    bool shaded = false;       // some instance is lit or flashes (unshaded ones show their colour as it is)
     size_t first = 0;          // into instances()
     size_t count = 0;
 };

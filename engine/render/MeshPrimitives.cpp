@@ -123,6 +123,20 @@ Geometry Quad() {
 
 }  // namespace
 
+// A polygon fanned from its first corner: no centre vertex and two triangles fewer than a disc
+// fanned from its centre, for the same outline.
+Geometry Disc(const Detail& d) {
+    Geometry g;
+    const Vector3 n{0, 1, 0};
+    for (int j = 0; j < d.segments; ++j) {
+        float theta = 2 * Mathf::PI * j / d.segments;
+        float s = std::sin(theta), c = std::cos(theta);
+        g.vertices.push_back({{0.5f * s, 0, 0.5f * c}, n, {0.5f + 0.5f * s, 0.5f + 0.5f * c}, Color::white()});
+    }
+    for (uint32_t j = 1; j + 1 < static_cast<uint32_t>(d.segments); ++j) g.indices.insert(g.indices.end(), {0, j, j + 1});
+    return g;
+}
+
 Geometry Build(PrimitiveType type, const Detail& d) {
     switch (type) {
         case PrimitiveType::Box: return Box();

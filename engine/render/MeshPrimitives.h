@@ -32,5 +32,7 @@ inline constexpr Detail kDot{4, 2};
 inline constexpr Detail kCuts[] = {Detail{}, {16, 8}, kCoarse, {10, 6}, {8, 4}, kTiny, kDot};
 
 Geometry Build(PrimitiveType type, const Detail& detail = {});
+// A flat disc of diameter 1 in the xz plane, facing +y: the polygon of the detail's segments.
+Geometry Disc(const Detail& detail);
 
 }  // namespace engine::primitives

@@ -13,7 +13,7 @@ public:
     bool Start(int width, int height) override;
     void Draw(const RenderFrame& frame) override;
     // A null frame has no pixels: logs and answers false.
-    bool Screenshot(const std::string& path) override;
+    bool Screenshot(const std::string& path, const RenderFrame& again) override;
 
 private:
     bool m_takesFrames;

@@ -86,7 +86,7 @@ bool RenderSystem::Screenshot(const std::string& path) {
         LogWarning("screenshot '" + path + "' not written: no renderer is running");
         return false;
     }
-    return m_renderer->Screenshot(path);
+    return m_renderer->Screenshot(path, m_renderer->takesFrames() ? Collect() : RenderFrame{});
 }
 
 }  // namespace engine

@@ -29,7 +29,9 @@ public:
     // draw nothing.
     virtual int drawCalls() const { return 0; }
     // Writes the last drawn frame as a PNG; false (logged) when there is none or writing failed.
-    virtual bool Screenshot(const std::string& path) = 0;
+    // again is the same scene gathered anew: a backend that drew the last frame straight into the
+    // window, whose pixels a swap may have let go, draws it once more off screen to read it.
+    virtual bool Screenshot(const std::string& path, const RenderFrame& again) = 0;
 };
 
 }  // namespace engine

@@ -114,6 +114,64 @@ bool OutOfView(const EffectGeometry& g, size_t first, const ViewVolume& volume) 
     return volume.Outside((lo + hi) * 0.5f, (hi - lo).magnitude() * 0.5f);
 }
 
+// Whether the material shows a mesh in one flat colour: unlit and without a picture (the flash,
+// when there is one, is laid evenly over it too).
+bool FlatColoured(const Material& m) { return m.shader() == "unlit" && !m.mainTexture(); }
+
+// The scale of a model that only turns and scales evenly (no stretch, shear or mirror); 0 otherwise.
+float EvenScale(const Matrix4x4& model) {
+    const float* m = model.m;
+    const Vector3 c0{m[0], m[1], m[2]}, c1{m[4], m[5], m[6]}, c2{m[8], m[9], m[10]};
+    const float a = c0.sqrMagnitude(), tolerance = 1e-4f * a;
+    const bool even = std::abs(c1.sqrMagnitude() - a) <= tolerance && std::abs(c2.sqrMagnitude() - a) <= tolerance &&
+                      std::abs(Vector3::Dot(c0, c1)) <= tolerance && std::abs(Vector3::Dot(c0, c2)) <= tolerance &&
+                      std::abs(Vector3::Dot(c1, c2)) <= tolerance && Vector3::Dot(Vector3::Cross(c0, c1), c2) > 0;
+    return even && a > 0 ? std::sqrt(a) : 0;
+}
+
+// A model that turns a disc facing +y to face the frame's eye (or straight back along the view of
+// an orthographic camera) and puts it where the front of a sphere of the given radius around the
+// model's origin stands, so that it hides what the sphere's front would; seen in perspective it
+// shrinks by as much as it came nearer, keeping the sphere's outline. False when the eye is too
+// close to the sphere for that.
+bool FacingTheEye(const Matrix4x4& model, float scale, float radius, const RenderFrame& frame, Matrix4x4& out) {
+    Vector3 centre{model.m[12], model.m[13], model.m[14]};
+    const Vector3 back = Vector3{-frame.view(2, 0), -frame.view(2, 1), -frame.view(2, 2)}.normalized();
+    Vector3 n = back;
+    if (frame.projection(3, 3) == 0) {
+        const Vector3 toEye = frame.cameraPosition - centre;
+        const float distance = toEye.magnitude();
+        if (distance <= 2 * radius) return false;
+        n = toEye / distance;
+        scale *= (distance - radius) / distance;
+    }
+    centre += n * radius;
+    const Vector3 side = std::abs(n.y) < 0.9f ? Vector3::up() : Vector3::right();
+    const Vector3 b = Vector3::Cross(side, n).normalized(), a = Vector3::Cross(n, b);
+    out = Matrix4x4::identity();
+    const Vector3 axes[3] = {a * scale, n * scale, b * scale};
+    for (int col = 0; col < 3; ++col) {
+        out.m[col * 4] = axes[col].x;
+        out.m[col * 4 + 1] = axes[col].y;
+        out.m[col * 4 + 2] = axes[col].z;
+    }
+    out.m[12] = centre.x;
+    out.m[13] = centre.y;
+    out.m[14] = centre.z;
+    return true;
+}
+
+// A flat-coloured sphere shows only its outline: it is drawn as the disc of its cut, facing the eye.
+void DrawSpheresAsDiscs(MeshDraw& d, const RenderFrame& frame) {
+    std::shared_ptr<const Mesh> disc = d.mesh->outlineDisc();
+    if (!disc || !FlatColoured(*d.material)) return;
+    const float scale = EvenScale(d.model);
+    Matrix4x4 facing;
+    if (scale <= 0 || !FacingTheEye(d.model, scale, d.mesh->radius() * scale, frame, facing)) return;
+    d.model = facing;
+    d.mesh = std::move(disc);
+}
+
 }  // namespace
 
 int SceneCollector::Frames::IndexFor(const Transform& t) const {
@@ -219,6 +277,7 @@ void SceneCollector::AddMeshes(const Frames& frames) {
         const ViewVolume& volume = frames.volumes[static_cast<size_t>(i)];
         if (i == 0 && shadows && r->castShadows()) AddGroundShadow(d, pixels, frame, volume, shadowDraws);
         if (MeshOutOfView(mesh->radius(), d.model, volume)) continue;
+        DrawSpheresAsDiscs(d, frame);
         if (!d.transparent) {
             frame.meshes.push_back(std::move(d));
             continue;

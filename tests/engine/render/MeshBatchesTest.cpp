@@ -95,3 +95,31 @@ TEST(MeshBatchesTest, EachInstanceCarriesItsPlacementColourAndLighting) {
     EXPECT_EQ(std::vector<float>(glow.rows, glow.rows + 12), (std::vector<float>{1, 0, 0, 7, 0, 2, 0, 0, 0, 0, 1, 0}));
     EXPECT_EQ(std::vector<float>(glow.color, glow.color + 4), (std::vector<float>{0.25f, 0.5f, 0.75f, 1}));
 }
+
+// The backend draws a batch with no lit and no flashing instance through its plain variant, so a
+// single lit or flashing instance must mark the whole batch shaded.
+TEST(MeshBatchesTest, ABatchIsShadedWhenAnyInstanceIsLitOrFlashes) {
+    struct Case {
+        std::vector<std::string> looks;  // per instance of one batch: "lit", "unlit" or "flash" (unlit, flashing)
+        bool shaded;
+    };
+    const Case cases[] = {
+        {{"unlit", "unlit"}, false},
+        {{"unlit", "lit"}, true},
+        {{"unlit", "flash"}, true},
+        {{"lit"}, true},
+    };
+    Fixture f;
+    MeshBatches batches;
+    for (const Case& c : cases) {
+        std::vector<MeshDraw> draws = f.Draws(std::vector<std::string>(c.looks.size(), "a"));
+        for (size_t i = 0; i < draws.size(); ++i) {
+            auto m = std::make_shared<Material>("m", c.looks[i] == "lit" ? "" : "unlit");
+            if (c.looks[i] == "flash") m->SetColor("_Hitcolor", {1, 1, 1, 0.5f});
+            draws[i].material = m;
+        }
+        batches.Build(draws);
+        ASSERT_EQ(batches.batches().size(), 1u);
+        EXPECT_EQ(batches.batches()[0].shaded, c.shaded) << c.looks.size() << " instances, last " << c.looks.back();
+    }
+}

@@ -180,3 +180,32 @@ TEST(MeshTest, CurvedPrimitivesDrawnSmallTakeACoarserCut) {
     auto made = Mesh::Create("made", {{{0, 0, 0}}, {{1, 0, 0}}, {{0, 1, 0}}}, {0, 1, 2});
     EXPECT_EQ(made->ForPixelRadius(made, 0.1f), made);
 }
+
+// Drawn without a picture, a curved primitive's cut loses the copies its seam and poles keep only
+// for texture coordinates: fewer vertices, the same triangles corner for corner. A box has none.
+TEST(MeshTest, WithoutAPictureSeamAndPoleCopiesAreOne) {
+    struct Case {
+        PrimitiveType type;
+        Vector3 size;
+        size_t vertices;  // of the full cut without its copies
+    };
+    const Case cases[] = {
+        {PrimitiveType::Sphere, {1, 1, 1}, static_cast<size_t>(S * (R - 1) + 2)},
+        {PrimitiveType::Capsule, {1, 3, 1}, static_cast<size_t>(S * R + 2)},
+        {PrimitiveType::Cylinder, {2, 1, 2}, static_cast<size_t>(S * 4 + 2)},
+        {PrimitiveType::Box, {1, 1, 1}, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        const std::shared_ptr<const Mesh> mesh = Mesh::Primitive(c.type, c.size);
+        const std::shared_ptr<const Mesh>& plain = mesh->WithoutPicture(mesh);
+        EXPECT_EQ(plain->vertices().size(), c.vertices);
+        ASSERT_EQ(plain->indices().size(), mesh->indices().size());
+        for (size_t i = 0; i < mesh->indices().size(); ++i) {
+            const MeshVertex& a = mesh->vertices()[mesh->indices()[i]];
+            const MeshVertex& b = plain->vertices()[plain->indices()[i]];
+            ASSERT_LT((a.position - b.position).magnitude(), 1e-5f) << "corner " << i;
+            ASSERT_LT((a.normal - b.normal).magnitude(), 1e-5f) << "corner " << i;
+        }
+    }
+}

@@ -312,3 +312,56 @@ TEST_F(RenderSystemTest, GroundShadowsFollowThePictureQuality) {
     }
     Platform::SetQualityLevel(2);
 }
+
+// A sphere in one flat colour shows only its outline, so it is drawn as its cut's disc turned to the
+// eye, standing where the sphere's front is and shrunk by as much as it came nearer; shading, a
+// picture or a stretch keep the sphere.
+TEST_F(RenderSystemTest, FlatColouredSpheresAreDrawnAsDiscsFacingTheEye) {
+    RenderSystem& rs = RenderSystem::Get();
+    rs.Start("null", 750, 1334);
+    Camera::SetScreenSize(750, 1334);
+    struct Case {
+        const char* name;
+        const char* shader;
+        bool picture;
+        Vector3 scale;
+        Vector3 turn;
+        bool disc;
+    };
+    const Case cases[] = {
+        {"unlit", "unlit", false, {1, 1, 1}, {}, true},
+        {"unlit, turned and evenly scaled", "unlit", false, {2, 2, 2}, {30, 60, 0}, true},
+        {"lit", "", false, {1, 1, 1}, {}, false},
+        {"unlit with a picture", "unlit", true, {1, 1, 1}, {}, false},
+        {"unlit, stretched", "unlit", false, {1, 2, 1}, {}, false},
+    };
+    const Vector3 at{1, 0, 8};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::Get().Reset();
+        SceneObject::Create("camera")->AddComponent<Camera>();  // at the origin, looking along +z
+        auto* r = SceneObject::Create(c.name)->AddComponent<MeshRenderer>();
+        r->SetMesh(Mesh::Primitive(PrimitiveType::Sphere));
+        r->SetCastShadows(false);
+        r->material()->SetShader(c.shader);
+        if (c.picture) r->material()->SetMainTexture(Image::White());
+        r->transform().SetPosition(at);
+        r->transform().SetLocalScale(c.scale);
+        r->transform().SetEulerAngles(c.turn);
+        const RenderFrame f = rs.Collect();
+        ASSERT_EQ(f.meshes.size(), 1u);
+        const MeshDraw& d = f.meshes[0];
+        ASSERT_EQ(d.mesh->name(), c.disc ? "Disc" : "Sphere");
+        if (!c.disc) continue;
+        const float radius = 0.5f * c.scale.x, distance = at.magnitude();
+        const Vector3 toEye = (Vector3{} - at) / distance;
+        const Vector3 up{d.model.m[4], d.model.m[5], d.model.m[6]};  // the disc's face
+        const float shrink = (distance - radius) / distance;
+        EXPECT_NEAR(Vector3::Dot(up.normalized(), toEye), 1, 1e-5f);
+        EXPECT_NEAR(up.magnitude(), c.scale.x * shrink, 1e-5f);
+        const Vector3 centre{d.model.m[12], d.model.m[13], d.model.m[14]};
+        EXPECT_NEAR((centre - (at + toEye * radius)).magnitude(), 0, 1e-5f);
+        EXPECT_GT(rmath::Determinant3(d.model), 0);
+        EXPECT_LT(d.mesh->triangleCount(), Mesh::Primitive(PrimitiveType::Sphere)->triangleCount() / 4);
+    }
+}

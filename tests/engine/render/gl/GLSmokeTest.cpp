@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <unistd.h>
+
+#include <GL/glew.h>
 
 #include "engine/app/FrameDriver.h"
 #include "engine/assets/Image.h"
@@ -30,6 +33,15 @@ namespace {
 void AddRect(UIDrawBatch& b, float x, float y, float w, float h, Color c) {
     UIVertex tl{{x, y}, {0, 0}, c}, tr{{x + w, y}, {1, 0}, c}, bl{{x, y + h}, {0, 1}, c}, br{{x + w, y + h}, {1, 1}, c};
     b.triangles.insert(b.triangles.end(), {tl, tr, br, br, bl, tl});
+}
+
+// A canvas of the test window's size whose left half is red.
+UIDrawList RedLeftHalf() {
+    UIDrawList list;
+    list.screenWidth = 64;
+    list.screenHeight = 48;
+    AddRect(list.batches.emplace_back(), 0, 0, 32, 48, Color::red());
+    return list;
 }
 
 std::shared_ptr<Image> ReadPng(const std::string& path) {
@@ -96,16 +108,11 @@ extern "C" int __lsan_is_turned_off() { return 1; }
 // Draws through the OpenGL backend into a hidden window; runs only where a display exists
 // (for example under xvfb-run).
 TEST_F(GLSmokeTest, CanvasBatchesDrawWithScissorClipsAndScreenshotReadsTheFrame) {
-    UIDrawList list;
-    list.screenWidth = 64;
-    list.screenHeight = 48;
-    UIDrawBatch red;
-    AddRect(red, 0, 0, 32, 48, Color::red());
-    UIDrawBatch green;
+    UIDrawList list = RedLeftHalf();
+    UIDrawBatch& green = list.batches.emplace_back();
     AddRect(green, 0, 0, 64, 48, Color::green());
     green.clip = true;
     green.clipRect = {32, 0, 32, 24};  // top-right quarter only
-    list.batches = {red, green};
     RenderSystem::Get().SetCanvasSource([&] { return &list; });
     std::shared_ptr<Image> img = Shoot();
     EXPECT_EQ(RenderSystem::Get().stats().canvasBatches, 2);
@@ -115,6 +122,31 @@ TEST_F(GLSmokeTest, CanvasBatchesDrawWithScissorClipsAndScreenshotReadsTheFrame)
     ExpectColor(PixelAt(*img, 10, 10), Color::red(), "left half");
     ExpectColor(PixelAt(*img, 50, 10), Color::green(), "top right, inside the clip");
     ExpectColor(PixelAt(*img, 50, 40), RenderSettings::clearColor, "bottom right, clipped away");
+}
+
+// A frame of the window's size is drawn straight into the window and one scaled to another size
+// into the backend's own framebuffer first; either way the screenshot shows the last frame, even
+// once the window's pixels are gone (here wiped after the swap).
+TEST_F(GLSmokeTest, ScreenshotShowsTheLastFrameWhetherDrawnInTheWindowOrScaledIntoIt) {
+    UIDrawList list = RedLeftHalf();
+    RenderSystem::Get().SetCanvasSource([&] { return &list; });
+    for (int output : {64, 128}) {
+        SCOPED_TRACE(output == 64 ? "the window's size" : "scaled");
+        RenderSystem::Get().renderer()->SetOutputSize(output, output * 3 / 4);
+        FrameDriver::Get().Frame(1.0f / 60);
+        window->Present();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const std::string path =
+            (std::filesystem::temp_directory_path() / ("gl_smoke_swap." + std::to_string(getpid()) + ".png")).string();
+        ASSERT_TRUE(RenderSystem::Get().Screenshot(path));
+        std::shared_ptr<Image> img = ReadPng(path);
+        std::filesystem::remove(path);
+        ASSERT_TRUE(img);
+        ExpectColor(PixelAt(*img, 10, 10), Color::red(), "left half");
+        ExpectColor(PixelAt(*img, 50, 10), RenderSettings::clearColor, "right half");
+    }
 }
 
 // A quad faces -z and winds clockwise seen from there. Seen from the front it is drawn and lit
@@ -177,6 +209,69 @@ TEST_F(GLSmokeTest, NormalsFollowStretchedAndMirroredModels) {
         World::Get().Destroy(parent);
     }
     RenderSettings::ambientLight = {0.42f, 0.42f, 0.46f, 1};
+}
+
+// A batch with no lit and no flashing instance goes through a plainer shader than one with a lit
+// instance; an unlit quad, with or without a picture, comes out the same pixel for pixel either way.
+TEST_F(GLSmokeTest, UnlitInstancesLookTheSameInPlainAndShadedBatches) {
+    RenderSystem::Get().SetCanvasSource([] { return nullptr; });
+    SceneObject::Create("camera")->AddComponent<Camera>()->transform().SetPosition({0, 0, -3});
+    SceneObject::Create("sun")->AddComponent<Light>();  // forward is +z
+    auto picture = std::make_shared<Image>();
+    picture->width = picture->height = 1;
+    picture->rgba = {255, 128, 64, 255};
+    for (bool textured : {false, true}) {
+        SCOPED_TRACE(textured ? "with a picture" : "without a picture");
+        auto add = [&](const char* shader, float x) {
+            auto* quad = SceneObject::Create("quad")->AddComponent<MeshRenderer>();
+            quad->SetMesh(Mesh::Primitive(PrimitiveType::Quad, {1, 1, 1}));
+            quad->material()->SetShader(shader);
+            quad->material()->SetColor({0.5f, 0.3f, 0.9f, 1});
+            if (textured) quad->material()->SetMainTexture(picture);
+            quad->transform().SetPosition({x, 0, 0});
+            return &quad->gameObject();
+        };
+        SceneObject* unlit = add("unlit", -0.8f);
+        std::shared_ptr<Image> plain = Shoot();
+        SceneObject* lit = add("", 0.8f);  // same mesh and picture: one batch, now shaded
+        std::shared_ptr<Image> shaded = Shoot();
+        ASSERT_TRUE(plain && shaded);
+        const Color want = textured ? Color{0.5f, 0.15f, 0.225f, 1} : Color{0.5f, 0.3f, 0.9f, 1};
+        ExpectColor(PixelAt(*plain, 20, 24), want, "unlit, alone");
+        const size_t at = (24 * 64 + 20) * 4;
+        EXPECT_EQ(std::vector<uint8_t>(&plain->rgba[at], &plain->rgba[at + 4]),
+                  std::vector<uint8_t>(&shaded->rgba[at], &shaded->rgba[at + 4]));
+        EXPECT_GT(RenderSystem::Get().stats().meshDraws, 1);
+        World::Get().Destroy(unlit);
+        World::Get().Destroy(lit);
+    }
+}
+
+// A flat-coloured sphere is drawn as a disc facing the eye: it shows (front side up, not culled)
+// with the outline, within a pixel, of the same sphere drawn as a sphere (a white picture keeps it one).
+TEST_F(GLSmokeTest, FlatColouredSphereDrawnAsADiscKeepsItsOutline) {
+    RenderSystem::Get().SetCanvasSource([] { return nullptr; });
+    SceneObject::Create("camera")->AddComponent<Camera>()->transform().SetPosition({0, 0, -3});
+    auto* ball = SceneObject::Create("ball")->AddComponent<MeshRenderer>();
+    ball->SetMesh(Mesh::Primitive(PrimitiveType::Sphere));
+    ball->material()->SetShader("unlit");
+    ball->material()->SetColor({0.9f, 0.6f, 0.1f, 1});
+    ball->transform().SetPosition({0.3f, 0.2f, 0});
+    std::shared_ptr<Image> disc = Shoot();
+    ball->material()->SetMainTexture(Image::White());
+    std::shared_ptr<Image> sphere = Shoot();
+    ASSERT_TRUE(disc && sphere);
+    int covered = 0, differing = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool inDisc = PixelAt(*disc, x, y).r > 0.8f, inSphere = PixelAt(*sphere, x, y).r > 0.8f;
+            covered += inSphere;
+            differing += inDisc != inSphere;
+        }
+    EXPECT_GT(covered, 100);
+    // Both outlines stray from the true circle by under a pixel, so they may differ on its rim only:
+    // about half the pixels along it at most.
+    EXPECT_LE(differing, 2 * std::sqrt(static_cast<float>(covered))) << covered << " pixels covered";
 }
 
 // A view's camera draws its stage into a picture that the canvas shows where the widget is, the
