@@ -1,5 +1,4 @@
 #include "ui/tutorial/TutorialTemplates.h"
-#include "core/GameSound.h"
 #include "core/SoundNames.h"
 #include "ui/framework/UISounds.h"
 

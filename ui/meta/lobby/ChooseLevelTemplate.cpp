@@ -1,5 +1,4 @@
 #include "ui/meta/lobby/ChooseLevelTemplate.h"
-#include "core/GameSound.h"
 #include "core/SoundNames.h"
 #include "ui/framework/UISounds.h"
 

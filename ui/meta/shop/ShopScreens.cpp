@@ -1,6 +1,5 @@
 #include "ui/meta/shop/ShopScreens.h"
 
-#include "core/GameSound.h"
 #include "core/SoundNames.h"
 #include "ui/framework/UISounds.h"
 #include "data/record/ItemDataConfig.h"

@@ -1,5 +1,4 @@
 #include "ui/run/offers/OfferScreens.h"
-#include "core/GameSound.h"
 #include "core/SoundNames.h"
 #include "ui/framework/UISounds.h"
 
