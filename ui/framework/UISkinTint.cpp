@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIResources.h"
 
 namespace game {
 
@@ -14,6 +15,9 @@ engine::Color UISkinTint::Disabled(engine::Color rest) {
 }
 
 void UISkinTint::LateUpdate() {
+    // The tint is only ever seen: a run that shows no pictures skips asking every button each frame
+    // whether it may be used.
+    if (!engine::UIResources::picturesShown()) return;
     engine::UIImage* img = image.Get();
     const engine::Button* b = button.Get();
     if (!img || !b) return;

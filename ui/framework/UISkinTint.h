@@ -2,6 +2,7 @@
 // Shows a button's state on its image: the colour the builder gave it while the button rests,
 // darker while it is held, faded and grey while it cannot be used. A colour set on the image by
 // anyone else becomes the new resting colour, so screens that tint their buttons keep working.
+// A run that shows no pictures (headless) leaves the colours as they are.
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"

@@ -6,6 +6,7 @@
 
 #include "core/GameSound.h"
 #include "core/SoundNames.h"
+#include "ui/framework/UISounds.h"
 #include "engine/object/ComponentRegistry.h"
 #include "engine/ui/BuildHelpers.h"
 #include "engine/ui/Button.h"
@@ -56,7 +57,7 @@ UIBuffChoosBtn* AddReel(engine::Transform& parent, UIChooseBuff& screen, int ind
     engine::Button* button = AddCard(parent, "reel" + std::to_string(index), {x, 0});
     engine::SceneObject& obj = button->gameObject();
     auto* reel = obj.AddComponent<UIBuffChoosBtn>();
-    reel->stopsound = GameSound::LoadClip(SoundNames::ReelStop);
+    reel->stopsound = UISounds::Get(SoundNames::ReelStop);
     reel->chooseBuff = &screen;
     engine::SceneObject* view = UIScreenTemplate::CreateChild(obj.transform(), "scroll");
     RectTransform::Of(*view).SetSizeDelta({160, 160});
@@ -99,7 +100,7 @@ UITemplate ChooseTemplate(int reels, bool reroll, int titleId) {
         screen->tutorial = &RectTransform::Of(*tut);
         float step = 260;
         float first = -step * static_cast<float>(reels - 1) / 2;
-        const std::shared_ptr<const engine::AudioClip> loop = GameSound::LoadClip(SoundNames::ReelLoop);
+        const std::shared_ptr<const engine::AudioClip> loop = UISounds::Get(SoundNames::ReelLoop);
         for (int i = 0; i < reels; ++i)
             screen->uIBuffChoosBtns.emplace_back(
                 AddReel(root->transform(), *screen, i, first + step * static_cast<float>(i), loop));

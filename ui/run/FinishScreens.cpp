@@ -1,6 +1,6 @@
 #include "ui/run/FinishScreens.h"
-#include "core/GameSound.h"
 #include "core/SoundNames.h"
+#include "ui/framework/UISounds.h"
 
 #include <functional>
 #include <iterator>
@@ -96,7 +96,7 @@ engine::UIImage* FilledBar(engine::Transform& parent, const std::string& name, e
 engine::SceneObject* ReviveTemplate(engine::Transform* parent) {
     engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UIRevive");
     auto* screen = root->AddComponent<UIRevive>();
-    screen->awakesound = GameSound::LoadClip(SoundNames::ReviveTick);
+    screen->awakesound = UISounds::Get(SoundNames::ReviveTick);
     UIWidgets::Backdrop(*root, {640, 620}, {0, 20});
     engine::Transform& t = root->transform();
     Question(t, kReviveQuestionText, {0, 255});
@@ -143,7 +143,7 @@ engine::SceneObject* ResultTemplate(engine::Transform* parent, const std::string
     screen->rewardcontent = loot.content;
     AddButton(t, "exitbtn", {0, -330}, static_cast<UIGameResult&>(*screen), &UIGameResult::OnClickExitBtn, kOk);
     auto* reveal = root->AddComponent<UIGameFinishAnimation>();
-    reveal->awakesound = GameSound::LoadClip(SoundNames::Reward);
+    reveal->awakesound = UISounds::Get(SoundNames::Reward);
     reveal->gettext = caption;
     screen->uigamefinishani = reveal;
     RevealTimeline(*root, *reveal, {caption, loot.content, loot.window});
@@ -153,7 +153,7 @@ engine::SceneObject* ResultTemplate(engine::Transform* parent, const std::string
 engine::SceneObject* HeroLevelUpTemplate(engine::Transform* parent) {
     engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UIHeroLevelUp");
     auto* popup = root->AddComponent<UIHeroLevelUp>();
-    popup->awakesound = GameSound::LoadClip(SoundNames::LevelUp);
+    popup->awakesound = UISounds::Get(SoundNames::LevelUp);
     UIWidgets::Backdrop(*root, {640, 640});
     engine::Transform& t = root->transform();
     UIWidgets::Label(t, "title", {0, 270}, {580, 50}, TextData::GetIns().GetText(kLevelUpTitleText), 36);

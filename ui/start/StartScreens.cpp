@@ -1,6 +1,6 @@
 #include "ui/start/StartScreens.h"
-#include "core/GameSound.h"
 #include "core/SoundNames.h"
+#include "ui/framework/UISounds.h"
 
 #include <utility>
 #include <vector>
@@ -178,7 +178,7 @@ void BuildStartScreen(engine::Transform& parent) {
     root->SetActive(false);
     W::Panel(*root, W::kBackground, false);
     auto* screen = root->AddComponent<UIStartScene>();
-    screen->bgmusic = GameSound::LoadClip(SoundNames::LobbyMusic);
+    screen->bgmusic = UISounds::Get(SoundNames::LobbyMusic);
     engine::Transform& t = root->transform();
 
     engine::SceneObject* band = W::Child(t, "titleband", {0, 330}, {750, 220});

@@ -1,6 +1,6 @@
 #include "ui/tutorial/TutorialTemplates.h"
-#include "core/GameSound.h"
 #include "core/SoundNames.h"
+#include "ui/framework/UISounds.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
@@ -145,7 +145,7 @@ UITemplate TutorialTemplates::UnLockAnimation() {
     return [](engine::Transform* parent) -> engine::SceneObject* {
         engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UIUnLockAnimation");
         auto* screen = root->AddComponent<UIUnLockAnimation>();
-        screen->equipclip = GameSound::LoadClip(SoundNames::Upgrade);
+        screen->equipclip = UISounds::Get(SoundNames::Upgrade);
         screen->board = W::Child(root->transform(), "board", {0, 0}, {0, 0});
         return root;
     };

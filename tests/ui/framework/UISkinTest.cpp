@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIResources.h"
 #include "ui/framework/UISkin.h"
 #include "ui/framework/UISkinTint.h"
 
@@ -87,6 +88,25 @@ TEST(UISkinTest, ButtonsShowPressedAndDisabledAndKeepAColourSetByTheScreen) {
     image->SetColor(UISkin::kGood);
     tint->LateUpdate();
     EXPECT_EQ(image->color(), UISkin::kGood);
+    engine::World::Get().Reset();
+}
+
+TEST(UISkinTest, ARunShowingNoPicturesLeavesButtonColoursAsTheyAre) {
+    engine::World::Get().Reset();
+    engine::SceneObject* obj = engine::SceneObject::Create("button");
+    auto* image = obj->AddComponent<engine::UIImage>();
+    auto* button = obj->AddComponent<engine::Button>();
+    UISkin::DressButton(*button, *image, UISkin::kAccent);
+    auto* tint = obj->GetComponent<UISkinTint>();
+    ASSERT_NE(tint, nullptr);
+    engine::UIResources::SetPicturesShown(false);
+    button->SetInteractable(false);
+    tint->LateUpdate();
+    EXPECT_EQ(image->color(), UISkin::kAccent);
+
+    engine::UIResources::SetPicturesShown(true);  // shown again: the tint catches up
+    tint->LateUpdate();
+    EXPECT_EQ(image->color(), UISkinTint::Disabled(UISkin::kAccent));
     engine::World::Get().Reset();
 }
 

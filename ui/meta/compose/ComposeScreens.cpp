@@ -1,6 +1,6 @@
 #include "ui/meta/compose/ComposeScreens.h"
-#include "core/GameSound.h"
 #include "core/SoundNames.h"
+#include "ui/framework/UISounds.h"
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/ui/RectMask2D.h"
@@ -119,8 +119,8 @@ UITemplate ComposeScreens::EquipLevelUpQuality() {
         engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UIEquipLevelUpQuality");
         auto* screen = root->AddComponent<UIEquipLevelUpQuality>();
         auto* anim = root->AddComponent<UIEquipUpQualityAnimation>();
-        anim->startclip = GameSound::LoadClip(SoundNames::TalentHop);
-        anim->endclip = GameSound::LoadClip(SoundNames::Upgrade);
+        anim->startclip = UISounds::Get(SoundNames::TalentHop);
+        anim->endclip = UISounds::Get(SoundNames::Upgrade);
         engine::Transform& p = W::Popup(root->transform(), {730, 1300})->transform();
         W::Label(p, "title", {0, 590}, {600, 70}, 44, txt::kTitle);
         for (int i = 0; i < 3; ++i)

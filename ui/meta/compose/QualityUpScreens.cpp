@@ -1,6 +1,6 @@
 #include "ui/meta/compose/QualityUpScreens.h"
-#include "core/GameSound.h"
 #include "core/SoundNames.h"
+#include "ui/framework/UISounds.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -124,10 +124,10 @@ UITemplate QualityUpScreens::QualityUpSuccess() {
         engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UIQualityUpSuccess");
         auto* screen = root->AddComponent<UIQualityUpSuccess>();
         auto* anim = root->AddComponent<UIQualityUpAnimation>();
-        anim->startclip = GameSound::LoadClip(SoundNames::TalentHop);
-        anim->endclip = GameSound::LoadClip(SoundNames::Upgrade);
-        anim->failureclip = GameSound::LoadClip(SoundNames::Fail);
-        anim->attclip = GameSound::LoadClip(SoundNames::Coin);
+        anim->startclip = UISounds::Get(SoundNames::TalentHop);
+        anim->endclip = UISounds::Get(SoundNames::Upgrade);
+        anim->failureclip = UISounds::Get(SoundNames::Fail);
+        anim->attclip = UISounds::Get(SoundNames::Coin);
         engine::Transform& p = W::Popup(root->transform(), {700, 1100})->transform();
         BuildMerge(p, *anim);
         BuildSuccess(p, *screen, *anim);

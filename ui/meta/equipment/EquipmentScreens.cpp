@@ -1,6 +1,6 @@
 #include "ui/meta/equipment/EquipmentScreens.h"
-#include "core/GameSound.h"
 #include "core/SoundNames.h"
+#include "ui/framework/UISounds.h"
 
 #include <string>
 
@@ -159,7 +159,7 @@ void EquipmentScreens::Board(RectTransform& page) {
     obj.SetActive(false);
     auto* board = obj.AddComponent<UIActorBoard>();
     auto* anim = obj.AddComponent<UIEquipedAnimation>();
-    anim->equipclip = GameSound::LoadClip(SoundNames::Equip);
+    anim->equipclip = UISounds::Get(SoundNames::Equip);
     board->itemdi = GridCell();
     board->cellspace = kCellSpace;
     engine::RenderTargetView& view = ModelView(p, "ModelView", {0, 250}, {380, 480});
@@ -284,7 +284,7 @@ UITemplate EquipmentScreens::EquipInfo() {
         root->SetActive(false);
         auto* screen = root->AddComponent<UIEquipInfo>();
         auto* anim = root->AddComponent<UIEquipPlusAnimation>();
-        anim->clip = GameSound::LoadClip(SoundNames::Upgrade);
+        anim->clip = UISounds::Get(SoundNames::Upgrade);
         engine::SceneObject* panel = SW::Popup(root->transform(), {640, 1000});
         anim->shakerect = &RectTransform::Of(*panel);
         engine::Transform& p = panel->transform();

@@ -1,6 +1,6 @@
 #include "ui/meta/lobby/ChooseLevelTemplate.h"
-#include "core/GameSound.h"
 #include "core/SoundNames.h"
+#include "ui/framework/UISounds.h"
 
 #include "data/texts/TextData.h"
 #include "engine/ui/ScrollRect.h"
@@ -68,7 +68,7 @@ UITemplate ChooseLevelTemplate::Build() {
         auto* anim = root->AddComponent<UIChooseLevelAnimation>();
         (void)anim;
         auto* chooser = root->AddComponent<UIChooseLevel>();
-        chooser->chooseclip = GameSound::LoadClip(SoundNames::TalentHop);
+        chooser->chooseclip = UISounds::Get(SoundNames::TalentHop);
         chooser->scrollaxis = 0;
         chooser->cardSpacing = kCardSpacing;
         chooser->viewportWidth = 750;

@@ -1,6 +1,6 @@
 #include "ui/meta/lobby/LobbyTemplates.h"
-#include "core/GameSound.h"
 #include "core/SoundNames.h"
+#include "ui/framework/UISounds.h"
 
 #include <array>
 #include <string>
@@ -302,7 +302,7 @@ UITemplate LobbyTemplates::Main() {
         engine::Transform& t = root->transform();
         W::Picture(W::Fill(t, "background"), W::kBackground);
         auto* main = root->AddComponent<UIMain>();
-        main->bgmusic = GameSound::LoadClip(SoundNames::LobbyMusic);
+        main->bgmusic = UISounds::Get(SoundNames::LobbyMusic);
         BuildPages(t, *main);
         BuildHeader(t, *main);
         BuildPageBar(t, *main);

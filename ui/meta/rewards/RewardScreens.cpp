@@ -1,6 +1,6 @@
 #include "ui/meta/rewards/RewardScreens.h"
-#include "core/GameSound.h"
 #include "core/SoundNames.h"
+#include "ui/framework/UISounds.h"
 
 #include <utility>
 
@@ -97,7 +97,7 @@ UITemplate RewardScreens::Reward() {
     return [](engine::Transform* parent) -> engine::SceneObject* {
         engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UIReward");
         auto* screen = root->AddComponent<UIReward>();
-        screen->awakesound = GameSound::LoadClip(SoundNames::Reward);
+        screen->awakesound = UISounds::Get(SoundNames::Reward);
         engine::Transform& p = W::Popup(root->transform(), {700, 1000})->transform();
         // The glow behind the cells, shown with the first cell.
         engine::SceneObject* glow = W::Child(p, "rotateObj", {0, 0}, {690, 530});

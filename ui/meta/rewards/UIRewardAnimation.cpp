@@ -1,5 +1,6 @@
 #include "ui/meta/rewards/UIRewardAnimation.h"
 #include "core/SoundNames.h"
+#include "ui/framework/UISounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,8 +60,8 @@ UITemplate UIRewardAnimation::Template() {
         rt.SetSizeDelta({0, 0});
         rt.SetAnchoredPosition({0, 0});
         auto* fly = root->AddComponent<UIRewardAnimation>();
-        fly->currencyclip = GameSound::LoadClip(SoundNames::Coin);
-        fly->equipclip = GameSound::LoadClip(SoundNames::Reward);
+        fly->currencyclip = UISounds::Get(SoundNames::Coin);
+        fly->equipclip = UISounds::Get(SoundNames::Reward);
         engine::RectTransform& centre = engine::RectTransform::Of(*UIScreenTemplate::CreateChild(root->transform(), "centerpos"));
         centre.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         centre.SetSizeDelta({10, 10});

@@ -1,7 +1,7 @@
 #include "ui/meta/shop/ShopScreens.h"
 
-#include "core/GameSound.h"
 #include "core/SoundNames.h"
+#include "ui/framework/UISounds.h"
 #include "data/record/ItemDataConfig.h"
 #include "data/shop/OpenChestAction.h"
 #include "data/shop/ShopItemAction.h"
@@ -122,7 +122,7 @@ void ChestTile(engine::Transform& row, int id, Vector2 pos, engine::Ref<RectTran
         };
         // The opening's sound: the reveal switches the player on as the chest opens.
         auto* sound = model->AddComponent<UIPlaySoundMusic>();
-        sound->awakesound = GameSound::LoadClip(SoundNames::Reward);
+        sound->awakesound = UISounds::Get(SoundNames::Reward);
         sound->SetEnabled(false);
         model->SetActive(false);
         return model;

@@ -1,6 +1,6 @@
 #include "ui/meta/talent/TalentTemplates.h"
-#include "core/GameSound.h"
 #include "core/SoundNames.h"
+#include "ui/framework/UISounds.h"
 
 #include <string>
 
@@ -66,7 +66,7 @@ UITalentItem& TalentTemplates::Cell(engine::Transform& parent, const char* name,
 
 void TalentTemplates::Page(RectTransform& page) {
     auto* board = page.gameObject().AddComponent<UITalentBoard>();
-    board->awakesound = GameSound::LoadClip(SoundNames::TalentHop);
+    board->awakesound = UISounds::Get(SoundNames::TalentHop);
     engine::Transform& p = page.transform();
     board->counttext = &W::Label(W::Child(p, "counttext", {0, 485}, {600, 36}), "", 26);
     board->canLevelUpCounttext = &W::Label(W::Child(p, "canLevelUpCounttext", {0, 485}, {600, 30}), "", 20);
@@ -157,7 +157,7 @@ UITemplate TalentTemplates::TalentLevelUpInfo() {
     return [](engine::Transform* parent) -> engine::SceneObject* {
         engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, "UITalentLevelUpInfo");
         auto* screen = root->AddComponent<UITalentLevelUpInfo>();
-        screen->awakesound = GameSound::LoadClip(SoundNames::TalentAwake);
+        screen->awakesound = UISounds::Get(SoundNames::TalentAwake);
         engine::Transform& p = UISettingWidgets::Popup(root->transform(), {600, 760})->transform();
         W::Label(W::Child(p, "title", {0, 320}, {540, 60}), Text(17225), 42, TextAnchor::MiddleCenter, UISkin::kAccent);
         RectTransform& glow = W::Child(p, "rotateobj", {0, 140}, {260, 260});

@@ -1,6 +1,6 @@
 #include "ui/run/offers/OfferScreens.h"
-#include "core/GameSound.h"
 #include "core/SoundNames.h"
+#include "ui/framework/UISounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,7 +133,7 @@ engine::RectTransform& AddPanel(engine::Transform& root, const std::string& name
 void AddBuffWheel(engine::Transform& root, UILottery& screen) {
     engine::RectTransform& panel = AddPanel(root, "lotterybuff", 1000);
     auto* wheel = panel.gameObject().AddComponent<UILotteryBuff>();
-    wheel->awakesound = GameSound::LoadClip(SoundNames::WheelHop);
+    wheel->awakesound = UISounds::Get(SoundNames::WheelHop);
     engine::Transform& t = panel.gameObject().transform();
     Caption(t, "title", {0, 400}, {600, 60}, OfferScreens::kBuffWheelTitle, 40);
     Caption(t, "hint", {0, 345}, {600, 40}, OfferScreens::kBuffWheelHint, 24);
@@ -185,7 +185,7 @@ UITemplate OfferScreens::Lottery(bool startAtBuffWheel) {
     return [startAtBuffWheel](engine::Transform* parent) -> engine::SceneObject* {
         engine::SceneObject* root = UIScreenTemplate::CreateRoot(parent, startAtBuffWheel ? "UILotteryBuff" : "UILottery");
         auto* screen = root->AddComponent<UILottery>();
-        screen->awakesound = GameSound::LoadClip(SoundNames::WheelHop);
+        screen->awakesound = UISounds::Get(SoundNames::WheelHop);
         screen->startAtBuffWheel = startAtBuffWheel;
         auto* dim = root->AddComponent<engine::UIImage>();
         dim->SetColor(UISkin::kDim);
