@@ -35,7 +35,7 @@ public:
                                  std::vector<PlatformArg> args = {});
 
     // The calls sent so far, oldest first (at most kMaxRecorded; older ones are dropped).
-    static constexpr size_t kMaxRecorded = 10000;
+    static constexpr size_t kMaxRecorded = 1024;
     const std::deque<PlatformCall>& Calls() const { return m_calls; }
     void ClearCalls() { m_calls.clear(); }
 
