@@ -61,14 +61,28 @@ TEST(UISkinTest, QualityColoursDifferAndClampOutOfRange) {
     EXPECT_EQ(UISkin::QualityColor(99), UISkin::QualityColor(5));
 }
 
-TEST(UISkinTest, ButtonsShowPressedAndDisabledAndKeepAColourSetByTheScreen) {
-    engine::World::Get().Reset();
-    engine::SceneObject* obj = engine::SceneObject::Create("button");
-    auto* image = obj->AddComponent<engine::UIImage>();
-    auto* button = obj->AddComponent<engine::Button>();
-    UISkin::DressButton(*button, *image, UISkin::kAccent);
-    auto* tint = obj->GetComponent<UISkinTint>();
-    ASSERT_NE(tint, nullptr);
+// A button dressed in the accent colour in a fresh world, with the image and tint it was given.
+class DressedButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::World::Get().Reset();
+        engine::SceneObject* obj = engine::SceneObject::Create("button");
+        image = obj->AddComponent<engine::UIImage>();
+        button = obj->AddComponent<engine::Button>();
+        UISkin::DressButton(*button, *image, UISkin::kAccent);
+        tint = obj->GetComponent<UISkinTint>();
+        ASSERT_NE(tint, nullptr);
+    }
+    void TearDown() override {
+        engine::UIResources::SetPicturesShown(true);
+        engine::World::Get().Reset();
+    }
+    engine::UIImage* image = nullptr;
+    engine::Button* button = nullptr;
+    UISkinTint* tint = nullptr;
+};
+
+TEST_F(DressedButtonTest, ButtonsShowPressedAndDisabledAndKeepAColourSetByTheScreen) {
     EXPECT_EQ(image->type(), engine::UIImage::Type::Sliced);
 
     tint->LateUpdate();
@@ -88,17 +102,9 @@ TEST(UISkinTest, ButtonsShowPressedAndDisabledAndKeepAColourSetByTheScreen) {
     image->SetColor(UISkin::kGood);
     tint->LateUpdate();
     EXPECT_EQ(image->color(), UISkin::kGood);
-    engine::World::Get().Reset();
 }
 
-TEST(UISkinTest, ARunShowingNoPicturesLeavesButtonColoursAsTheyAre) {
-    engine::World::Get().Reset();
-    engine::SceneObject* obj = engine::SceneObject::Create("button");
-    auto* image = obj->AddComponent<engine::UIImage>();
-    auto* button = obj->AddComponent<engine::Button>();
-    UISkin::DressButton(*button, *image, UISkin::kAccent);
-    auto* tint = obj->GetComponent<UISkinTint>();
-    ASSERT_NE(tint, nullptr);
+TEST_F(DressedButtonTest, ARunShowingNoPicturesLeavesButtonColoursAsTheyAre) {
     engine::UIResources::SetPicturesShown(false);
     button->SetInteractable(false);
     tint->LateUpdate();
@@ -107,7 +113,6 @@ TEST(UISkinTest, ARunShowingNoPicturesLeavesButtonColoursAsTheyAre) {
     engine::UIResources::SetPicturesShown(true);  // shown again: the tint catches up
     tint->LateUpdate();
     EXPECT_EQ(image->color(), UISkinTint::Disabled(UISkin::kAccent));
-    engine::World::Get().Reset();
 }
 
 }  // namespace
