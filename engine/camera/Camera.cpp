@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -13,6 +14,14 @@ namespace engine {
 namespace {
 int g_width = 1280;
 int g_height = 720;
+
+// Equal to the last bit, NaN included, so a remembered matrix is used only where building it
+// again would give the very same one.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+static_assert(sizeof(Vector3) == 3 * sizeof(float) && sizeof(Quaternion) == 4 * sizeof(float));
 
 // Enabled cameras in the order they were enabled.
 std::vector<Ref<Camera>>& Enabled() {
@@ -72,23 +81,37 @@ Matrix4x4 Camera::cameraToWorldMatrix() const {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
-    // The inverse of a rotation and a translation: transposed rotation, rotated back translation.
     const Transform& t = transform();
-    Quaternion inv = t.rotation().Inverse();
+    const Vector3 position = t.position();
+    const Quaternion rotation = t.rotation();
+    ViewMemo& memo = m_viewMemo;
+    if (memo.valid && SameBits(memo.position, position) && SameBits(memo.rotation, rotation)) return memo.matrix;
+    // The inverse of a rotation and a translation: transposed rotation, rotated back translation.
+    Quaternion inv = rotation.Inverse();
     Matrix4x4 m = Matrix4x4::TRS({}, inv, Vector3::one());
-    Vector3 p = inv * t.position();
+    Vector3 p = inv * position;
     m.m[12] = -p.x;
     m.m[13] = -p.y;
     m.m[14] = -p.z;
+    memo = {position, rotation, m, true};
     return m;
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
+    const float lens[6] = {m_orthographic ? 1.0f : 0.0f, m_orthographicSize, m_fieldOfView, viewAspect(), m_near, m_far};
+    LensMemo& memo = m_lensMemo;
+    if (memo.valid && SameBits(memo.lens, lens)) return memo.matrix;
+    Matrix4x4 m;
     if (m_orthographic) {
-        float h = m_orthographicSize, w = h * viewAspect();
-        return Matrix4x4::Orthographic(-w, w, -h, h, m_near, m_far);
+        float h = m_orthographicSize, w = h * lens[3];
+        m = Matrix4x4::Orthographic(-w, w, -h, h, m_near, m_far);
+    } else {
+        m = Matrix4x4::Perspective(m_fieldOfView, lens[3], m_near, m_far);
     }
-    return Matrix4x4::Perspective(m_fieldOfView, viewAspect(), m_near, m_far);
+    std::memcpy(memo.lens, lens, sizeof lens);
+    memo.matrix = m;
+    memo.valid = true;
+    return m;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

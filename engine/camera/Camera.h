@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -68,6 +69,20 @@ public:
     void OnDisable() override;
 
 private:
+    // The last matrix built with what it was built from, compared bit for bit: labels that follow
+    // the world ask for the same matrices many times a frame.
+    struct ViewMemo {
+        Vector3 position;
+        Quaternion rotation;
+        Matrix4x4 matrix;
+        bool valid = false;
+    };
+    struct LensMemo {
+        float lens[6] = {};  // orthographic, size, field of view, aspect, near, far
+        Matrix4x4 matrix;
+        bool valid = false;
+    };
+
     Vector3 ViewportToCameraSpace(Vector3 viewport) const;
 
     float m_fieldOfView = 60;
@@ -76,6 +91,8 @@ private:
     bool m_orthographic = false;
     float m_orthographicSize = 5;
     int m_targetWidth = 0, m_targetHeight = 0;
+    mutable ViewMemo m_viewMemo;
+    mutable LensMemo m_lensMemo;
 };
 
 }  // namespace engine

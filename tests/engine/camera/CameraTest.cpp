@@ -137,3 +137,53 @@ TEST_F(CameraTest, BadLensSettingsAreRefused) {
     EXPECT_EQ(Camera::pixelWidth(), 1);
     EXPECT_FLOAT_EQ(Camera::aspect(), 1);
 }
+
+// The matrices a camera remembers follow every change of what they are built from: after each
+// step they are exactly those of a camera set up anew in the same way.
+TEST_F(CameraTest, RememberedMatricesFollowEveryChange) {
+    struct Setup {
+        Vector3 position{0, 5, -8}, euler{30, 0, 0};
+        bool orthographic = false;
+        float size = 5, fov = 60, zNear = 0.3f, zFar = 1000;
+        int screenWidth = 1280, screenHeight = 720, targetWidth = 0, targetHeight = 0;
+    };
+    auto apply = [](Camera& cam, const Setup& s) {
+        cam.transform().SetPosition(s.position);
+        cam.transform().SetEulerAngles(s.euler);
+        cam.SetOrthographic(s.orthographic);
+        cam.SetOrthographicSize(s.size);
+        cam.SetFieldOfView(s.fov);
+        cam.SetClipPlanes(s.zNear, s.zFar);
+        cam.SetTargetSize(s.targetWidth, s.targetHeight);
+        Camera::SetScreenSize(s.screenWidth, s.screenHeight);
+    };
+    const std::pair<const char*, void (*)(Setup&)> steps[] = {
+        {"moved", [](Setup& s) { s.position.x += 1; }},
+        {"turned", [](Setup& s) { s.euler.y += 10; }},
+        {"wider lens", [](Setup& s) { s.fov = 75; }},
+        {"nearer far plane", [](Setup& s) { s.zFar = 50; }},
+        {"screen resized", [](Setup& s) { s.screenWidth = 720; }},
+        {"own target", [](Setup& s) { s.targetWidth = 256, s.targetHeight = 128; }},
+        {"orthographic", [](Setup& s) { s.orthographic = true; }},
+        {"bigger size", [](Setup& s) { s.size = 9; }},
+    };
+    Setup setup;
+    Camera* cam = Make("cam", {}, {});
+    apply(*cam, setup);
+    for (const auto& [name, change] : steps) {
+        SCOPED_TRACE(name);
+        (void)cam->worldToCameraMatrix();
+        (void)cam->projectionMatrix();
+        change(setup);
+        apply(*cam, setup);
+        Camera* fresh = Make("fresh", {}, {});
+        apply(*fresh, setup);
+        Matrix4x4 view = cam->worldToCameraMatrix(), freshView = fresh->worldToCameraMatrix();
+        Matrix4x4 lens = cam->projectionMatrix(), freshLens = fresh->projectionMatrix();
+        for (int i = 0; i < 16; ++i) {
+            EXPECT_EQ(view.m[i], freshView.m[i]) << i;
+            EXPECT_EQ(lens.m[i], freshLens.m[i]) << i;
+        }
+        Destroy(&fresh->gameObject());
+    }
+}
