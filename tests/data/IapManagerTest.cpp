@@ -2,6 +2,8 @@
 // however the store answers and wherever the process stops, and a damaged order file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "IapRequestDatas.pb.h"
@@ -307,6 +309,27 @@ TEST_F(IapManagerTest, OrdersLeftOpenByTheLastRunAreSettledOnceAtTheNextStart) {
         Bridge();
         Frames(IapManager::kSimulatedAnswerRealSeconds + 0.5f);
         EXPECT_EQ(OnDisk().gem(), c.gemsAfter);
+        Restart();
+    }
+}
+
+// An order whose stored time is no time the game writes counts from the start, as one whose time
+// does not read at all; a year far past 9999 once overflowed the tick count.
+TEST_F(IapManagerTest, AnOrderTimeOutsideTheCalendarCountsFromTheStart) {
+    for (const char* time : {"not a time", "60000-01-01 00:00:00", "-300-01-01 00:00:00"}) {
+        SCOPED_TRACE(time);
+        const std::string id = "Pabc_1";
+        rec::IapRequestDatas file;
+        rec::IapRequest& r = (*file.mutable_requests())[id];
+        r.set_orderid(id);
+        r.set_requeststate(IapManager::kSent);
+        r.set_requesttime(time);
+        r.set_iapitemdataid(110001);
+        WriteBytes(IapManager::requestpath, file.SerializeAsString());
+        Restart();
+        const auto& orders = Bridge().Requests();
+        ASSERT_TRUE(orders.contains(id));
+        EXPECT_LE(std::llabs(orders.at(id).startticks - IapManager::NowTicks()), 10'000'000LL);  // a second
         Restart();
     }
 }
