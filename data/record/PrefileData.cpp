@@ -118,20 +118,13 @@ PrefileData* PrefileData::LoadPrefileData(const std::string& acountname) {
     return &p;
 }
 
-bool PrefileData::SavePrefile() {
-    if (!m_loaded) {
-        engine::LogWarning("Not Init Prefile by Acount!");
-        return false;
-    }
-    return RecordFile::Save(prefilepath, m_data);
-}
+bool PrefileData::SavePrefile() { return CanSave() && RecordFile::Save(prefilepath, m_data); }
 
-bool PrefileData::SavePrefileNow() {
-    if (!m_loaded) {
-        engine::LogWarning("Not Init Prefile by Acount!");
-        return false;
-    }
-    return RecordFile::SaveNow(prefilepath, m_data);
+bool PrefileData::SavePrefileNow() { return CanSave() && RecordFile::SaveNow(prefilepath, m_data); }
+
+bool PrefileData::CanSave() const {
+    if (!m_loaded) engine::LogWarning("Not Init Prefile by Acount!");
+    return m_loaded;
 }
 
 void PrefileData::Init() {

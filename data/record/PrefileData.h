@@ -101,6 +101,8 @@ private:
     PrefileData() = default;
     static PrefileData& Instance();
     bool ChapterCleared(int mode, int index);
+    // False, with a warning, while no record is loaded.
+    bool CanSave() const;
     void MakeNew();
 
     rec::PrefileData m_data;

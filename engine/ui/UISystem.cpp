@@ -52,6 +52,16 @@ T* Live(const Ref<T>& r) {
     return r.Id().IsNull() ? nullptr : r.Get();
 }
 
+// Children that are alive and active, by index: a visit may add children to the list.
+template <class F>
+void ForEachLiveChild(SceneObject& obj, F f) {
+    const auto& children = obj.transform().children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        SceneObject& child = children[i]->gameObject();
+        if (child.IsAlive() && child.activeSelf()) f(child);
+    }
+}
+
 }  // namespace
 
 UISystem& UISystem::Get() {
@@ -137,11 +147,7 @@ void UISystem::PlaceFree(SceneObject& obj, const Placement* up) {
         me.size = rt->SizeWithin(up ? up->size : Vector2{});
         me.pivot = rt->pivot();
     }
-    const auto& children = obj.transform().children();
-    for (size_t i = 0; i < children.size(); ++i) {
-        SceneObject& child = children[i]->gameObject();
-        if (child.IsAlive() && child.activeSelf()) PlaceFree(child, &me);
-    }
+    ForEachLiveChild(obj, [&](SceneObject& child) { PlaceFree(child, &me); });
 }
 
 void UISystem::Flatten(SceneObject& obj, int parent, bool list, const Placement* above) {
@@ -164,11 +170,7 @@ void UISystem::Flatten(SceneObject& obj, int parent, bool list, const Placement*
             node.mask = Live(parts.mask);
         }
     }
-    const auto& children = obj.transform().children();
-    for (size_t i = 0; i < children.size(); ++i) {
-        SceneObject& child = children[i]->gameObject();
-        if (child.IsAlive() && child.activeSelf()) Flatten(child, index, list, nullptr);
-    }
+    ForEachLiveChild(obj, [&](SceneObject& child) { Flatten(child, index, list, nullptr); });
 }
 
 void UISystem::Measure() {
