@@ -16,6 +16,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled || !IsAlive()) return;
     m_enabled = enabled;
+    m_owner->transform().NoteTreeChange();
     if (enabled) {
         if (m_owner->activeInHierarchy()) World::Get().Activate(*this);
     } else {

@@ -24,6 +24,7 @@ SceneObject* SceneObject::CreateChild(std::string name, Transform& parent) {
     SceneObject* obj = Create(std::move(name), parent.gameObject().scene());
     obj->m_transform.m_parent = &parent;
     parent.m_children.push_back(&obj->m_transform);
+    parent.NoteTreeChange();
     return obj;
 }
 
@@ -36,6 +37,7 @@ bool SceneObject::activeInHierarchy() const {
 void SceneObject::SetActive(bool active) {
     if (m_activeSelf == active || !IsAlive()) return;
     m_activeSelf = active;
+    m_transform.NoteTreeChange();
     RefreshActivation();
 }
 
@@ -59,6 +61,7 @@ void SceneObject::Remember(const std::type_info* kind, void* found, Component* c
 
 void SceneObject::Attach(std::unique_ptr<Component> c, uint8_t hooks) {
     ForgetLookups();  // an earlier "none" or a later-listed answer may be wrong now
+    m_transform.NoteTreeChange();
     c->m_owner = this;
     c->m_hooks = hooks;
     Component& ref = *c;

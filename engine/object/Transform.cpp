@@ -75,11 +75,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
         m_localScale = SafeInverseScale(worldScale, ps);
     }
+    NoteTreeChange();
     m_owner.OnHierarchyChanged();
 }
 
 void Transform::DetachFromParent() {
     if (!m_parent) return;
+    NoteTreeChange();
     auto& c = m_parent->m_children;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
     m_parent = nullptr;
@@ -127,6 +129,7 @@ void Transform::SetSiblingIndex(int index) {
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
     index = std::clamp(index, 0, static_cast<int>(c.size()));
     c.insert(c.begin() + index, this);
+    NoteTreeChange();
 }
 
 void Transform::SetAsLastSibling() {

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a SceneObject relative to its parent, and the hierarchy itself.
 // World values are computed from the parent chain when asked.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -71,12 +72,21 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     const std::vector<Transform*>& children() const { return m_children; }
+    // Grows whenever the hierarchy this transform hangs in changes shape or liveness: an object
+    // joins it, leaves it or moves among its siblings, is switched on or off or destroyed, or
+    // gains, loses, enables or disables a component. A walk over a tree that depends only on those
+    // keeps the value it saw and looks again once it differs. Kept on the root.
+    uint64_t treeStamp() const { return root()->m_treeStamp; }
+    // Marks the hierarchy changed; the object layer calls this on every such change.
+    void NoteTreeChange() { root()->m_treeStamp = ++s_treeClock; }
 
 private:
     friend class SceneObject;
     friend class Scene;
     friend class World;
     void DetachFromParent();
+    uint64_t m_treeStamp = 0;  // on a root: when its hierarchy last changed
+    inline static uint64_t s_treeClock = 0;
     SceneObject& m_owner;
     Vector3 m_localPosition;
     Quaternion m_localRotation;

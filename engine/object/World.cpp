@@ -106,6 +106,7 @@ void World::NotifyStop(Component& c) {
 }
 
 void World::DestroyComponent(Component& c) {
+    c.m_owner->m_transform.NoteTreeChange();
     NotifyStop(c);
     Deactivate(c);
     if (c.m_awoken) c.OnDestroy();
@@ -114,6 +115,7 @@ void World::DestroyComponent(Component& c) {
 
 void World::DestroyObjectTree(SceneObject& obj) {
     obj.m_destroying = true;
+    obj.m_transform.NoteTreeChange();
     // Children first leave nothing active below a dying parent; the object itself is marked
     // before its hooks run so lookups during OnDisable and OnDestroy already skip it.
     for (size_t i = 0; i < obj.m_transform.m_children.size(); ++i) {
@@ -150,6 +152,7 @@ void World::FlushDestroyed() {
         auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
         if (it != list.end()) {
             c->m_owner->ForgetLookups();
+            c->m_owner->m_transform.NoteTreeChange();
             list.erase(it);
         }
     }

@@ -5,6 +5,7 @@
 // those of equal order in the order they were created; a canvas inside another canvas's tree is
 // part of that tree and has no order of its own.
 #include <cstdint>
+#include <optional>
 
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
@@ -42,6 +43,15 @@ private:
     friend class UISystem;
     // Sizes the rectangle to the screen (run by each layout pass).
     void FitScreen();
+    // What the last pass that measured nothing saw: the tree's stamp and the screen's size. None
+    // before the first pass, and after one that measured content.
+    struct Placed {
+        uint64_t tree = 0;
+        int width = 0;
+        int height = 0;
+        bool operator==(const Placed&) const = default;
+    };
+    std::optional<Placed> m_placed;
 
     int m_sortingOrder = 0;
     uint64_t m_creationIndex;

@@ -110,15 +110,23 @@ void UISystem::ListCanvases(std::vector<Canvas*>& out) const {
         for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
-void UISystem::Layout() { Pass(false); }
+void UISystem::Layout() {
+    // Runs that draw nothing lay out every frame only for what game code reads, and in most frames
+    // no canvas tree changed since its last pass. Such a pass would move nothing: rectangles that
+    // change through their setters bring their children along at once, so what is left to the pass
+    // is what joined, left or woke up in the tree.
+    Pass(false, true);
+}
 
-void UISystem::Pass(bool list) {
+void UISystem::Pass(bool list, bool skipUnchanged) {
     g_half = {static_cast<float>(UIScreen::width()) * 0.5f, static_cast<float>(UIScreen::height()) * 0.5f};
     std::erase_if(m_canvases, [](const Ref<Canvas>& r) { return !r; });
     m_items.clear();
     ListCanvases(m_passCanvases);
     for (Canvas* canvas : m_passCanvases) {
         canvas->FitScreen();
+        const Canvas::Placed now = PlacedNow(*canvas);
+        if (skipUnchanged && canvas->m_placed == now) continue;
         m_nodes.clear();
         m_measured.clear();
         if (list)
@@ -127,7 +135,17 @@ void UISystem::Pass(bool list) {
             PlaceFree(canvas->gameObject(), nullptr);
         Measure();
         Place(*canvas, canvas->scaleFactor(), list);
+        // Measured elements follow their content (texts, children's sizes), which the tree's
+        // stamp does not see: a canvas that has any is laid out again every time.
+        if (m_measured.empty())
+            canvas->m_placed = PlacedNow(*canvas);
+        else
+            canvas->m_placed.reset();
     }
+}
+
+Canvas::Placed UISystem::PlacedNow(const Canvas& canvas) {
+    return {canvas.transform().treeStamp(), UIScreen::width(), UIScreen::height()};
 }
 
 void UISystem::PlaceFree(SceneObject& obj, const Placement* up) {

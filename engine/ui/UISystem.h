@@ -9,6 +9,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/ui/Affine2D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDrawList.h"
@@ -28,7 +29,9 @@ public:
     static UISystem& Get();
 
     // Lays out every canvas now: sizes and places what game code reads (rectangles, positions),
-    // without listing graphics for drawing or hit tests, which Raycast and BuildDrawList do.
+    // without listing graphics for drawing or hit tests, which Raycast and BuildDrawList do. A
+    // canvas whose tree did not change since its last pass, which measured nothing, is only
+    // fitted to the screen: everything else in it already stands where a pass would put it.
     void Layout();
     // Lays out, then fills the frame's draw list (see UIDrawList.h for who calls this and when).
     const UIDrawList& BuildDrawList();
@@ -89,8 +92,10 @@ private:
         const CanvasGroup* group = nullptr;
         const RectMask2D* mask = nullptr;
     };
-    // Lays every canvas out; with list, also lists its graphics.
-    void Pass(bool list);
+    // Lays every canvas out; with list, also lists its graphics. With skipUnchanged, leaves out
+    // the canvases that Layout may leave out.
+    void Pass(bool list, bool skipUnchanged = false);
+    static Canvas::Placed PlacedNow(const Canvas& canvas);
     // Lists a tree for measuring and placing. A layout-only pass lists only the subtrees under an
     // element that sizes itself or places its children (a layout group or a fitter), with that
     // element's placed parent as `above`.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -281,4 +282,49 @@ TEST_F(ObjectTest, TransformWorldPoseThroughParents) {
     EXPECT_NEAR(child->transform().position().x, 11, 1e-5);
     EXPECT_EQ(parent->transform().childCount(), 0);
     EXPECT_EQ(parent->transform().Find("c"), nullptr);
+}
+
+TEST_F(ObjectTest, TreeStampMovesWithEveryChangeOfAHierarchyAndOnlyItsOwn) {
+    // Walks that depend on a tree's shape and liveness skip it while its stamp holds, so every
+    // such change must move the stamp of the tree it happens in, and no other tree's.
+    SceneObject* root = SceneObject::Create("root");
+    SceneObject* a = SceneObject::CreateChild("a", root->transform());
+    SceneObject* b = SceneObject::CreateChild("b", a->transform());
+    SceneObject* c = SceneObject::CreateChild("c", root->transform());
+    SceneObject* elsewhere = SceneObject::Create("elsewhere");
+    SceneObject* stray = SceneObject::Create("stray");
+    SceneObject* unrelated = SceneObject::Create("unrelated");
+    SceneObject::CreateChild("leaf", unrelated->transform());
+    Passive* passive = b->AddComponent<Passive>();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a child is created", [&] { SceneObject::CreateChild("d", b->transform()); }},
+        {"a deep object is switched off", [&] { b->SetActive(false); }},
+        {"and on again", [&] { b->SetActive(true); }},
+        {"a component is added", [&] { c->AddComponent<Passive>(); }},
+        {"a component is disabled", [&] { passive->SetEnabled(false); }},
+        {"an object moves among its siblings", [&] { c->transform().SetAsFirstSibling(); }},
+        {"an object joins from another tree", [&] { stray->transform().SetParent(&a->transform()); }},
+        {"a component is destroyed", [&] { Destroy(passive); }},
+        {"an object is destroyed", [&] { Destroy(c); }},
+        {"the destroyed are freed", [&] { FrameDriver::Get().Frame(1.0f / 60); }},
+        {"an object leaves for another tree", [&] { b->transform().SetParent(&elsewhere->transform()); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const uint64_t before = root->transform().treeStamp();
+        const uint64_t other = unrelated->transform().treeStamp();
+        k.change();
+        EXPECT_NE(root->transform().treeStamp(), before);
+        EXPECT_EQ(unrelated->transform().treeStamp(), other);
+        EXPECT_EQ(a->transform().treeStamp(), root->transform().treeStamp());
+    }
+    // Moving a pose is no change of shape.
+    const uint64_t before = root->transform().treeStamp();
+    a->transform().SetLocalPosition({1, 2, 3});
+    a->transform().SetLocalScale({2, 2, 2});
+    EXPECT_EQ(root->transform().treeStamp(), before);
 }

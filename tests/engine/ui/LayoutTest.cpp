@@ -193,3 +193,62 @@ TEST_F(LayoutTest, ALayoutOnlyPassPlacesEverythingAsADrawingPassDoes) {
         ExpectRect(laidOut[i], drawn[i].x, drawn[i].y, drawn[i].width, drawn[i].height, 0);
     }
 }
+
+TEST_F(LayoutTest, ALayoutPassOverAnUnchangedTreeLeavesNothingBehind) {
+    // Layout leaves a canvas out while its tree did not change since its last pass. Whatever
+    // joins, leaves or wakes up in the tree must still be seen by the next pass: an element first
+    // seen there follows its parent's later resizing, as it does under a drawing pass, which
+    // always walks everything.
+    struct Case {
+        const char* name;
+        void (*change)(RectTransform& panel, RectTransform& other, SceneObject& plain);
+    };
+    const Case cases[] = {
+        {"a child joins",
+         [](RectTransform& panel, RectTransform&, SceneObject&) {
+             RectTransform::Of(*SceneObject::CreateChild("late", panel.transform())).SetSizeDelta({10, 10});
+         }},
+        {"an element moves to another parent",
+         [](RectTransform& panel, RectTransform& other, SceneObject&) { other.transform().SetParent(&panel.transform()); }},
+        {"a sleeping child wakes",
+         [](RectTransform& panel, RectTransform&, SceneObject&) {
+             panel.transform().Find("sleeper")->gameObject().SetActive(true);
+         }},
+        {"an object gets a rectangle", [](RectTransform&, RectTransform&, SceneObject& plain) { RectTransform::Of(plain); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        using Pass = void (*)();
+        const auto run = [&c](Pass pass) {
+            ResetAll();
+            Canvas& canvas = MakeCanvas();
+            RectTransform& panel = MakeRect("panel", canvas.transform(), {-40, -40}, {}, {0, 0});
+            panel.SetAnchors({0, 0}, {1, 1});
+            // Measured from its lower-left corner, the middle of the panel moves as it resizes.
+            panel.SetPivot({0, 0});
+            RectTransform& other = MakeRect("other", canvas.transform(), {30, 30}, {100, 100});
+            SceneObject* sleeper = SceneObject::CreateChild("sleeper", panel.transform());
+            sleeper->SetActive(false);
+            RectTransform::Of(*sleeper).transform().SetLocalPosition({5, 5, 0});
+            SceneObject& plain = *SceneObject::CreateChild("plain", panel.transform());
+            plain.transform().SetLocalPosition({-5, 5, 0});
+            pass();
+            pass();
+            c.change(panel, other, plain);
+            pass();
+            pass();
+            panel.SetSizeDelta({-200, -100});
+            pass();
+            std::vector<Vector3> where;
+            for (Transform* child : panel.transform().children()) where.push_back(child->position());
+            return where;
+        };
+        std::vector<Vector3> drawn = run([] { UISystem::Get().BuildDrawList(); });
+        std::vector<Vector3> laidOut = run([] { UISystem::Get().Layout(); });
+        ASSERT_EQ(drawn.size(), laidOut.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(laidOut[i], drawn[i]);
+        }
+    }
+}
