@@ -9,6 +9,7 @@
 #include "engine/app/Time.h"
 #include "engine/object/World.h"
 #include "engine/object/SceneObject.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -48,14 +49,18 @@ void DamageText::LateUpdate() {
     if (!m_plain) return;
     m_age += engine::Time::unscaledDeltaTime() * m_speed;
     const float t = std::min(m_age / kPlainSeconds, 1.0f);
-    if (engine::Text* label = textpro.Get()) {
-        if (auto* rect = label->gameObject().GetComponent<engine::RectTransform>())
-            rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vector2{0, kPlainRise * t});
-        engine::Color c = m_color;
-        c.a *= t < 0.5f ? 1 : 1 - (t - 0.5f) * 2;  // holds, then fades over the second half
-        label->SetColor(c);
-    }
+    if (engine::RenderSystem::Get().drawsFrames()) RiseAndFade(t);
     if (t >= 1) engine::Destroy(&gameObject());
+}
+
+void DamageText::RiseAndFade(float t) {
+    engine::Text* label = textpro.Get();
+    if (!label) return;
+    if (auto* rect = label->gameObject().GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vector2{0, kPlainRise * t});
+    engine::Color c = m_color;
+    c.a *= t < 0.5f ? 1 : 1 - (t - 0.5f) * 2;  // holds, then fades over the second half
+    label->SetColor(c);
 }
 
 void DamageText::Show(const std::string& text, engine::Color color, std::string state) {
@@ -86,6 +91,7 @@ void DamageText::SetData(engine::Vector3 pos, const DamageData& damage) {
 }
 
 void DamageText::SetTextPos() {
+    if (!engine::RenderSystem::Get().drawsFrames()) return;
     engine::Text* t = textpro.Get();
     engine::RectTransform* rect = t ? t->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     engine::Transform* parent = rect ? rect->transform().parent() : nullptr;

@@ -3,6 +3,8 @@
 // picks the text, colour and animation state; the number stays over the hit point while the
 // camera moves. The object's animation is expected to destroy it when it ends; a template without
 // an animation gets the plain look instead: a bold label that rises, fades and removes itself.
+// Where frames are not drawn the label is neither placed, raised nor faded; the plain look still
+// ends itself on time.
 #include <string>
 
 #include "combat/base/DamageData.h"
@@ -43,6 +45,8 @@ public:
 
 private:
     void Show(const std::string& text, engine::Color color, std::string state);
+    // The plain look at t (0..1) of its life: risen over the start position, faded in the second half.
+    void RiseAndFade(float t);
 
     engine::Vector3 m_startPos;
     std::string m_state;

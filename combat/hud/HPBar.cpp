@@ -7,6 +7,7 @@
 #include "combat/base/HudStrip.h"
 #include "engine/app/Time.h"
 #include "engine/object/SceneObject.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -76,6 +77,7 @@ void HPBar::InitHpBar(float life, float percent, float width, float height, engi
 }
 
 void HPBar::UpdatePos() {
+    if (!engine::RenderSystem::Get().drawsFrames()) return;
     engine::SceneObject* target = m_target.Get();
     engine::RectTransform* own = gameObject().GetComponent<engine::RectTransform>();
     engine::Transform* parent = transform().parent();

@@ -2,7 +2,8 @@
 // The floating HP bar of an actor: a behaviour on the bar object under the HUD layer. The green
 // image shows the current life at once, the red one trails it with a short tween; the label shows
 // the life rounded up. The bar follows its target on screen and hides 1.5 s after the last change
-// unless it is always shown (the hero's).
+// unless it is always shown (the hero's). Where frames are not drawn the bar is not placed; its
+// life, timer and showing keep running all the same.
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -28,7 +29,7 @@ public:
     // Shows the bar for a while with the new life; the green image jumps, the red one trails from
     // where it stands. An unchanged percent sets both images to its width.
     void SetPercent(float life, float percent);
-    // Places the bar over its target.
+    // Places the bar over its target (only where frames are drawn: nothing else reads the place).
     void UpdatePos();
     // Follows the target, counts the visibility down (scaled frame time) and hides the bar.
     void LateUpdate() override;

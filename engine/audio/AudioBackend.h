@@ -36,6 +36,9 @@ public:
     virtual bool IsAlive(VoiceId voice) const = 0;
     // Once per frame with the unscaled frame length (sound plays in real time).
     virtual void Update(float realSeconds) = 0;
+    // False for a backend nobody hears (headless runs): the audio system then sends it no
+    // per-frame volumes or pitches. Voices still start, pause, stop and run out as on any other.
+    virtual bool takesLevels() const { return true; }
 };
 
 }  // namespace engine

@@ -68,6 +68,8 @@ void AudioSource::PlayOneShot(ClipPtr clip, float volumeScale) {
     if (!v) return;
     if (m_pitch != 1) backend.SetPitch(v, m_pitch);
     if (m_paused) backend.SetPaused(v, true);
+    // Without per-frame refreshes nothing else lets ended ones go.
+    if (!backend.takesLevels()) DropEndedOneShots(backend);
     m_oneShots.push_back({v, scale});
 }
 
@@ -99,10 +101,14 @@ float AudioSource::EffectiveVolume() const {
     return v;
 }
 
+void AudioSource::DropEndedOneShots(const AudioBackend& backend) {
+    std::erase_if(m_oneShots, [&](const OneShot& s) { return !backend.IsAlive(s.voice); });
+}
+
 void AudioSource::Refresh() {
     AudioBackend& backend = AudioSystem::Get().backend();
     if (m_voice && !backend.IsAlive(m_voice)) m_voice = 0;
-    std::erase_if(m_oneShots, [&](const OneShot& s) { return !backend.IsAlive(s.voice); });
+    DropEndedOneShots(backend);
     if (!m_voice && m_oneShots.empty()) return;
     float v = EffectiveVolume();
     if (m_voice) {

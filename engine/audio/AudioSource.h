@@ -68,8 +68,10 @@ public:
 
 private:
     friend class AudioSystem;
-    // Drops ended voices and sends the current volumes and pitch (called once per frame).
+    // Drops ended voices and sends the current volumes and pitch (called once per frame, unless
+    // the backend takes no levels).
     void Refresh();
+    void DropEndedOneShots(const AudioBackend& backend);
     bool CanPlay(const char* what) const;
 
     struct OneShot {

@@ -27,7 +27,7 @@ AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::Initialize(const AudioSettings& settings) {
     if (settings.headless) {
-        SetBackend(nullptr);
+        SetBackend(std::make_unique<NullAudioBackend>(false));
         Log("audio: headless, playing silently");
         return;
     }
@@ -77,8 +77,9 @@ void AudioSystem::Update(float unscaledSeconds) {
     m_backend->Update(unscaledSeconds);
     std::erase_if(m_sources, [](const Ref<AudioSource>& r) { return !r; });
     std::erase_if(m_listeners, [](const Ref<AudioListener>& r) { return !r; });
-    for (size_t i = 0; i < m_sources.size(); ++i)
-        if (AudioSource* s = m_sources[i].Get()) s->Refresh();
+    if (m_backend->takesLevels())
+        for (size_t i = 0; i < m_sources.size(); ++i)
+            if (AudioSource* s = m_sources[i].Get()) s->Refresh();
     for (size_t i = 0; i < m_temporaries.size();) {
         Temporary& t = m_temporaries[i];
         t.seconds -= unscaledSeconds;

@@ -2,7 +2,8 @@
 // The program's audio: the backend chosen by registration, the one mixer, the enabled listeners
 // and sources, and the temporary sources of PlayClipAtPoint. It hooks into the frame driver's
 // end-of-frame phase on first use: there it advances the backend by the unscaled frame time,
-// refreshes every source's volume and destroys temporary sources whose time is up.
+// refreshes every source's volume (for a backend that takes levels) and destroys temporary sources
+// whose time is up.
 // Until Initialize or SetBackend picks another, the null backend plays (tests always use it).
 #include <memory>
 #include <vector>
@@ -30,8 +31,8 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    // SDL_mixer on the default device, or the null backend when headless or when no device
-    // opens (logged).
+    // SDL_mixer on the default device, or the null backend when headless (one that takes no
+    // levels: nobody hears it) or when no device opens (logged).
     void Initialize(const AudioSettings& settings);
     // Registers a backend; every registered source stops first. Null restores the null backend.
     void SetBackend(std::unique_ptr<AudioBackend> backend);

@@ -3,6 +3,7 @@
 // time, and a record of what was played, so tests can read what would have been heard. The record
 // keeps the latest plays only: a headless session plays for hours and must not grow with them.
 // Non-looping voices end after their clip's length of real time (at once for an unknown length).
+// Headless runs use one that takes no per-frame levels: nobody reads them there.
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ public:
         bool loop = false;
     };
 
+    explicit NullAudioBackend(bool takesLevels = true) : m_takesLevels(takesLevels) {}
     std::string_view name() const override { return "null"; }
     // Accepts wav (length read from its header), ogg and mp3 (length unknown, 0); anything
     // else fails.
@@ -39,6 +41,7 @@ public:
     void SetPitch(VoiceId voice, float pitch) override;
     bool IsAlive(VoiceId voice) const override { return Find(voice) != nullptr; }
     void Update(float realSeconds) override;
+    bool takesLevels() const override { return m_takesLevels; }
 
     // At most this many plays are on record; the oldest half goes when it is full.
     static constexpr size_t kPlayedKept = 1024;
@@ -54,6 +57,7 @@ private:
     std::vector<Voice> m_voices;
     std::vector<Played> m_played;
     VoiceId m_next = 1;
+    bool m_takesLevels;
 };
 
 }  // namespace engine

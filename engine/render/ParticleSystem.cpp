@@ -6,6 +6,7 @@
 #include "engine/app/Time.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/ActiveList.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -50,6 +51,7 @@ void ParticleSystem::Stop() { m_emitting = false; }
 void ParticleSystem::Clear() { m_particles.clear(); }
 
 void ParticleSystem::Emit(int count) {
+    if (!RenderSystem::Get().drawsFrames()) return;
     Vector3 origin = transform().position();
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
     for (int i = 0; i < count && particleCount() < m_settings.maxParticles; ++i) {
@@ -112,7 +114,9 @@ void ParticleSystem::Start() {
 }
 
 void ParticleSystem::OnDisable() { ActiveList<ParticleSystem>::Remove(*this); }
-void ParticleSystem::Update() { Advance(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    if (RenderSystem::Get().drawsFrames()) Advance(Time::deltaTime());
+}
 std::vector<ParticleSystem*> ParticleSystem::ActiveSystems() { return ActiveList<ParticleSystem>::Live(); }
 
 }  // namespace engine

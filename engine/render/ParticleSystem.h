@@ -2,6 +2,8 @@
 // A simple particle effect: particles leave the object's position in random directions at a set
 // speed, live for a set time and fade out; drawn as camera-facing soft dots. Particles stay where
 // they were emitted in the world (they do not follow the object). Runs on scaled frame time.
+// Particles are only ever looked at, so where frames are not drawn (RenderSystem::drawsFrames)
+// none are made or moved; the cycle then stands still.
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -47,6 +49,7 @@ public:
     void Stop();
     // Removes every live particle at once.
     void Clear();
+    // Adds count particles at the object (none where frames are not drawn).
     void Emit(int count);
     bool isEmitting() const { return m_emitting; }
     int particleCount() const { return static_cast<int>(m_particles.size()); }

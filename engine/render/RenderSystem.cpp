@@ -66,7 +66,7 @@ RenderFrame RenderSystem::Collect() const {
 void RenderSystem::RenderNow() {
     if (!m_renderer) return;
     long frames = m_stats.frames + 1;
-    if (!m_renderer->takesFrames()) {
+    if (!drawsFrames()) {
         // Positions and sizes that layouts decide are read by game logic (buttons pressed by name,
         // raycasts), so the canvas is still laid out; nothing is drawn, so nothing else is built.
         UISystem::Get().Layout();
@@ -86,7 +86,7 @@ bool RenderSystem::Screenshot(const std::string& path) {
         LogWarning("screenshot '" + path + "' not written: no renderer is running");
         return false;
     }
-    return m_renderer->Screenshot(path, m_renderer->takesFrames() ? Collect() : RenderFrame{});
+    return m_renderer->Screenshot(path, drawsFrames() ? Collect() : RenderFrame{});
 }
 
 }  // namespace engine

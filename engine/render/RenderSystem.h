@@ -32,6 +32,10 @@ public:
     // Stops drawing and destroys the backend (call while its GL context is still current).
     void Stop();
     Renderer* renderer() const { return m_renderer.get(); }
+    // False while a backend that takes no frames runs (a headless run without a picture to take):
+    // then nothing the world shows is ever drawn, and effects and labels that only feed the picture
+    // skip their per-frame work. True otherwise, also before any backend starts.
+    bool drawsFrames() const { return !m_renderer || m_renderer->takesFrames(); }
     int width() const { return m_width; }
     int height() const { return m_height; }
 

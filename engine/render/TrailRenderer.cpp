@@ -5,6 +5,7 @@
 #include "engine/app/Time.h"
 #include "engine/object/SceneObject.h"
 #include "engine/render/ActiveList.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -42,7 +43,9 @@ void TrailRenderer::BuildGeometry(Vector3 cameraPosition, EffectGeometry& out) c
 
 void TrailRenderer::OnEnable() { ActiveList<TrailRenderer>::Add(*this); }
 void TrailRenderer::OnDisable() { ActiveList<TrailRenderer>::Remove(*this); }
-void TrailRenderer::LateUpdate() { Advance(Time::deltaTime()); }
+void TrailRenderer::LateUpdate() {
+    if (RenderSystem::Get().drawsFrames()) Advance(Time::deltaTime());
+}
 std::vector<TrailRenderer*> TrailRenderer::ActiveTrails() { return ActiveList<TrailRenderer>::Live(); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // A ribbon behind a moving object: points are dropped where the object passes and fade and narrow
-// over their lifetime; the newest end follows the object. Runs on scaled frame time.
+// over their lifetime; the newest end follows the object. Runs on scaled frame time. Where frames
+// are not drawn (RenderSystem::drawsFrames) no points are dropped or aged.
 #include <vector>
 
 #include "engine/math/Color.h"

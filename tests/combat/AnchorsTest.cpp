@@ -23,6 +23,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -49,6 +50,7 @@ protected:
         CombatRun::Install(std::make_shared<FlatHud>());
     }
     void TearDown() override {
+        engine::RenderSystem::Get().Stop();
         ActorLowQualityShadow::SetQualitySource(nullptr);
         engine::Platform::SetQualityLevel(2);
         CombatFixture::TearDown();
@@ -290,6 +292,44 @@ TEST_F(AnchorsTest, DamageNumberWithoutAnimationRisesFadesAndEndsItself) {
     Frames(DamageText::kPlainSeconds / 2);
     engine::World::Get().FlushDestroyed();
     EXPECT_FALSE(olderObj);
+}
+
+TEST_F(AnchorsTest, WhereFramesAreNotDrawnBarsAndNumbersKeepTheirTimesButAreNotPlaced) {
+    auto tpl = ParseText<rec::PrefabData>(R"(root { name: "damagetext" components { className: "DamageText" } })");
+    for (const char* backend : {"null", "none"}) {
+        SCOPED_TRACE(backend);
+        ASSERT_TRUE(engine::RenderSystem::Get().Start(backend, 320, 240));
+        const bool drawn = engine::RenderSystem::Get().drawsFrames();
+        engine::SceneObject* target = nullptr;
+        HPBar* bar = Bar(target);
+        auto* barRect = bar->gameObject().GetComponent<engine::RectTransform>();
+        EXPECT_EQ(barRect->anchoredPosition(), (drawn ? engine::Vector2{30, 50} : engine::Vector2{}));
+        bar->SetPercent(40, 0.8f);
+        engine::SceneObject* obj =
+            engine::PrefabInstantiator::Instantiate(tpl, {}, engine::Quaternion::identity(), bar->transform().parent());
+        auto* number = obj->GetComponent<DamageText>();
+        number->SetData({2, 1, 0}, {DamageResultType::Crit, -30});
+        engine::Ref<engine::SceneObject> numberObj = obj;
+        auto* label = number->textpro->gameObject().GetComponent<engine::RectTransform>();
+        const engine::Vector2 start = label->anchoredPosition();
+        EXPECT_EQ(start, (drawn ? engine::Vector2{20, 10} : engine::Vector2{}));
+        target->transform().SetPosition({-1, 1, 0});
+
+        Frames(DamageText::kPlainSeconds * 0.4f);
+        EXPECT_EQ(barRect->anchoredPosition(), (drawn ? engine::Vector2{-10, 60} : engine::Vector2{}));
+        EXPECT_EQ(label->anchoredPosition().y > start.y, drawn);
+        Frames(DamageText::kPlainSeconds * 0.4f);
+        EXPECT_EQ(number->textpro->color().a < 1, drawn);
+        // The number ends and the bar hides on the same frames either way.
+        Frames(DamageText::kPlainSeconds * 0.3f);
+        engine::World::Get().FlushDestroyed();
+        EXPECT_FALSE(numberObj);
+        Frames(1.4f - DamageText::kPlainSeconds * 1.1f);
+        EXPECT_TRUE(bar->gameObject().activeSelf());
+        Frames(0.2f);
+        EXPECT_FALSE(bar->gameObject().activeSelf());
+        engine::RenderSystem::Get().Stop();
+    }
 }
 
 TEST_F(AnchorsTest, EnergyGaugeWithAFillPivotShowsThePartByItsWidth) {

@@ -142,6 +142,43 @@ TEST_F(AudioTest, SourceInAGroupFollowsTheGroupGain) {
     EXPECT_NEAR(Null().voices()[1].volume, 0.04f, 1e-5f);
 }
 
+TEST_F(AudioTest, HeadlessBackendTakesNoLevelsYetVoicesStartEndAndStop) {
+    EXPECT_TRUE(AudioSystem::Get().backend().takesLevels());  // the null backend tests read
+    AudioSystem::Get().Initialize({.headless = true});
+    ASSERT_NE(AudioSystem::Get().nullBackend(), nullptr);
+    EXPECT_FALSE(AudioSystem::Get().backend().takesLevels());
+    AudioMixer& mixer = AudioSystem::Get().mixer();
+    mixer.ExposeVolume("MusicVolume", "Music");
+    AudioSource* music = Source("bgm", "Music");
+    music->SetClip(AudioClip::Create("theme", 90));
+    music->SetLoop(true);
+    music->Play();
+    mixer.SetFloat("MusicVolume", AudioMixer::kSilenceDb);
+    Frames(1);
+    EXPECT_FLOAT_EQ(VoiceVolume(music->voice()), 1);  // the level it started at: none is sent
+    EXPECT_TRUE(music->isPlaying());
+
+    AudioSource* gun = Source("gun");
+    const auto shot = AudioClip::Create("shot", 0.25f);
+    gun->PlayOneShot(shot);
+    gun->PlayOneShot(shot);
+    EXPECT_TRUE(gun->isPlaying());
+    Frames(2);
+    EXPECT_FALSE(gun->isPlaying());
+    gun->PlayOneShot(shot);
+    EXPECT_TRUE(gun->isPlaying());
+    Ref<AudioSource> copy = AudioSource::PlayClipAtPoint(shot, {});
+    Frames(2);
+    EXPECT_FALSE(copy);  // temporary sources still go on time
+    EXPECT_FALSE(gun->isPlaying());
+    ASSERT_EQ(Null().voices().size(), 1u);  // only the music runs on
+    music->Stop();
+    EXPECT_TRUE(Null().voices().empty());
+
+    AudioSystem::Get().Reset();
+    EXPECT_TRUE(AudioSystem::Get().backend().takesLevels());
+}
+
 TEST_F(AudioTest, PositionalCopyIsDestroyedAfterItsTime) {
     SceneObject::Create("ears")->AddComponent<AudioListener>();
     auto clip = AudioClip::Create("boom", 0.25f);

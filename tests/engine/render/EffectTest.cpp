@@ -5,6 +5,7 @@
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/TrailRenderer.h"
 
 using namespace engine;
@@ -18,6 +19,7 @@ protected:
         Time::Reset();
     }
     void TearDown() override {
+        RenderSystem::Get().Stop();
         World::Get().Reset();
         Time::Reset();
     }
@@ -129,4 +131,28 @@ TEST_F(EffectTest, TrailDropsPointsWhileMovingAndForgetsOldOnes) {
     trail->BuildGeometry({0, 10, 0}, g);
     EXPECT_EQ(g.vertices.size(), 2u * 6);  // five points and the object's own position
     EXPECT_EQ(g.indices.size(), 6u * 5);
+}
+
+TEST_F(EffectTest, WhereFramesAreNotDrawnNoParticlesOrTrailPointsAreMade) {
+    struct Case {
+        const char* backend;
+        bool drawn;
+    };
+    for (const Case c : {Case{"null", true}, Case{"none", false}}) {
+        SCOPED_TRACE(c.backend);
+        World::Get().Reset();
+        ASSERT_TRUE(RenderSystem::Get().Start(c.backend, 320, 240));
+        EXPECT_EQ(RenderSystem::Get().drawsFrames(), c.drawn);
+        ParticleSystem* ps = Spawn(Make(20, 5, 0, false, 4));
+        auto* trail = SceneObject::Create("bullet")->AddComponent<TrailRenderer>();
+        for (int i = 0; i < 10; ++i) {
+            trail->transform().SetPosition({0, 0, 0.2f * i});
+            Frames(1);
+        }
+        EXPECT_EQ(ps->particleCount() > 0, c.drawn);
+        EXPECT_EQ(trail->positionCount() > 0, c.drawn);
+        RenderSystem::Get().Stop();
+    }
+    // Without a backend running (before start-up, in tests) effects run as where frames are drawn.
+    EXPECT_TRUE(RenderSystem::Get().drawsFrames());
 }
