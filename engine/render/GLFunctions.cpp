@@ -3,6 +3,8 @@
 #include <SDL_video.h>
 
 #include <memory>
+#include <string>
+#include <type_traits>
 
 #include "engine/log/Log.h"
 #include "engine/platform/SharedLibrary.h"
