@@ -23,7 +23,6 @@ public:
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
-    const std::string& soname() const { return m_soname; }
     // Sets slot to the named function; false (slot null, one log line naming the symbol) when the
     // library lacks it.
     template <class Function>

@@ -1,6 +1,7 @@
 #include "engine/render/GLRenderer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <fstream>
@@ -355,9 +356,10 @@ bool GLRenderer::Screenshot(const std::string& path, const RenderFrame& again) {
     for (int y = 0; y < s.height; ++y)
         std::memcpy(&shot.rgba[y * row], &pixels[(s.height - 1 - y) * row], row);
     const std::string png = shot.EncodePng();
+    if (png.empty()) return false;  // logged by the encoder
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (png.empty() || !file.write(png.data(), static_cast<std::streamsize>(png.size())) || !file.flush()) {
-        LogError("screenshot '" + path + "' not written");
+    if (!file.write(png.data(), static_cast<std::streamsize>(png.size())) || !file.flush()) {
+        LogError("screenshot '" + path + "' not written: " + std::strerror(errno));
         return false;
     }
     Log("screenshot written to " + path);
