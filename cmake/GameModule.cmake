@@ -52,3 +52,11 @@ function(add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# game_headers_of(TARGET IMPORTED...): TARGET compiles against the headers of libraries it opens at
+# run time (SharedLibrary) without linking them, so the game does not load them at start-up.
+function(game_headers_of target)
+  foreach(imported ${ARGN})
+    target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${imported},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+endfunction()

@@ -1,10 +1,11 @@
 #include "engine/assets/Image.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <array>
 #include <climits>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/log/Log.h"
@@ -18,20 +19,66 @@ std::shared_ptr<Image> Fail(std::string_view name, std::string_view why) {
     return nullptr;
 }
 
-// Copies a surface that is already RGBA32 into a new image, row by row (rows may be padded).
-std::shared_ptr<Image> CopyRgba(SDL_Surface* surface, std::string_view name) {
-    auto image = std::make_shared<Image>();
-    image->width = surface->w;
-    image->height = surface->h;
-    image->name = std::string(name);
-    const size_t row = static_cast<size_t>(surface->w) * 4;
-    image->rgba.resize(row * static_cast<size_t>(surface->h));
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    const auto* src = static_cast<const uint8_t*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y)
-        std::memcpy(image->rgba.data() + row * static_cast<size_t>(y), src + static_cast<size_t>(surface->pitch) * y, row);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return image;
+// What libpng reads from and where its errors land. libpng reports an error by calling OnError,
+// which jumps back to the setjmp in ReadPixels; nothing with a destructor lives between the two.
+struct Source {
+    std::string_view bytes;
+    size_t offset = 0;
+    std::jmp_buf jump;
+    char why[200] = {};
+};
+
+void OnError(png_structp png, png_const_charp message) {
+    auto* source = static_cast<Source*>(png_get_error_ptr(png));
+    std::snprintf(source->why, sizeof source->why, "%s", message);
+    std::longjmp(source->jump, 1);
+}
+void OnWarning(png_structp, png_const_charp) {}
+
+void ReadBytes(png_structp png, png_bytep out, size_t count) {
+    auto* source = static_cast<Source*>(png_get_io_ptr(png));
+    if (count > source->bytes.size() - source->offset) png_error(png, "the data ends early");
+    std::memcpy(out, source->bytes.data() + source->offset, count);
+    source->offset += count;
+}
+
+// Every kind of PNG comes out as 8-bit RGBA: 16-bit channels keep their high byte, small bit
+// depths and palettes are expanded, grey is copied into red, green and blue, and pictures without
+// alpha are opaque. A transparent colour (tRNS) becomes alpha 0. Returns how many passes the
+// rows come in (interlaced pictures have several).
+int AskForRgba(png_structp png, png_infop info) {
+    png_set_strip_16(png);
+    png_set_packing(png);
+    const int passes = png_set_interlace_handling(png);
+    const int type = png_get_color_type(png, info);
+    if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (type == PNG_COLOR_TYPE_GRAY) png_set_expand_gray_1_2_4_to_8(png);
+    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    return passes;
+}
+
+// Decodes into image (sized here); false with source.why set when libpng gives up.
+bool ReadPixels(png_structp png, png_infop info, Source& source, Image& image) {
+    if (setjmp(source.jump)) return false;
+    png_set_read_fn(png, &source, ReadBytes);
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (static_cast<unsigned long long>(width) * height * 4 > static_cast<unsigned long long>(INT_MAX)) {
+        std::snprintf(source.why, sizeof source.why, "too large (%u x %u)", width, height);
+        return false;
+    }
+    const int passes = AskForRgba(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "unexpected row layout");
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.rgba.resize(static_cast<size_t>(width) * height * 4);
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, image.rgba.data() + static_cast<size_t>(y) * width * 4, nullptr);
+    png_read_end(png, nullptr);
+    return true;
 }
 
 std::shared_ptr<Image> Filled(int width, int height, std::string name, auto colourAt) {
@@ -53,16 +100,44 @@ std::shared_ptr<Image> Image::DecodePng(std::string_view bytes, std::string_view
     if (bytes.size() < sizeof kPngSignature || std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) != 0)
         return Fail(name, "not PNG data");
     if (bytes.size() > static_cast<size_t>(INT_MAX)) return Fail(name, "too large");
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return Fail(name, SDL_GetError());
-    SDL_Surface* decoded = IMG_LoadTyped_RW(rw, 1, "PNG");  // closes rw
-    if (!decoded) return Fail(name, IMG_GetError());
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) return Fail(name, SDL_GetError());
-    std::shared_ptr<Image> image = CopyRgba(rgba, name);
-    SDL_FreeSurface(rgba);
+    Source source;
+    source.bytes = bytes;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, OnError, OnWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return Fail(name, "out of memory");
+    }
+    auto image = std::make_shared<Image>();
+    const bool ok = ReadPixels(png, info, source, *image);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!ok) return Fail(name, source.why);
+    image->name = std::string(name);
     return image;
+}
+
+std::string Image::EncodePng() const {
+    png_image header;
+    std::memset(&header, 0, sizeof header);
+    header.version = PNG_IMAGE_VERSION;
+    header.width = static_cast<png_uint_32>(width);
+    header.height = static_cast<png_uint_32>(height);
+    header.format = PNG_FORMAT_RGBA;
+    const bool shaped = width > 0 && height > 0 && rgba.size() == static_cast<size_t>(width) * height * 4;
+    size_t size = 0;
+    if (!shaped || !png_image_write_to_memory(&header, nullptr, &size, 0, rgba.data(), 0, nullptr)) {
+        LogError("picture " + name + " does not encode: " + (shaped ? header.message : "its pixels do not fill its size"));
+        png_image_free(&header);
+        return {};
+    }
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&header, bytes.data(), &size, 0, rgba.data(), 0, nullptr)) {
+        LogError("picture " + name + " does not encode: " + header.message);
+        png_image_free(&header);
+        return {};
+    }
+    bytes.resize(size);
+    return bytes;
 }
 
 std::shared_ptr<const Image> Image::Placeholder() {

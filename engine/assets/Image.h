@@ -22,6 +22,8 @@ struct Image {
 
     // Decodes PNG bytes; null (with a log line naming the asset) when they do not decode.
     static std::shared_ptr<Image> DecodePng(std::string_view bytes, std::string_view name);
+    // The pixels as PNG bytes (8-bit RGBA); empty (logged) when they do not encode.
+    std::string EncodePng() const;
     // A visible stand-in for a missing picture (magenta and black checks).
     static std::shared_ptr<const Image> Placeholder();
     // A 1 x 1 white picture.

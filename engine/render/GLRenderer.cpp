@@ -1,15 +1,14 @@
 #include "engine/render/GLRenderer.h"
 
-#include <GL/glew.h>
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/render/GLFunctions.h"
 #include "engine/render/GLResources.h"
 #include "engine/render/GLShaders.h"
 #include "engine/render/MeshBatches.h"
@@ -67,12 +66,8 @@ GLRenderer::GLRenderer() = default;
 GLRenderer::~GLRenderer() = default;
 
 bool GLRenderer::Start(int width, int height) {
-    glewExperimental = GL_TRUE;
-    GLenum err = glewInit();
-    // GLEW answers "no GLX display" on EGL contexts even though it loaded every entry point.
-    if (err != GLEW_OK && err != GLEW_ERROR_NO_GLX_DISPLAY) {
-        LogError(std::string("OpenGL entry points could not be loaded: ") +
-                 reinterpret_cast<const char*>(glewGetErrorString(err)));
+    if (!gl::LoadFunctions()) {
+        LogError("OpenGL entry points could not be loaded");
         return false;
     }
     while (glGetError() != GL_NO_ERROR) {
@@ -353,19 +348,18 @@ bool GLRenderer::Screenshot(const std::string& path, const RenderFrame& again) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     // GL rows start at the bottom; PNG rows at the top.
     const size_t row = static_cast<size_t>(s.width) * 4;
-    std::vector<uint8_t> flipped(pixels.size());
+    Image shot;
+    shot.name = path;
+    shot.width = s.width;
+    shot.height = s.height;
+    shot.rgba.resize(pixels.size());
     for (int y = 0; y < s.height; ++y)
-        std::memcpy(&flipped[y * row], &pixels[(s.height - 1 - y) * row], row);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(flipped.data(), s.width, s.height, 32,
-                                                              static_cast<int>(row), SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        LogError("screenshot '" + path + "' not written: " + SDL_GetError());
-        return false;
-    }
-    int rc = IMG_SavePNG(surface, path.c_str());
-    SDL_FreeSurface(surface);
-    if (rc != 0) {
-        LogError("screenshot '" + path + "' not written: " + IMG_GetError());
+        std::memcpy(&shot.rgba[y * row], &pixels[(s.height - 1 - y) * row], row);
+    const std::string png = shot.EncodePng();
+    if (png.empty()) return false;  // logged by the encoder
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file.write(png.data(), static_cast<std::streamsize>(png.size())) || !file.flush()) {
+        LogError("screenshot '" + path + "' not written: " + std::strerror(errno));
         return false;
     }
     Log("screenshot written to " + path);

@@ -1,7 +1,7 @@
 #pragma once
 // Owners of GL objects for the OpenGL backend (internal to engine/render). Each wrapper deletes
 // what it made; caches drop the GPU copy once the mesh or picture it mirrors is gone.
-#include <GL/glew.h>
+#include "engine/render/GLFunctions.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,10 +1,9 @@
 #include "engine/ui/FontLibrary.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/ui/TtfApi.h"
 
 namespace engine {
 
@@ -14,18 +13,27 @@ FontLibrary& FontLibrary::Get() {
 }
 
 FontLibrary::FontLibrary() {
-    m_ready = TTF_Init() == 0;
-    if (!m_ready) LogError(std::string("UI: the font engine did not start (") + TTF_GetError() + "); labels draw placeholders");
     m_paths.emplace(kDefaultFont, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     m_paths.emplace(kFallbackFont, "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
 }
 
 FontLibrary::~FontLibrary() {
     m_fonts.clear();
-    if (m_ready) TTF_Quit();
+    if (m_engine == Engine::Ready) LoadTtf()->TTF_Quit();
 }
 
-void FontLibrary::Closer::operator()(_TTF_Font* font) const { TTF_CloseFont(font); }
+bool FontLibrary::Ready() {
+    if (m_engine != Engine::NotStarted) return m_engine == Engine::Ready;
+    const TtfApi* ttf = LoadTtf();
+    m_engine = ttf && ttf->TTF_Init() == 0 ? Engine::Ready : Engine::Failed;
+    if (m_engine == Engine::Failed)
+        LogError(std::string("UI: the font engine did not start (") + (ttf ? ttf->SDL_GetError() : "no SDL2_ttf") +
+                 "); labels draw placeholders");
+    return m_engine == Engine::Ready;
+}
+
+// Only fonts opened through a loaded library are ever kept.
+void FontLibrary::Closer::operator()(_TTF_Font* font) const { LoadTtf()->TTF_CloseFont(font); }
 
 void FontLibrary::Register(std::string name, std::string path) {
     m_missing.erase(name);
@@ -40,7 +48,7 @@ void FontLibrary::ReportMissing(std::string_view name, const std::string& why) {
 }
 
 _TTF_Font* FontLibrary::Open(std::string_view name, int pixelSize, bool bold) {
-    if (!m_ready || m_missing.contains(name)) return nullptr;
+    if (m_missing.contains(name) || !Ready()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto key = std::make_tuple(std::string(name), pixelSize, bold);
     auto it = m_fonts.find(key);
@@ -50,12 +58,13 @@ _TTF_Font* FontLibrary::Open(std::string_view name, int pixelSize, bool bold) {
         ReportMissing(name, "no such font");
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFont(path->second.c_str(), pixelSize);
+    const TtfApi& ttf = *LoadTtf();
+    TTF_Font* font = ttf.TTF_OpenFont(path->second.c_str(), pixelSize);
     if (!font) {
-        ReportMissing(name, path->second + ": " + TTF_GetError());
+        ReportMissing(name, path->second + ": " + ttf.SDL_GetError());
         return nullptr;
     }
-    if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (bold) ttf.TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     m_fonts.emplace(std::move(key), std::unique_ptr<_TTF_Font, Closer>(font));
     return font;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The fonts labels draw with, by name, opened through SDL2_ttf once per pixel size and weight and
-// kept for the life of the process. "DejaVuSans" (the default) and "WenQuanYiMicroHei" (the
+// kept for the life of the process. The font engine starts with the first font opened, so a run
+// that draws no label never loads it. "DejaVuSans" (the default) and "WenQuanYiMicroHei" (the
 // fallback for characters the label's font lacks, such as Chinese) are known from the start.
 // A font whose file cannot be opened is logged once per name and answers null. Main thread only.
 #include <map>
@@ -34,11 +35,14 @@ private:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
     void ReportMissing(std::string_view name, const std::string& why);
+    // Starts the font engine on the first call; false (logged once) when it cannot start.
+    bool Ready();
 
     struct Closer {
         void operator()(_TTF_Font* font) const;
     };
-    bool m_ready = false;
+    enum class Engine { NotStarted, Ready, Failed };
+    Engine m_engine = Engine::NotStarted;
     std::map<std::string, std::string, std::less<>> m_paths;
     std::map<std::tuple<std::string, int, bool>, std::unique_ptr<_TTF_Font, Closer>> m_fonts;
     std::set<std::string, std::less<>> m_missing;

@@ -1,8 +1,5 @@
 #include "engine/ui/TextRasterizer.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,10 +7,14 @@
 
 #include "engine/log/Log.h"
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/TtfApi.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
 namespace {
+
+// Fonts come only from a loaded library, so wherever there is a font the calls are there.
+const TtfApi& Ttf() { return *LoadTtf(); }
 
 struct Glyph {
     uint32_t cp;
@@ -79,7 +80,7 @@ public:
             ForEachPiece(line.begin, line.visibleEnd, [&](size_t b, size_t e) {
                 TTF_Font* font = FontOf(b);
                 std::string text = Utf8(b, e);
-                DrawPiece(image, font, text, static_cast<int>(x), baseline - TTF_FontAscent(font), m_runs[m_glyphs[b].run].style.color);
+                DrawPiece(image, font, text, static_cast<int>(x), baseline - Ttf().TTF_FontAscent(font), m_runs[m_glyphs[b].run].style.color);
                 x += TextWidth(font, text);
             });
             top += line.height;
@@ -100,7 +101,7 @@ private:
 
     static float TextWidth(TTF_Font* font, const std::string& text) {
         int w = 0, h = 0;
-        if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+        if (text.empty() || Ttf().TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
         return static_cast<float>(w);
     }
 
@@ -130,8 +131,8 @@ private:
                 if (cp == '\t') cp = ' ';
                 if (cp < 0x20 && cp != '\n') continue;
                 uint8_t face = 0;
-                if (cp != '\n' && !TTF_GlyphIsProvided32(m_fonts[r].face[0], cp) && m_fonts[r].face[1] &&
-                    TTF_GlyphIsProvided32(m_fonts[r].face[1], cp))
+                if (cp != '\n' && !Ttf().TTF_GlyphIsProvided32(m_fonts[r].face[0], cp) && m_fonts[r].face[1] &&
+                    Ttf().TTF_GlyphIsProvided32(m_fonts[r].face[1], cp))
                     face = 1;
                 m_glyphs.push_back({cp, static_cast<uint16_t>(r), face});
             }
@@ -216,9 +217,9 @@ private:
             Line& line = m_all[i];
             line.width = RangeWidth(line.begin, line.visibleEnd);
             auto take = [&](TTF_Font* f) {
-                line.ascent = std::max(line.ascent, TTF_FontAscent(f));
-                line.descent = std::max(line.descent, -TTF_FontDescent(f));
-                line.skip = std::max(line.skip, TTF_FontLineSkip(f));
+                line.ascent = std::max(line.ascent, Ttf().TTF_FontAscent(f));
+                line.descent = std::max(line.descent, -Ttf().TTF_FontDescent(f));
+                line.skip = std::max(line.skip, Ttf().TTF_FontLineSkip(f));
             };
             if (line.begin < line.end) {
                 for (size_t g = line.begin; g < line.end; ++g) take(FontOf(g));
@@ -239,10 +240,10 @@ private:
 
     static void DrawPiece(Image& image, TTF_Font* font, const std::string& text, int x0, int y0, Color color) {
         if (text.empty()) return;
-        SDL_Surface* raw = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* raw = Ttf().TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!raw) return;
         SDL_Surface* s = raw;
-        if (raw->format->format != SDL_PIXELFORMAT_ARGB8888) s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (raw->format->format != SDL_PIXELFORMAT_ARGB8888) s = Ttf().SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
         if (s) {
             for (int y = 0; y < s->h; ++y) {
                 int ty = y0 + y;
@@ -266,9 +267,9 @@ private:
                     d[3] = static_cast<uint8_t>(std::lround(oa * 255.0f));
                 }
             }
-            if (s != raw) SDL_FreeSurface(s);
+            if (s != raw) Ttf().SDL_FreeSurface(s);
         }
-        SDL_FreeSurface(raw);
+        Ttf().SDL_FreeSurface(raw);
     }
 
     const std::vector<RichText::Run>& m_runs;

@@ -1,7 +1,5 @@
 #include "engine/window/Runner.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <thread>

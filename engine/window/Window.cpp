@@ -7,12 +7,30 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/platform/SharedLibrary.h"
 #include "engine/window/Keyboard.h"
 #include "engine/window/PointerInput.h"
 
 namespace engine {
 
 namespace {
+
+// The SDL calls the window makes, bound when the first window opens: a headless run never loads
+// SDL and the display, input and sound libraries behind it.
+#define ENGINE_WINDOW_CALLS(X)                                                                          \
+    X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_GetError) X(SDL_GL_SetAttribute)                   \
+    X(SDL_GetDisplayUsableBounds) X(SDL_CreateWindow) X(SDL_DestroyWindow) X(SDL_GL_CreateContext)     \
+    X(SDL_GL_DeleteContext) X(SDL_GL_MakeCurrent) X(SDL_GL_SetSwapInterval) X(SDL_GL_GetDrawableSize) \
+    X(SDL_GL_SwapWindow) X(SDL_GetWindowSize) X(SDL_IsTextInputActive) X(SDL_StartTextInput)           \
+    X(SDL_StopTextInput) X(SDL_PollEvent)
+
+ENGINE_CALL_TABLE(WindowApi, ENGINE_WINDOW_CALLS);
+
+// Null (logged once) when SDL or one of its calls is missing.
+const WindowApi* LoadSdl() { return SharedLibrary::LoadCalls<WindowApi>(SharedLibrary::kSdl, "no window opens"); }
+
+// Only called while a window is open, so the calls are bound.
+const WindowApi& Sdl() { return *LoadSdl(); }
 
 bool KeyOf(SDL_Keycode code, Key& key) {
     switch (code) {
@@ -33,7 +51,7 @@ bool KeyOf(SDL_Keycode code, Key& key) {
 // The largest scale at most 1 that fits the game's screen into the display's usable area.
 float FitScale(int width, int height) {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 1;
+    if (Sdl().SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 1;
     // Leave room for the title bar.
     float s = std::min(static_cast<float>(usable.w) / width, static_cast<float>(usable.h) * 0.94f / height);
     return std::clamp(s, 0.1f, 1.0f);
@@ -42,47 +60,51 @@ float FitScale(int width, int height) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const Options& options) {
+    if (!LoadSdl()) {
+        LogError("no window: SDL is missing");
+        return nullptr;
+    }
     std::unique_ptr<Window> w(new Window());
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        LogError(std::string("no window: SDL video does not start: ") + SDL_GetError());
+    if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        LogError(std::string("no window: SDL video does not start: ") + Sdl().SDL_GetError());
         return nullptr;
     }
     w->m_videoInit = true;
     w->m_width = std::max(options.width, 1);
     w->m_height = std::max(options.height, 1);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    Sdl().SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     float scale = options.hidden ? 1.0f : FitScale(w->m_width, w->m_height);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE);
-    w->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    w->m_window = Sdl().SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(w->m_width * scale), static_cast<int>(w->m_height * scale), flags);
     if (!w->m_window) {
-        LogError(std::string("no window: ") + SDL_GetError());
+        LogError(std::string("no window: ") + Sdl().SDL_GetError());
         return nullptr;
     }
-    w->m_context = SDL_GL_CreateContext(w->m_window);
+    w->m_context = Sdl().SDL_GL_CreateContext(w->m_window);
     if (!w->m_context) {
-        LogError(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
+        LogError(std::string("no OpenGL 3.3 core context: ") + Sdl().SDL_GetError());
         return nullptr;
     }
-    SDL_GL_MakeCurrent(w->m_window, w->m_context);
-    SDL_GL_SetSwapInterval(options.hidden ? 0 : 1);
+    Sdl().SDL_GL_MakeCurrent(w->m_window, w->m_context);
+    Sdl().SDL_GL_SetSwapInterval(options.hidden ? 0 : 1);
     return w;
 }
 
 Window::~Window() {
-    if (m_context) SDL_GL_DeleteContext(m_context);
-    if (m_window) SDL_DestroyWindow(m_window);
-    if (m_videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (m_context) Sdl().SDL_GL_DeleteContext(m_context);
+    if (m_window) Sdl().SDL_DestroyWindow(m_window);
+    if (m_videoInit) Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(m_window, &width, &height); }
+void Window::DrawableSize(int& width, int& height) const { Sdl().SDL_GL_GetDrawableSize(m_window, &width, &height); }
 
 Vector2 Window::ToScreen(float windowX, float windowY) const {
     int ww = 1, wh = 1;
-    SDL_GetWindowSize(m_window, &ww, &wh);
+    Sdl().SDL_GetWindowSize(m_window, &ww, &wh);
     // The frame is scaled to fit and centred; bars around it map outside the screen.
     float scale = std::min(static_cast<float>(ww) / m_width, static_cast<float>(wh) / m_height);
     if (scale <= 0) return {};
@@ -93,14 +115,14 @@ Vector2 Window::ToScreen(float windowX, float windowY) const {
 void Window::PumpEvents() {
     // Typed text reaches the canvas only while an input field has the focus.
     bool wantsText = EventSystem::Get().wantsTextInput();
-    if (wantsText != static_cast<bool>(SDL_IsTextInputActive())) {
+    if (wantsText != static_cast<bool>(Sdl().SDL_IsTextInputActive())) {
         if (wantsText)
-            SDL_StartTextInput();
+            Sdl().SDL_StartTextInput();
         else
-            SDL_StopTextInput();
+            Sdl().SDL_StopTextInput();
     }
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (Sdl().SDL_PollEvent(&e)) {
         Key key;
         switch (e.type) {
             case SDL_QUIT: m_closeRequested = true; break;
@@ -127,7 +149,7 @@ void Window::PumpEvents() {
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
                 int ww = 1, wh = 1;
-                SDL_GetWindowSize(m_window, &ww, &wh);
+                Sdl().SDL_GetWindowSize(m_window, &ww, &wh);
                 PointerEvent::Kind kind = e.type == SDL_FINGERDOWN ? PointerEvent::Down
                                           : e.type == SDL_FINGERUP ? PointerEvent::Up
                                                                    : PointerEvent::Move;
@@ -156,6 +178,6 @@ int Window::FingerSlot(long long fingerId, int kind) {
     return slot;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(m_window); }
+void Window::Present() { Sdl().SDL_GL_SwapWindow(m_window); }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/SceneObject.h"
 #include "engine/object/World.h"
+#include "WavBytes.h"
 
 using namespace engine;
 
@@ -41,27 +42,6 @@ protected:
         return s;
     }
 };
-
-// A PCM wav: 8000 Hz, mono, 16 bit (16000 bytes a second) with dataBytes of silence.
-std::string Wav(uint32_t dataBytes) {
-    auto le = [](std::string& s, uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    std::string s = "RIFF";
-    le(s, 36 + dataBytes, 4);
-    s += "WAVEfmt ";
-    le(s, 16, 4);
-    le(s, 1, 2);      // PCM
-    le(s, 1, 2);      // mono
-    le(s, 8000, 4);   // sample rate
-    le(s, 16000, 4);  // byte rate
-    le(s, 2, 2);
-    le(s, 16, 2);
-    s += "data";
-    le(s, dataBytes, 4);
-    s.append(dataBytes, '\0');
-    return s;
-}
 }  // namespace
 
 TEST_F(AudioTest, MixerParametersInDecibels) {

@@ -8,12 +8,12 @@
 
 #include <unistd.h>
 
-#include <GL/glew.h>
 
 #include "engine/app/FrameDriver.h"
 #include "engine/assets/Image.h"
 #include "engine/camera/Camera.h"
 #include "engine/object/SceneObject.h"
+#include "engine/render/GLFunctions.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/object/World.h"
