@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "engine/log/Log.h"
 #include "engine/nav/NavMesh.h"
@@ -103,6 +107,41 @@ TEST_F(NavTest, DataIsQueriedAtThePoseItWasAddedWith) {
     EXPECT_NE(a, b);
     EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, 1));
     EXPECT_FALSE(NavMeshInstance{}.valid());
+}
+
+// The same question asked again, as a still actor asks it every step, follows the meshes as they
+// are added, placed and removed, and is answered as it was the first time while they stay.
+TEST_F(NavTest, ARepeatedSampleFollowsWhatIsAdded) {
+    auto data = Build({Floor()});
+    const Vector3 asked{3, 0.5f, -2};
+    struct Case {
+        const char* after;
+        std::function<void()> change;
+        std::optional<float> height;  // of the answer; none for no answer
+    };
+    NavMeshInstance low, high;
+    const Case cases[] = {
+        {"nothing added", [] {}, std::nullopt},
+        {"the floor added", [&] { low = NavMesh::AddNavMeshData(data); }, 0.0f},
+        {"a raised copy added", [&] { high = NavMesh::AddNavMeshData(data, {0, 0.4f, 0}); }, 0.4f},
+        {"the raised copy removed", [&] { NavMesh::RemoveNavMeshData(high); }, 0.0f},
+        {"a handle never added removed", [] { NavMesh::RemoveNavMeshData({}); }, 0.0f},
+        {"everything removed", [] { NavMesh::RemoveAll(); }, std::nullopt},
+        {"the floor added far away", [&] { NavMesh::AddNavMeshData(data, {100, 0, 0}); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        c.change();
+        const std::optional<Vector3> first = NavMesh::SamplePosition(asked, 1);
+        ASSERT_EQ(first.has_value(), c.height.has_value());
+        if (!first) continue;
+        EXPECT_NEAR(first->y, *c.height, 0.1f);
+        const std::optional<Vector3> again = NavMesh::SamplePosition(asked, 1);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(std::bit_cast<uint32_t>(again->x), std::bit_cast<uint32_t>(first->x));
+        EXPECT_EQ(std::bit_cast<uint32_t>(again->y), std::bit_cast<uint32_t>(first->y));
+        EXPECT_EQ(std::bit_cast<uint32_t>(again->z), std::bit_cast<uint32_t>(first->z));
+    }
 }
 
 // Segment from a to b stays out of the rectangle |x| < hx, |z| < hz.
