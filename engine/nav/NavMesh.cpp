@@ -1,10 +1,10 @@
 #include "engine/nav/NavMesh.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
+#include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/nav/QueryMemo.h"
 
 namespace engine {
 namespace {
@@ -17,48 +17,17 @@ struct Added {
     Vector3 ToWorld(Vector3 local) const { return position + rotation * local; }
 };
 
-// Samples already answered, by the exact bits of what was asked: an actor that stands still asks
-// the same question every step, and the answer is a function of the question and the added
-// meshes alone. One answer per slot; a question that lands on a taken slot replaces it.
-class SampleMemo {
-public:
-    const std::optional<Vector3>* Find(Vector3 point, float radius) const {
-        const Slot& s = m_slots[SlotOf(KeyOf(point, radius))];
-        return s.used && s.key == KeyOf(point, radius) ? &s.answer : nullptr;
-    }
-    void Keep(Vector3 point, float radius, std::optional<Vector3> answer) {
-        const Key key = KeyOf(point, radius);
-        m_slots[SlotOf(key)] = {key, true, answer};
-    }
-    void Forget() { m_slots.fill({}); }
-
-private:
-    using Key = std::array<uint32_t, 4>;
-    struct Slot {
-        Key key{};
-        bool used = false;
-        std::optional<Vector3> answer;
-    };
-    static constexpr size_t kSlots = 256;
-    static Key KeyOf(Vector3 p, float r) {
-        return {std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y), std::bit_cast<uint32_t>(p.z),
-                std::bit_cast<uint32_t>(r)};
-    }
-    static size_t SlotOf(const Key& key) {
-        uint32_t h = 0;
-        for (uint32_t k : key) {
-            h = (h ^ k) * 0x9E3779B1u;
-            h ^= h >> 15;
-        }
-        return h % kSlots;
-    }
-    std::array<Slot, kSlots> m_slots{};
-};
-
 struct Registry {
     std::vector<Added> added;  // in the order added
     uint32_t nextId = 1;
-    SampleMemo samples;  // forgotten whenever what is added changes
+    // Answers already given: an actor that stands still asks the same sample every step, and a
+    // walker kept in place asks the same path. Forgotten whenever what is added changes.
+    QueryMemo<4, std::optional<Vector3>, 256> samples;
+    QueryMemo<6, std::vector<Vector3>, 64> paths;
+    void Forget() {
+        samples.Forget();
+        paths.Forget();
+    }
 };
 
 Registry& registry() {
@@ -77,13 +46,13 @@ NavMeshInstance NavMesh::AddNavMeshData(std::shared_ptr<const NavMeshData> data,
     Registry& r = registry();
     uint32_t id = r.nextId++;
     r.added.push_back({id, std::move(data), position, rotation.normalized()});
-    r.samples.Forget();
+    r.Forget();
     return {id};
 }
 
 void NavMesh::RemoveNavMeshData(NavMeshInstance instance) {
     Registry& r = registry();
-    if (std::erase_if(r.added, [&](const Added& a) { return a.id == instance.id; }) > 0) r.samples.Forget();
+    if (std::erase_if(r.added, [&](const Added& a) { return a.id == instance.id; }) > 0) r.Forget();
 }
 
 bool NavMesh::Contains(NavMeshInstance instance) {
@@ -94,7 +63,8 @@ bool NavMesh::Contains(NavMeshInstance instance) {
 
 std::optional<Vector3> NavMesh::SamplePosition(Vector3 point, float radius) {
     Registry& r = registry();
-    if (const std::optional<Vector3>* known = r.samples.Find(point, radius)) return *known;
+    const QueryMemo<4, std::optional<Vector3>, 256>::Asked asked{point.x, point.y, point.z, radius};
+    if (const std::optional<Vector3>* known = r.samples.Find(asked)) return *known;
     std::optional<Vector3> best;
     float bestSq = 0;
     for (const Added& a : r.added) {
@@ -107,23 +77,28 @@ std::optional<Vector3> NavMesh::SamplePosition(Vector3 point, float radius) {
             bestSq = d;
         }
     }
-    r.samples.Keep(point, radius, best);
+    r.samples.Keep(asked, best);
     return best;
 }
 
 std::vector<Vector3> NavMesh::FindPath(Vector3 from, Vector3 to) {
-    for (const Added& a : registry().added) {
-        std::vector<Vector3> corners = a.data->FindPath(a.ToLocal(from), a.ToLocal(to));
+    Registry& r = registry();
+    const QueryMemo<6, std::vector<Vector3>, 64>::Asked asked{from.x, from.y, from.z, to.x, to.y, to.z};
+    if (const std::vector<Vector3>* known = r.paths.Find(asked)) return *known;
+    std::vector<Vector3> corners;
+    for (const Added& a : r.added) {
+        corners = a.data->FindPath(a.ToLocal(from), a.ToLocal(to));
         if (corners.empty()) continue;
         for (Vector3& c : corners) c = a.ToWorld(c);
-        return corners;
+        break;
     }
-    return {};
+    r.paths.Keep(asked, corners);
+    return corners;
 }
 
 void NavMesh::RemoveAll() {
     registry().added.clear();
-    registry().samples.Forget();
+    registry().Forget();
 }
 
 }  // namespace engine

@@ -109,38 +109,56 @@ TEST_F(NavTest, DataIsQueriedAtThePoseItWasAddedWith) {
     EXPECT_FALSE(NavMeshInstance{}.valid());
 }
 
-// The same question asked again, as a still actor asks it every step, follows the meshes as they
-// are added, placed and removed, and is answered as it was the first time while they stay.
-TEST_F(NavTest, ARepeatedSampleFollowsWhatIsAdded) {
+// Bit for bit, as a repeated question must be answered.
+void ExpectSameBits(Vector3 a, Vector3 b) {
+    EXPECT_EQ(std::bit_cast<uint32_t>(a.x), std::bit_cast<uint32_t>(b.x));
+    EXPECT_EQ(std::bit_cast<uint32_t>(a.y), std::bit_cast<uint32_t>(b.y));
+    EXPECT_EQ(std::bit_cast<uint32_t>(a.z), std::bit_cast<uint32_t>(b.z));
+}
+
+// The same questions asked again, as a still actor asks them every step, follow the meshes as they
+// are added and removed, and are answered as they were the first time while the meshes stay.
+TEST_F(NavTest, RepeatedQuestionsFollowWhatIsAdded) {
     auto data = Build({Floor()});
-    const Vector3 asked{3, 0.5f, -2};
+    const Vector3 asked{3, 0.5f, -2}, from{-5, 0.5f, 0}, to{5, 0.5f, 0};
     struct Case {
         const char* after;
         std::function<void()> change;
-        std::optional<float> height;  // of the answer; none for no answer
+        std::optional<float> sampled;  // the sample's height; none for no answer
+        std::optional<float> walked;   // the path's height (the first mesh added that has one)
     };
     NavMeshInstance low, high;
+    auto addHigh = [&] { high = NavMesh::AddNavMeshData(data, {0, 0.4f, 0}); };
     const Case cases[] = {
-        {"nothing added", [] {}, std::nullopt},
-        {"the floor added", [&] { low = NavMesh::AddNavMeshData(data); }, 0.0f},
-        {"a raised copy added", [&] { high = NavMesh::AddNavMeshData(data, {0, 0.4f, 0}); }, 0.4f},
-        {"the raised copy removed", [&] { NavMesh::RemoveNavMeshData(high); }, 0.0f},
-        {"a handle never added removed", [] { NavMesh::RemoveNavMeshData({}); }, 0.0f},
-        {"everything removed", [] { NavMesh::RemoveAll(); }, std::nullopt},
-        {"the floor added far away", [&] { NavMesh::AddNavMeshData(data, {100, 0, 0}); }, std::nullopt},
+        {"nothing added", [] {}, std::nullopt, std::nullopt},
+        {"the floor added", [&] { low = NavMesh::AddNavMeshData(data); }, 0.0f, 0.0f},
+        {"a raised copy added", addHigh, 0.4f, 0.0f},
+        {"the raised copy removed", [&] { NavMesh::RemoveNavMeshData(high); }, 0.0f, 0.0f},
+        {"the raised copy added again", addHigh, 0.4f, 0.0f},
+        {"the floor removed", [&] { NavMesh::RemoveNavMeshData(low); }, 0.4f, 0.4f},
+        {"a handle never added removed", [] { NavMesh::RemoveNavMeshData({}); }, 0.4f, 0.4f},
+        {"everything removed", [] { NavMesh::RemoveAll(); }, std::nullopt, std::nullopt},
+        {"the floor added once more", [&] { NavMesh::AddNavMeshData(data); }, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.after);
         c.change();
-        const std::optional<Vector3> first = NavMesh::SamplePosition(asked, 1);
-        ASSERT_EQ(first.has_value(), c.height.has_value());
-        if (!first) continue;
-        EXPECT_NEAR(first->y, *c.height, 0.1f);
-        const std::optional<Vector3> again = NavMesh::SamplePosition(asked, 1);
-        ASSERT_TRUE(again);
-        EXPECT_EQ(std::bit_cast<uint32_t>(again->x), std::bit_cast<uint32_t>(first->x));
-        EXPECT_EQ(std::bit_cast<uint32_t>(again->y), std::bit_cast<uint32_t>(first->y));
-        EXPECT_EQ(std::bit_cast<uint32_t>(again->z), std::bit_cast<uint32_t>(first->z));
+        const std::optional<Vector3> sample = NavMesh::SamplePosition(asked, 1);
+        const std::vector<Vector3> path = NavMesh::FindPath(from, to);
+        ASSERT_EQ(sample.has_value(), c.sampled.has_value());
+        ASSERT_EQ(path.empty(), !c.walked.has_value());
+        const std::optional<Vector3> sampleAgain = NavMesh::SamplePosition(asked, 1);
+        const std::vector<Vector3> pathAgain = NavMesh::FindPath(from, to);
+        ASSERT_EQ(sampleAgain.has_value(), sample.has_value());
+        ASSERT_EQ(pathAgain.size(), path.size());
+        if (sample) {
+            EXPECT_NEAR(sample->y, *c.sampled, 0.1f);
+            ExpectSameBits(*sampleAgain, *sample);
+        }
+        for (size_t i = 0; i < path.size(); ++i) {
+            EXPECT_NEAR(path[i].y, *c.walked, 0.1f);
+            ExpectSameBits(pathAgain[i], path[i]);
+        }
     }
 }
 
