@@ -5,8 +5,10 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "engine/log/Log.h"
 
@@ -20,11 +22,9 @@ constexpr int kMaxCorners = 256;
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 Vector3 FromFloats(const float* f) { return {f[0], f[1], f[2]}; }
 
-// The squared ground (x, z) distance from a point to the box round a polygon's corners. The
-// polygon's closest point lies within its outline seen from above, so it is never nearer than
-// this.
-float GroundDistanceSqToBox(const dtMeshTile& tile, const dtPoly& poly, const float* p) {
-    if (poly.vertCount == 0) return 0;
+// The ground (x, z) box round a polygon's corners: x0, x1, z0, z1; everywhere for one without.
+std::array<float, 4> GroundBox(const dtMeshTile& tile, const dtPoly& poly) {
+    if (poly.vertCount == 0) return {-FLT_MAX, FLT_MAX, -FLT_MAX, FLT_MAX};
     const float* v = &tile.verts[poly.verts[0] * 3];
     float x0 = v[0], x1 = v[0], z0 = v[2], z1 = v[2];
     for (int i = 1; i < poly.vertCount; ++i) {
@@ -34,6 +34,13 @@ float GroundDistanceSqToBox(const dtMeshTile& tile, const dtPoly& poly, const fl
         z0 = std::min(z0, v[2]);
         z1 = std::max(z1, v[2]);
     }
+    return {x0, x1, z0, z1};
+}
+
+// The squared ground distance from a point to a polygon's ground box. The polygon's closest point lies within its outline seen from above, so
+// it is never nearer than this.
+float GroundDistanceSq(const std::array<float, 4>& box, const float* p) {
+    const auto [x0, x1, z0, z1] = box;
     const float dx = p[0] < x0 ? x0 - p[0] : p[0] > x1 ? p[0] - x1 : 0;
     const float dz = p[2] < z0 ? z0 - p[2] : p[2] > z1 ? p[2] - z1 : 0;
     return dx * dx + dz * dz;
@@ -41,15 +48,18 @@ float GroundDistanceSqToBox(const dtMeshTile& tile, const dtPoly& poly, const fl
 
 // The polygons a box touches, in the order Detour lists them (at most kMaxQueryPolys, as its own
 // collector keeps), each with its ground distance to the box's centre and its tile's climb, and
-// the first nearest.
+// the first nearest. The ground boxes of one tile's polygons are read from a table made before.
 class NearbyPolys final : public dtPolyQuery {
 public:
-    explicit NearbyPolys(const float* centre) : m_centre(centre) {}
+    NearbyPolys(const float* centre, const dtMeshTile* boxedTile, const std::vector<std::array<float, 4>>& boxes)
+        : m_centre(centre), m_boxedTile(boxedTile), m_boxes(boxes) {}
     void process(const dtMeshTile* tile, dtPoly** polys, dtPolyRef* refs, int count) override {
         if (size + count > kMaxQueryPolys) overflow = true;
         for (int i = 0; i < count && size < kMaxQueryPolys; ++i, ++size) {
             this->refs[size] = refs[i];
-            boxSq[size] = GroundDistanceSqToBox(*tile, *polys[i], m_centre);
+            boxSq[size] = GroundDistanceSq(
+                tile == m_boxedTile ? m_boxes[static_cast<size_t>(polys[i] - tile->polys)] : GroundBox(*tile, *polys[i]),
+                m_centre);
             climb[size] = tile->header->walkableClimb;
             if (first < 0 || boxSq[size] < boxSq[first]) first = size;
         }
@@ -63,6 +73,8 @@ public:
 
 private:
     const float* m_centre;
+    const dtMeshTile* m_boxedTile;
+    const std::vector<std::array<float, 4>>& m_boxes;
 };
 
 // Every area costs the same; built once, not per question.
@@ -72,8 +84,9 @@ const dtQueryFilter& AnyArea() {
 }
 // Detour's findNearestPoly with the same answers, asking fewer polygons for their closest point:
 // the polygon (0 for none) and, when there is one, its point nearest to p.
-dtPolyRef NearestPoly(const dtNavMeshQuery& query, const float* p, const float* extents, float* nearest) {
-    NearbyPolys near(p);
+dtPolyRef NearestPoly(const dtNavMeshQuery& query, const dtMeshTile* boxedTile,
+                      const std::vector<std::array<float, 4>>& boxes, const float* p, const float* extents, float* nearest) {
+    NearbyPolys near(p, boxedTile, boxes);
     query.queryPolygons(p, extents, &AnyArea(), &near);
     if (near.overflow) {
         dtPolyRef ref = 0;
@@ -143,6 +156,10 @@ bool NavMeshData::Adopt(unsigned char* data, int size, int polygons, float agent
         return false;
     }
     m_polygons = polygons;
+    m_tile = static_cast<const dtNavMesh&>(*m_mesh).getTile(0);  // built as a single tile
+    m_groundBoxes.clear();
+    if (m_tile && m_tile->header)
+        for (int i = 0; i < m_tile->header->polyCount; ++i) m_groundBoxes.push_back(GroundBox(*m_tile, m_tile->polys[i]));
     float h = std::max(1.0f, agentRadius * 4);
     m_snapExtents = {h, std::max(1.0f, agentHeight), h};
     return true;
@@ -162,7 +179,7 @@ std::optional<Vector3> NavMeshData::SamplePosition(Vector3 point, float radius) 
 std::optional<Vector3> NavMeshData::NearestWithin(Vector3 point, float r) const {
     const float center[3] = {point.x, point.y, point.z};
     const float extents[3] = {r, r, r};
-    NearbyPolys near(center);
+    NearbyPolys near(center, m_tile, m_groundBoxes);
     m_query->queryPolygons(center, extents, &AnyArea(), &near);
     // The answer is the nearest polygon's closest point, the last listed among equals. Working out
     // a closest point is the costly part, so the polygon whose box is nearest is asked first, and
@@ -204,8 +221,8 @@ std::vector<Vector3> NavMeshData::FindPath(Vector3 from, Vector3 to) const {
     const float a[3] = {from.x, from.y, from.z}, b[3] = {to.x, to.y, to.z};
     dtPolyRef startRef = 0, endRef = 0;
     float start[3], end[3];
-    startRef = NearestPoly(*m_query, a, extents, start);
-    endRef = NearestPoly(*m_query, b, extents, end);
+    startRef = NearestPoly(*m_query, m_tile, m_groundBoxes, a, extents, start);
+    endRef = NearestPoly(*m_query, m_tile, m_groundBoxes, b, extents, end);
     if (!startRef || !endRef) return {};
     dtPolyRef path[kMaxPathPolys];
     int pathCount = 0;

@@ -2,6 +2,7 @@
 // A built navigation mesh (Detour) with its own query object. Made by NavMeshBuilder, shared by
 // NavMesh while added. Coordinates are in the data's own space; NavMesh places it in the world.
 // An empty mesh (nothing walkable was built) answers every query with a failure.
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -10,6 +11,7 @@
 
 class dtNavMesh;
 class dtNavMeshQuery;
+struct dtMeshTile;
 
 namespace engine {
 
@@ -46,6 +48,10 @@ private:
     std::unique_ptr<dtNavMeshQuery, Deleter> m_query;
     int m_polygons = 0;
     Vector3 m_snapExtents{1, 1, 1};  // how far path ends may lie from the mesh
+    // The ground (x, z) box round each polygon's corners (x0, x1, z0, z1) by its index in the
+    // mesh's one tile: worked out once, read for every polygon a query touches.
+    const dtMeshTile* m_tile = nullptr;
+    std::vector<std::array<float, 4>> m_groundBoxes;
 };
 
 }  // namespace engine
