@@ -18,6 +18,7 @@ constexpr int kMaxNodes = 2048;
 constexpr int kMaxQueryPolys = 512;
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxCorners = 256;
+constexpr float kNearSnap = 1;  // half-size of the first box a path end's polygon is looked for in
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 Vector3 FromFloats(const float* f) { return {f[0], f[1], f[2]}; }
@@ -82,17 +83,21 @@ const dtQueryFilter& AnyArea() {
     static const dtQueryFilter filter;
     return filter;
 }
-// Detour's findNearestPoly with the same answers, asking fewer polygons for their closest point:
-// the polygon (0 for none) and, when there is one, its point nearest to p.
-dtPolyRef NearestPoly(const dtNavMeshQuery& query, const dtMeshTile* boxedTile,
-                      const std::vector<std::array<float, 4>>& boxes, const float* p, const float* extents, float* nearest) {
+// The polygon nearest to p by Detour's measure among those a box round it touches, the first
+// listed of the least measure: the polygon (0 for none), its measure, and whether every polygon
+// touched was listed. Its point nearest to p goes to nearest when there is one.
+struct NearestListed {
+    dtPolyRef ref = 0;
+    float measure = FLT_MAX;
+    bool complete = true;
+};
+NearestListed NearestIn(const dtNavMeshQuery& query, const dtMeshTile* boxedTile,
+                        const std::vector<std::array<float, 4>>& boxes, const float* p, const float* extents,
+                        float* nearest) {
     NearbyPolys near(p, boxedTile, boxes);
     query.queryPolygons(p, extents, &AnyArea(), &near);
-    if (near.overflow) {
-        dtPolyRef ref = 0;
-        query.findNearestPoly(p, extents, &AnyArea(), &ref, nearest);
-        return ref;
-    }
+    NearestListed out;
+    out.complete = !near.overflow;
     // Detour's measure: the distance to the closest point, or for a point over the polygon only
     // its height beyond what an agent climbs.
     auto distanceOf = [&](int i, float* closest) {
@@ -105,28 +110,46 @@ dtPolyRef NearestPoly(const dtNavMeshQuery& query, const dtMeshTile* boxedTile,
         }
         return diff[0] * diff[0] + diff[1] * diff[1] + diff[2] * diff[2];
     };
-    // The answer is the first listed of the least distance. As in SamplePosition, the polygon
-    // whose box is nearest is asked first, then only those whose box is not farther than its
-    // distance (with slack for rounding): a point beside a box is not over its polygon, so the
-    // others are farther and cannot be the answer.
+    // As in SamplePosition, the polygon whose box is nearest is asked first, then only those whose
+    // box is not farther than its distance (with slack for rounding): a point beside a box is not
+    // over its polygon, so the others are farther and cannot be the answer.
     const int first = near.first;
-    if (first < 0) return 0;
+    if (first < 0) return out;
     float firstClosest[3];
     const float firstD = distanceOf(first, firstClosest);
     const float bound = firstD * (1 + 1e-4f) + 1e-6f;
-    dtPolyRef best = 0;
-    float bestD = FLT_MAX;
     for (int i = 0; i < near.size; ++i) {
         if (near.boxSq[i] > bound) continue;
         float closest[3];
         const float d = i == first ? firstD : distanceOf(i, closest);
-        if (d < bestD) {
-            bestD = d;
-            best = near.refs[i];
+        if (d < out.measure) {
+            out.measure = d;
+            out.ref = near.refs[i];
             std::copy_n(i == first ? firstClosest : closest, 3, nearest);
         }
     }
-    return best;
+    return out;
+}
+
+// Detour's findNearestPoly with the same answers, asking fewer polygons for their closest point:
+// the polygon (0 for none) and, when there is one, its point nearest to p. Most path ends lie on
+// the mesh, so a small box is tried first. A polygon it does not touch lies wholly outside it (its
+// box round its surface is outside), so its measure is more than the box's half-size less the
+// climb (the mesh is one tile, with one climb), squared; a polygon found nearer than that is the
+// first nearest of the whole box too (the polygons of both are listed in the same order).
+dtPolyRef NearestPoly(const dtNavMeshQuery& query, const dtMeshTile* boxedTile,
+                      const std::vector<std::array<float, 4>>& boxes, const float* p, const float* extents, float* nearest) {
+    const float beyond = boxedTile ? kNearSnap - boxedTile->header->walkableClimb : 0;
+    if (beyond > 0 && std::min({extents[0], extents[1], extents[2]}) > kNearSnap) {
+        const float small[3] = {kNearSnap, kNearSnap, kNearSnap};
+        const NearestListed near = NearestIn(query, boxedTile, boxes, p, small, nearest);
+        if (near.ref && near.complete && near.measure < beyond * beyond * (1 - 1e-3f)) return near.ref;
+    }
+    const NearestListed all = NearestIn(query, boxedTile, boxes, p, extents, nearest);
+    if (all.complete) return all.ref;
+    dtPolyRef ref = 0;
+    query.findNearestPoly(p, extents, &AnyArea(), &ref, nearest);
+    return ref;
 }
 
 }  // namespace
