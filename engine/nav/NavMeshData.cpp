@@ -179,6 +179,7 @@ bool NavMeshData::Adopt(unsigned char* data, int size, int polygons, float agent
         return false;
     }
     m_polygons = polygons;
+    m_snapped.Forget();
     m_tile = static_cast<const dtNavMesh&>(*m_mesh).getTile(0);  // built as a single tile
     m_groundBoxes.clear();
     if (m_tile && m_tile->header)
@@ -237,15 +238,29 @@ std::optional<Vector3> NavMeshData::NearestWithin(Vector3 point, float r) const 
     return best;
 }
 
+uint64_t NavMeshData::Snap(const float* p, float* nearest) const {
+    const QueryMemo<3, Snapped, 16>::Asked asked{p[0], p[1], p[2]};
+    if (const Snapped* known = m_snapped.Find(asked)) {
+        if (known->polygon) {
+            nearest[0] = known->point.x;
+            nearest[1] = known->point.y;
+            nearest[2] = known->point.z;
+        }
+        return known->polygon;
+    }
+    const float extents[3] = {m_snapExtents.x, m_snapExtents.y, m_snapExtents.z};
+    const dtPolyRef polygon = NearestPoly(*m_query, m_tile, m_groundBoxes, p, extents, nearest);
+    m_snapped.Keep(asked, polygon ? Snapped{polygon, FromFloats(nearest)} : Snapped{});
+    return polygon;
+}
+
 std::vector<Vector3> NavMeshData::FindPath(Vector3 from, Vector3 to) const {
     if (empty() || !m_query || !Finite(from) || !Finite(to)) return {};
     const dtQueryFilter& filter = AnyArea();
-    const float extents[3] = {m_snapExtents.x, m_snapExtents.y, m_snapExtents.z};
     const float a[3] = {from.x, from.y, from.z}, b[3] = {to.x, to.y, to.z};
-    dtPolyRef startRef = 0, endRef = 0;
     float start[3], end[3];
-    startRef = NearestPoly(*m_query, m_tile, m_groundBoxes, a, extents, start);
-    endRef = NearestPoly(*m_query, m_tile, m_groundBoxes, b, extents, end);
+    const dtPolyRef startRef = static_cast<dtPolyRef>(Snap(a, start));
+    const dtPolyRef endRef = static_cast<dtPolyRef>(Snap(b, end));
     if (!startRef || !endRef) return {};
     dtPolyRef path[kMaxPathPolys];
     int pathCount = 0;

@@ -162,6 +162,29 @@ TEST_F(NavTest, RepeatedQuestionsFollowWhatIsAdded) {
     }
 }
 
+// A walk asks for a path to the same goal from every place it passes, and a goal's polygon is then
+// remembered: each path is the one a mesh never asked before gives, bit for bit.
+TEST_F(NavTest, PathsToAGoalAskedBeforeAreTheSameAsFirstAnswers) {
+    const std::vector<NavMeshBuildSource> sources = {
+        Floor(), NavMeshBuildSource::Box({0, 1, 0}, {1, 2, 12}, Quaternion::identity(), NavArea::kNotWalkable)};
+    auto walked = Build(sources);
+    struct Case {
+        Vector3 from, to;
+    };
+    const Case cases[] = {
+        {{-5, 0, 0}, {5, 0, 0}},    {{-4, 0, 1}, {5, 0, 0}},     {{-3, 0.5f, 2}, {5, 0, 0}},
+        {{5, 0, 0}, {-5, 0, 0}},    {{-5, 0, 0}, {5, 0.3f, 0}},  {{-4, 0, 1}, {5, 0, 0}},
+        {{-5, 0, 0}, {50, 0, 0}},   {{-4, 0, 1}, {50, 0, 0}},    {{5, 0, 3}, {-5, 0, -3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "from " << c.from.x << ", " << c.from.z << " to " << c.to.x << ", " << c.to.z);
+        const std::vector<Vector3> path = walked->FindPath(c.from, c.to);
+        const std::vector<Vector3> first = Build(sources)->FindPath(c.from, c.to);
+        ASSERT_EQ(path.size(), first.size());
+        for (size_t i = 0; i < path.size(); ++i) ExpectSameBits(path[i], first[i]);
+    }
+}
+
 // Segment from a to b stays out of the rectangle |x| < hx, |z| < hz.
 bool AvoidsRect(Vector3 a, Vector3 b, float hx, float hz) {
     for (int i = 0; i <= 200; ++i) {
