@@ -117,15 +117,15 @@ AutoSteer::Step AutoSteer::Fight(const Situation& s, const Route& route) {
         return {Length(back) > 0 ? back : kAnyWayOut};
     }
     // The monster the gun aims at is the one to fight (else the nearest in sight, else the
-    // nearest); the hero walks round to it while scenery is in the way, and closes in while it
-    // is out of reach.
+    // nearest); the hero closes in while it is out of reach, and walks round to it while scenery
+    // is in the way (its sight line is drawn only when it is in reach, where the line decides).
     const Monster* focus = nullptr;
     for (const Monster& m : s.monsters)
         if (m.targeted) focus = &m;
     if (!focus) focus = seen.Nearest(true);
     if (!focus) focus = seen.Nearest(false);
     const engine::Vector2 target = Flat(focus->position - s.hero);
-    if (!seen(*focus) || Length(target) > s.aimRange * kTooFar) return {Towards(s.hero, focus->position, route), kRouted};
+    if (Length(target) > s.aimRange * kTooFar || !seen(*focus)) return {Towards(s.hero, focus->position, route), kRouted};
     // The gun fires only while the hero stands, so it mostly stands and now and then steps aside,
     // one way and then the other, out of the line of slow shots.
     const long cycle = static_cast<long>(std::floor(s.seconds / kCycleSeconds));

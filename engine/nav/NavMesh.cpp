@@ -1,8 +1,10 @@
 #include "engine/nav/NavMesh.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/nav/QueryMemo.h"
 
 namespace engine {
 namespace {
@@ -18,6 +20,14 @@ struct Added {
 struct Registry {
     std::vector<Added> added;  // in the order added
     uint32_t nextId = 1;
+    // Answers already given: an actor that stands still asks the same sample every step, and a
+    // walker kept in place asks the same path. Forgotten whenever what is added changes.
+    QueryMemo<4, std::optional<Vector3>, 256> samples;
+    QueryMemo<6, std::vector<Vector3>, 64> paths;
+    void Forget() {
+        samples.Forget();
+        paths.Forget();
+    }
 };
 
 Registry& registry() {
@@ -36,11 +46,13 @@ NavMeshInstance NavMesh::AddNavMeshData(std::shared_ptr<const NavMeshData> data,
     Registry& r = registry();
     uint32_t id = r.nextId++;
     r.added.push_back({id, std::move(data), position, rotation.normalized()});
+    r.Forget();
     return {id};
 }
 
 void NavMesh::RemoveNavMeshData(NavMeshInstance instance) {
-    std::erase_if(registry().added, [&](const Added& a) { return a.id == instance.id; });
+    Registry& r = registry();
+    if (std::erase_if(r.added, [&](const Added& a) { return a.id == instance.id; }) > 0) r.Forget();
 }
 
 bool NavMesh::Contains(NavMeshInstance instance) {
@@ -50,9 +62,12 @@ bool NavMesh::Contains(NavMeshInstance instance) {
 }
 
 std::optional<Vector3> NavMesh::SamplePosition(Vector3 point, float radius) {
+    Registry& r = registry();
+    const QueryMemo<4, std::optional<Vector3>, 256>::Asked asked{point.x, point.y, point.z, radius};
+    if (const std::optional<Vector3>* known = r.samples.Find(asked)) return *known;
     std::optional<Vector3> best;
     float bestSq = 0;
-    for (const Added& a : registry().added) {
+    for (const Added& a : r.added) {
         std::optional<Vector3> local = a.data->SamplePosition(a.ToLocal(point), radius);
         if (!local) continue;
         Vector3 world = a.ToWorld(*local);
@@ -62,19 +77,28 @@ std::optional<Vector3> NavMesh::SamplePosition(Vector3 point, float radius) {
             bestSq = d;
         }
     }
+    r.samples.Keep(asked, best);
     return best;
 }
 
 std::vector<Vector3> NavMesh::FindPath(Vector3 from, Vector3 to) {
-    for (const Added& a : registry().added) {
-        std::vector<Vector3> corners = a.data->FindPath(a.ToLocal(from), a.ToLocal(to));
+    Registry& r = registry();
+    const QueryMemo<6, std::vector<Vector3>, 64>::Asked asked{from.x, from.y, from.z, to.x, to.y, to.z};
+    if (const std::vector<Vector3>* known = r.paths.Find(asked)) return *known;
+    std::vector<Vector3> corners;
+    for (const Added& a : r.added) {
+        corners = a.data->FindPath(a.ToLocal(from), a.ToLocal(to));
         if (corners.empty()) continue;
         for (Vector3& c : corners) c = a.ToWorld(c);
-        return corners;
+        break;
     }
-    return {};
+    r.paths.Keep(asked, corners);
+    return corners;
 }
 
-void NavMesh::RemoveAll() { registry().added.clear(); }
+void NavMesh::RemoveAll() {
+    registry().added.clear();
+    registry().Forget();
+}
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // The navigation meshes the game walks on: built data added at a world pose, queried together.
 // Handles name what was added; removing one twice, or a handle never added, does nothing.
+// Answers are remembered by the exact bits of the question, so asking again (a still actor asks
+// the same every step) is a look-up; they are forgotten whenever what is added changes.
 // Process-wide state, main thread only.
 #include <cstdint>
 #include <memory>

@@ -5,8 +5,10 @@
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "engine/log/Log.h"
 
@@ -16,15 +18,14 @@ constexpr int kMaxNodes = 2048;
 constexpr int kMaxQueryPolys = 512;
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxCorners = 256;
+constexpr float kNearSnap = 1;  // half-size of the first box a path end's polygon is looked for in
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 Vector3 FromFloats(const float* f) { return {f[0], f[1], f[2]}; }
 
-// The squared ground (x, z) distance from a point to the box round a polygon's corners. The
-// polygon's closest point lies within its outline seen from above, so it is never nearer than
-// this.
-float GroundDistanceSqToBox(const dtMeshTile& tile, const dtPoly& poly, const float* p) {
-    if (poly.vertCount == 0) return 0;
+// The ground (x, z) box round a polygon's corners: x0, x1, z0, z1; everywhere for one without.
+std::array<float, 4> GroundBox(const dtMeshTile& tile, const dtPoly& poly) {
+    if (poly.vertCount == 0) return {-FLT_MAX, FLT_MAX, -FLT_MAX, FLT_MAX};
     const float* v = &tile.verts[poly.verts[0] * 3];
     float x0 = v[0], x1 = v[0], z0 = v[2], z1 = v[2];
     for (int i = 1; i < poly.vertCount; ++i) {
@@ -34,6 +35,13 @@ float GroundDistanceSqToBox(const dtMeshTile& tile, const dtPoly& poly, const fl
         z0 = std::min(z0, v[2]);
         z1 = std::max(z1, v[2]);
     }
+    return {x0, x1, z0, z1};
+}
+
+// The squared ground distance from a point to a polygon's ground box. The polygon's closest point lies within its outline seen from above, so
+// it is never nearer than this.
+float GroundDistanceSq(const std::array<float, 4>& box, const float* p) {
+    const auto [x0, x1, z0, z1] = box;
     const float dx = p[0] < x0 ? x0 - p[0] : p[0] > x1 ? p[0] - x1 : 0;
     const float dz = p[2] < z0 ? z0 - p[2] : p[2] > z1 ? p[2] - z1 : 0;
     return dx * dx + dz * dz;
@@ -41,15 +49,18 @@ float GroundDistanceSqToBox(const dtMeshTile& tile, const dtPoly& poly, const fl
 
 // The polygons a box touches, in the order Detour lists them (at most kMaxQueryPolys, as its own
 // collector keeps), each with its ground distance to the box's centre and its tile's climb, and
-// the first nearest.
+// the first nearest. The ground boxes of one tile's polygons are read from a table made before.
 class NearbyPolys final : public dtPolyQuery {
 public:
-    explicit NearbyPolys(const float* centre) : m_centre(centre) {}
+    NearbyPolys(const float* centre, const dtMeshTile* boxedTile, const std::vector<std::array<float, 4>>& boxes)
+        : m_centre(centre), m_boxedTile(boxedTile), m_boxes(boxes) {}
     void process(const dtMeshTile* tile, dtPoly** polys, dtPolyRef* refs, int count) override {
         if (size + count > kMaxQueryPolys) overflow = true;
         for (int i = 0; i < count && size < kMaxQueryPolys; ++i, ++size) {
             this->refs[size] = refs[i];
-            boxSq[size] = GroundDistanceSqToBox(*tile, *polys[i], m_centre);
+            boxSq[size] = GroundDistanceSq(
+                tile == m_boxedTile ? m_boxes[static_cast<size_t>(polys[i] - tile->polys)] : GroundBox(*tile, *polys[i]),
+                m_centre);
             climb[size] = tile->header->walkableClimb;
             if (first < 0 || boxSq[size] < boxSq[first]) first = size;
         }
@@ -63,6 +74,8 @@ public:
 
 private:
     const float* m_centre;
+    const dtMeshTile* m_boxedTile;
+    const std::vector<std::array<float, 4>>& m_boxes;
 };
 
 // Every area costs the same; built once, not per question.
@@ -70,16 +83,21 @@ const dtQueryFilter& AnyArea() {
     static const dtQueryFilter filter;
     return filter;
 }
-// Detour's findNearestPoly with the same answers, asking fewer polygons for their closest point:
-// the polygon (0 for none) and, when there is one, its point nearest to p.
-dtPolyRef NearestPoly(const dtNavMeshQuery& query, const float* p, const float* extents, float* nearest) {
-    NearbyPolys near(p);
+// The polygon nearest to p by Detour's measure among those a box round it touches, the first
+// listed of the least measure: the polygon (0 for none), its measure, and whether every polygon
+// touched was listed. Its point nearest to p goes to nearest when there is one.
+struct NearestListed {
+    dtPolyRef ref = 0;
+    float measure = FLT_MAX;
+    bool complete = true;
+};
+NearestListed NearestIn(const dtNavMeshQuery& query, const dtMeshTile* boxedTile,
+                        const std::vector<std::array<float, 4>>& boxes, const float* p, const float* extents,
+                        float* nearest) {
+    NearbyPolys near(p, boxedTile, boxes);
     query.queryPolygons(p, extents, &AnyArea(), &near);
-    if (near.overflow) {
-        dtPolyRef ref = 0;
-        query.findNearestPoly(p, extents, &AnyArea(), &ref, nearest);
-        return ref;
-    }
+    NearestListed out;
+    out.complete = !near.overflow;
     // Detour's measure: the distance to the closest point, or for a point over the polygon only
     // its height beyond what an agent climbs.
     auto distanceOf = [&](int i, float* closest) {
@@ -92,28 +110,46 @@ dtPolyRef NearestPoly(const dtNavMeshQuery& query, const float* p, const float* 
         }
         return diff[0] * diff[0] + diff[1] * diff[1] + diff[2] * diff[2];
     };
-    // The answer is the first listed of the least distance. As in SamplePosition, the polygon
-    // whose box is nearest is asked first, then only those whose box is not farther than its
-    // distance (with slack for rounding): a point beside a box is not over its polygon, so the
-    // others are farther and cannot be the answer.
+    // As in SamplePosition, the polygon whose box is nearest is asked first, then only those whose
+    // box is not farther than its distance (with slack for rounding): a point beside a box is not
+    // over its polygon, so the others are farther and cannot be the answer.
     const int first = near.first;
-    if (first < 0) return 0;
+    if (first < 0) return out;
     float firstClosest[3];
     const float firstD = distanceOf(first, firstClosest);
     const float bound = firstD * (1 + 1e-4f) + 1e-6f;
-    dtPolyRef best = 0;
-    float bestD = FLT_MAX;
     for (int i = 0; i < near.size; ++i) {
         if (near.boxSq[i] > bound) continue;
         float closest[3];
         const float d = i == first ? firstD : distanceOf(i, closest);
-        if (d < bestD) {
-            bestD = d;
-            best = near.refs[i];
+        if (d < out.measure) {
+            out.measure = d;
+            out.ref = near.refs[i];
             std::copy_n(i == first ? firstClosest : closest, 3, nearest);
         }
     }
-    return best;
+    return out;
+}
+
+// Detour's findNearestPoly with the same answers, asking fewer polygons for their closest point:
+// the polygon (0 for none) and, when there is one, its point nearest to p. Most path ends lie on
+// the mesh, so a small box is tried first. A polygon it does not touch lies wholly outside it (its
+// box round its surface is outside), so its measure is more than the box's half-size less the
+// climb (the mesh is one tile, with one climb), squared; a polygon found nearer than that is the
+// first nearest of the whole box too (the polygons of both are listed in the same order).
+dtPolyRef NearestPoly(const dtNavMeshQuery& query, const dtMeshTile* boxedTile,
+                      const std::vector<std::array<float, 4>>& boxes, const float* p, const float* extents, float* nearest) {
+    const float beyond = boxedTile ? kNearSnap - boxedTile->header->walkableClimb : 0;
+    if (beyond > 0 && std::min({extents[0], extents[1], extents[2]}) > kNearSnap) {
+        const float small[3] = {kNearSnap, kNearSnap, kNearSnap};
+        const NearestListed near = NearestIn(query, boxedTile, boxes, p, small, nearest);
+        if (near.ref && near.complete && near.measure < beyond * beyond * (1 - 1e-3f)) return near.ref;
+    }
+    const NearestListed all = NearestIn(query, boxedTile, boxes, p, extents, nearest);
+    if (all.complete) return all.ref;
+    dtPolyRef ref = 0;
+    query.findNearestPoly(p, extents, &AnyArea(), &ref, nearest);
+    return ref;
 }
 
 }  // namespace
@@ -143,6 +179,11 @@ bool NavMeshData::Adopt(unsigned char* data, int size, int polygons, float agent
         return false;
     }
     m_polygons = polygons;
+    m_snapped.Forget();
+    m_tile = static_cast<const dtNavMesh&>(*m_mesh).getTile(0);  // built as a single tile
+    m_groundBoxes.clear();
+    if (m_tile && m_tile->header)
+        for (int i = 0; i < m_tile->header->polyCount; ++i) m_groundBoxes.push_back(GroundBox(*m_tile, m_tile->polys[i]));
     float h = std::max(1.0f, agentRadius * 4);
     m_snapExtents = {h, std::max(1.0f, agentHeight), h};
     return true;
@@ -162,7 +203,7 @@ std::optional<Vector3> NavMeshData::SamplePosition(Vector3 point, float radius) 
 std::optional<Vector3> NavMeshData::NearestWithin(Vector3 point, float r) const {
     const float center[3] = {point.x, point.y, point.z};
     const float extents[3] = {r, r, r};
-    NearbyPolys near(center);
+    NearbyPolys near(center, m_tile, m_groundBoxes);
     m_query->queryPolygons(center, extents, &AnyArea(), &near);
     // The answer is the nearest polygon's closest point, the last listed among equals. Working out
     // a closest point is the costly part, so the polygon whose box is nearest is asked first, and
@@ -197,15 +238,29 @@ std::optional<Vector3> NavMeshData::NearestWithin(Vector3 point, float r) const 
     return best;
 }
 
+uint64_t NavMeshData::Snap(const float* p, float* nearest) const {
+    const QueryMemo<3, Snapped, 16>::Asked asked{p[0], p[1], p[2]};
+    if (const Snapped* known = m_snapped.Find(asked)) {
+        if (known->polygon) {
+            nearest[0] = known->point.x;
+            nearest[1] = known->point.y;
+            nearest[2] = known->point.z;
+        }
+        return known->polygon;
+    }
+    const float extents[3] = {m_snapExtents.x, m_snapExtents.y, m_snapExtents.z};
+    const dtPolyRef polygon = NearestPoly(*m_query, m_tile, m_groundBoxes, p, extents, nearest);
+    m_snapped.Keep(asked, polygon ? Snapped{polygon, FromFloats(nearest)} : Snapped{});
+    return polygon;
+}
+
 std::vector<Vector3> NavMeshData::FindPath(Vector3 from, Vector3 to) const {
     if (empty() || !m_query || !Finite(from) || !Finite(to)) return {};
     const dtQueryFilter& filter = AnyArea();
-    const float extents[3] = {m_snapExtents.x, m_snapExtents.y, m_snapExtents.z};
     const float a[3] = {from.x, from.y, from.z}, b[3] = {to.x, to.y, to.z};
-    dtPolyRef startRef = 0, endRef = 0;
     float start[3], end[3];
-    startRef = NearestPoly(*m_query, a, extents, start);
-    endRef = NearestPoly(*m_query, b, extents, end);
+    const dtPolyRef startRef = static_cast<dtPolyRef>(Snap(a, start));
+    const dtPolyRef endRef = static_cast<dtPolyRef>(Snap(b, end));
     if (!startRef || !endRef) return {};
     dtPolyRef path[kMaxPathPolys];
     int pathCount = 0;

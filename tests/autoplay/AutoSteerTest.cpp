@@ -89,16 +89,36 @@ TEST(AutoSteer, ChoosesByWhatItSees) {
 }
 
 TEST(AutoSteer, DrawsOnlyTheSightLinesTheChoiceNeeds) {
-    // The gun aims at a monster in reach: monsters far off, beyond backing off, are not looked at.
-    AutoSteer::Situation s = At({0, 0, 0});
-    s.monsters = {{{0, 0, 20}}, {{5, 0, 0}, true, true}, {{-20, 0, 0}}, {{0, 0, -3}}};
-    std::vector<V3> asked;
-    s.sight = [&](V3 p) {
-        asked.push_back(p);
-        return true;
+    struct Case {
+        const char* what;
+        std::vector<AutoSteer::Monster> monsters;
+        V2 want;
+        std::vector<V3> asked;  // the sight lines drawn, in order
     };
-    ExpectDir(AutoSteer::Choose(s), {0, 1});  // away from the one too near, seen
-    EXPECT_EQ(asked, (std::vector<V3>{{0, 0, -3}}));
+    const Case cases[] = {
+        // Monsters far off, beyond backing off, are not looked at.
+        {"backs off from one too near, seen, while the gun aims at one in reach",
+         {{{0, 0, 20}}, {{5, 0, 0}, true, true}, {{-20, 0, 0}}, {{0, 0, -3}}},
+         {0, 1},
+         {{0, 0, -3}}},
+        {"stands to shoot the one the gun aims at in reach", {{{0, 0, 20}}, {{5, 0, 0}, true, true}}, {0, 0}, {{5, 0, 0}}},
+        // Out of reach the hero closes in whether or not scenery is in the way.
+        {"closes in on the one the gun aims at out of reach", {{{0, 0, 20}}, {{10, 0, 0}, true, true}}, {1, 0}, {}},
+        // Without an aim, the nearest in sight is looked for, one line to each nearer than the last.
+        {"closes in on the nearest in sight out of reach", {{{0, 0, 20}}, {{10, 0, 0}}}, {1, 0}, {{0, 0, 20}, {10, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AutoSteer::Situation s = At({0, 0, 0});
+        s.monsters = c.monsters;
+        std::vector<V3> asked;
+        s.sight = [&](V3 p) {
+            asked.push_back(p);
+            return true;
+        };
+        ExpectDir(AutoSteer::Choose(s), c.want);
+        EXPECT_EQ(asked, c.asked);
+    }
 }
 
 TEST(AutoSteer, StepsAsideNowAndThenEachWayInTurn) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "engine/log/Log.h"
 #include "engine/nav/NavMesh.h"
@@ -103,6 +107,82 @@ TEST_F(NavTest, DataIsQueriedAtThePoseItWasAddedWith) {
     EXPECT_NE(a, b);
     EXPECT_TRUE(NavMesh::SamplePosition({0, 0, 0}, 1));
     EXPECT_FALSE(NavMeshInstance{}.valid());
+}
+
+// Bit for bit, as a repeated question must be answered.
+void ExpectSameBits(Vector3 a, Vector3 b) {
+    EXPECT_EQ(std::bit_cast<uint32_t>(a.x), std::bit_cast<uint32_t>(b.x));
+    EXPECT_EQ(std::bit_cast<uint32_t>(a.y), std::bit_cast<uint32_t>(b.y));
+    EXPECT_EQ(std::bit_cast<uint32_t>(a.z), std::bit_cast<uint32_t>(b.z));
+}
+
+// The same questions asked again, as a still actor asks them every step, follow the meshes as they
+// are added and removed, and are answered as they were the first time while the meshes stay.
+TEST_F(NavTest, RepeatedQuestionsFollowWhatIsAdded) {
+    auto data = Build({Floor()});
+    const Vector3 asked{3, 0.5f, -2}, from{-5, 0.5f, 0}, to{5, 0.5f, 0};
+    struct Case {
+        const char* after;
+        std::function<void()> change;
+        std::optional<float> sampled;  // the sample's height; none for no answer
+        std::optional<float> walked;   // the path's height (the first mesh added that has one)
+    };
+    NavMeshInstance low, high;
+    auto addHigh = [&] { high = NavMesh::AddNavMeshData(data, {0, 0.4f, 0}); };
+    const Case cases[] = {
+        {"nothing added", [] {}, std::nullopt, std::nullopt},
+        {"the floor added", [&] { low = NavMesh::AddNavMeshData(data); }, 0.0f, 0.0f},
+        {"a raised copy added", addHigh, 0.4f, 0.0f},
+        {"the raised copy removed", [&] { NavMesh::RemoveNavMeshData(high); }, 0.0f, 0.0f},
+        {"the raised copy added again", addHigh, 0.4f, 0.0f},
+        {"the floor removed", [&] { NavMesh::RemoveNavMeshData(low); }, 0.4f, 0.4f},
+        {"a handle never added removed", [] { NavMesh::RemoveNavMeshData({}); }, 0.4f, 0.4f},
+        {"everything removed", [] { NavMesh::RemoveAll(); }, std::nullopt, std::nullopt},
+        {"the floor added once more", [&] { NavMesh::AddNavMeshData(data); }, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        c.change();
+        const std::optional<Vector3> sample = NavMesh::SamplePosition(asked, 1);
+        const std::vector<Vector3> path = NavMesh::FindPath(from, to);
+        ASSERT_EQ(sample.has_value(), c.sampled.has_value());
+        ASSERT_EQ(path.empty(), !c.walked.has_value());
+        const std::optional<Vector3> sampleAgain = NavMesh::SamplePosition(asked, 1);
+        const std::vector<Vector3> pathAgain = NavMesh::FindPath(from, to);
+        ASSERT_EQ(sampleAgain.has_value(), sample.has_value());
+        ASSERT_EQ(pathAgain.size(), path.size());
+        if (sample) {
+            EXPECT_NEAR(sample->y, *c.sampled, 0.1f);
+            ExpectSameBits(*sampleAgain, *sample);
+        }
+        for (size_t i = 0; i < path.size(); ++i) {
+            EXPECT_NEAR(path[i].y, *c.walked, 0.1f);
+            ExpectSameBits(pathAgain[i], path[i]);
+        }
+    }
+}
+
+// A walk asks for a path to the same goal from every place it passes, and a goal's polygon is then
+// remembered: each path is the one a mesh never asked before gives, bit for bit.
+TEST_F(NavTest, PathsToAGoalAskedBeforeAreTheSameAsFirstAnswers) {
+    const std::vector<NavMeshBuildSource> sources = {
+        Floor(), NavMeshBuildSource::Box({0, 1, 0}, {1, 2, 12}, Quaternion::identity(), NavArea::kNotWalkable)};
+    auto walked = Build(sources);
+    struct Case {
+        Vector3 from, to;
+    };
+    const Case cases[] = {
+        {{-5, 0, 0}, {5, 0, 0}},    {{-4, 0, 1}, {5, 0, 0}},     {{-3, 0.5f, 2}, {5, 0, 0}},
+        {{5, 0, 0}, {-5, 0, 0}},    {{-5, 0, 0}, {5, 0.3f, 0}},  {{-4, 0, 1}, {5, 0, 0}},
+        {{-5, 0, 0}, {50, 0, 0}},   {{-4, 0, 1}, {50, 0, 0}},    {{5, 0, 3}, {-5, 0, -3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "from " << c.from.x << ", " << c.from.z << " to " << c.to.x << ", " << c.to.z);
+        const std::vector<Vector3> path = walked->FindPath(c.from, c.to);
+        const std::vector<Vector3> first = Build(sources)->FindPath(c.from, c.to);
+        ASSERT_EQ(path.size(), first.size());
+        for (size_t i = 0; i < path.size(); ++i) ExpectSameBits(path[i], first[i]);
+    }
 }
 
 // Segment from a to b stays out of the rectangle |x| < hx, |z| < hz.
