@@ -313,6 +313,7 @@ void BulletScene::Build(int slot) {
     r.shape = MakeShape(*c, r.scale);
     r.body = FindBodySlot(*c);
     LocalPose(r, *c, lossyScale, r.localPosition, r.localRotation);
+    r.poseStamp = 0;  // the first sync works the pose out again and notes what it came from
     r.built = true;
     if (!r.trigger && r.body >= 0) {
         BodyRecord& b = *m_bodies[r.body];
@@ -566,6 +567,34 @@ void BulletScene::SyncBodies(float dt) {
     }
 }
 
+BulletScene::PoseSync BulletScene::SyncPose(int slot, ColliderRecord& r, const Collider& c) {
+    const BodyRecord* owner = BodyAtSlot(r.body);
+    const Rigidbody* rb = owner ? owner->ref.Get() : nullptr;
+    const uint64_t stamp = c.transform().poseStamp();
+    const uint64_t bodyStamp = rb ? rb->transform().poseStamp() : 0;
+    // Nothing the pose comes from moved, so it would come out the same; a pose that does not
+    // equal itself (NaN) is never taken as unchanged.
+    if (stamp == r.poseStamp && bodyStamp == r.bodyPoseStamp && rb == r.poseBody &&
+        r.localPosition == r.localPosition && r.localRotation == r.localRotation)
+        return PoseSync::Same;
+    const Vector3 lossyScale = c.transform().lossyScale();
+    if (Abs(lossyScale) != r.scale) {
+        Unbuild(slot);
+        Build(slot);
+        return PoseSync::Rebuilt;
+    }
+    Vector3 p;
+    Quaternion q;
+    LocalPose(r, c, lossyScale, p, q);
+    const bool changed = p != r.localPosition || q != r.localRotation;
+    r.localPosition = p;
+    r.localRotation = q;
+    r.poseStamp = stamp;
+    r.bodyPoseStamp = bodyStamp;
+    r.poseBody = rb;
+    return changed ? PoseSync::Moved : PoseSync::Same;
+}
+
 void BulletScene::SyncColliders() {
     for (size_t i = 0; i < m_colliders.size(); ++i) {
         ColliderRecord* r = m_colliders[i].get();
@@ -573,12 +602,8 @@ void BulletScene::SyncColliders() {
         Collider* c = r->ref.Get();
         if (!c) continue;
         int slot = static_cast<int>(i);
-        const Vector3 lossyScale = c->transform().lossyScale();
-        if (Abs(lossyScale) != r->scale) {
-            Unbuild(slot);
-            Build(slot);
-            continue;
-        }
+        const PoseSync pose = SyncPose(slot, *r, *c);
+        if (pose == PoseSync::Rebuilt) continue;
         int layer = c->gameObject().layer();
         if (layer != r->layer) {
             r->layer = layer;
@@ -586,12 +611,9 @@ void BulletScene::SyncColliders() {
             if (!r->object) NoteSolidLayers(*m_bodies[r->body]);
         }
         if (r->treeLayer != layer) m_queryTrees->ChangeLayer(slot, *r, layer);
-        Vector3 p;
-        Quaternion q;
-        LocalPose(*r, *c, lossyScale, p, q);
-        bool changed = p != r->localPosition || q != r->localRotation;
-        r->localPosition = p;
-        r->localRotation = q;
+        const bool changed = pose == PoseSync::Moved;
+        const Vector3 p = r->localPosition;
+        const Quaternion q = r->localRotation;
         if (r->object) {
             if (r->body >= 0) {
                 r->object->setWorldTransform(FollowerPose(*r));

@@ -40,6 +40,11 @@ struct ColliderRecord {
     // Pose relative to the body for colliders of a body; world pose for static ones.
     Vector3 localPosition;
     Quaternion localRotation;
+    // What the pose above was last worked out from: the pose stamps of the collider's transform
+    // and of its body's, and that body. While they hold, the pose and scale read back the same.
+    uint64_t poseStamp = 0;
+    uint64_t bodyPoseStamp = 0;
+    const Rigidbody* poseBody = nullptr;
     // Its place in the query trees while built.
     btDbvtNode* leaf = nullptr;
     int treeLayer = -1;
@@ -143,6 +148,10 @@ private:
     void FlyFree(float dt);
     void SyncBodies(float dt);
     void SyncColliders();
+    // Brings a collider's pose (relative to its body, or in the world) up to date with the
+    // transforms; a changed scale rebuilds it instead.
+    enum class PoseSync { Same, Moved, Rebuilt };
+    PoseSync SyncPose(int slot, ColliderRecord& record, const Collider& collider);
     void RefreshProxy(ColliderRecord& record);
     void SyncQueryLayers();
     // Writes the object's layers and the layers they collide with into its broadphase proxy.
