@@ -449,8 +449,16 @@ void BulletScene::Join(BodyRecord& b) {
 
 void BulletScene::LocalPose(const ColliderRecord& r, const Collider& c, Vector3 lossyScale, Vector3& position,
                             Quaternion& rotation) const {
+    LocalPose(BodyOfRecord(r), c, lossyScale, position, rotation);
+}
+
+inline const Rigidbody* BulletScene::BodyOfRecord(const ColliderRecord& r) const {
     const BodyRecord* b = BodyAtSlot(r.body);
-    const Rigidbody* rb = b ? b->ref.Get() : nullptr;
+    return b ? b->ref.Get() : nullptr;
+}
+
+void BulletScene::LocalPose(const Rigidbody* rb, const Collider& c, Vector3 lossyScale, Vector3& position,
+                            Quaternion& rotation) const {
     if (!rb) {
         position = c.WorldCenter();
         rotation = c.WorldRotation();
@@ -567,32 +575,18 @@ void BulletScene::SyncBodies(float dt) {
     }
 }
 
-BulletScene::PoseSync BulletScene::SyncPose(int slot, ColliderRecord& r, const Collider& c) {
-    const BodyRecord* owner = BodyAtSlot(r.body);
-    const Rigidbody* rb = owner ? owner->ref.Get() : nullptr;
+bool BulletScene::PoseUnchanged(ColliderRecord& r, const Collider& c, const Rigidbody* rb) {
     const uint64_t stamp = c.transform().poseStamp();
     const uint64_t bodyStamp = rb ? rb->transform().poseStamp() : 0;
-    // Nothing the pose comes from moved, so it would come out the same; a pose that does not
-    // equal itself (NaN) is never taken as unchanged.
+    // A pose that does not equal itself (NaN) is never taken as unchanged.
     if (stamp == r.poseStamp && bodyStamp == r.bodyPoseStamp && rb == r.poseBody &&
         r.localPosition == r.localPosition && r.localRotation == r.localRotation)
-        return PoseSync::Same;
-    const Vector3 lossyScale = c.transform().lossyScale();
-    if (Abs(lossyScale) != r.scale) {
-        Unbuild(slot);
-        Build(slot);
-        return PoseSync::Rebuilt;
-    }
-    Vector3 p;
-    Quaternion q;
-    LocalPose(r, c, lossyScale, p, q);
-    const bool changed = p != r.localPosition || q != r.localRotation;
-    r.localPosition = p;
-    r.localRotation = q;
+        return true;
+    // The caller works the pose out now, from these transforms.
     r.poseStamp = stamp;
     r.bodyPoseStamp = bodyStamp;
     r.poseBody = rb;
-    return changed ? PoseSync::Moved : PoseSync::Same;
+    return false;
 }
 
 void BulletScene::SyncColliders() {
@@ -602,8 +596,16 @@ void BulletScene::SyncColliders() {
         Collider* c = r->ref.Get();
         if (!c) continue;
         int slot = static_cast<int>(i);
-        const PoseSync pose = SyncPose(slot, *r, *c);
-        if (pose == PoseSync::Rebuilt) continue;
+        // A collider on its body's own object (a bullet, say) has a pose that costs less to work
+        // out than to vouch for; the others are worked out only when something they come from moved.
+        const Rigidbody* rb = BodyOfRecord(*r);
+        const bool posed = (!rb || &rb->gameObject() != &c->gameObject()) && PoseUnchanged(*r, *c, rb);
+        const Vector3 lossyScale = posed ? Vector3() : c->transform().lossyScale();
+        if (!posed && Abs(lossyScale) != r->scale) {
+            Unbuild(slot);
+            Build(slot);
+            continue;
+        }
         int layer = c->gameObject().layer();
         if (layer != r->layer) {
             r->layer = layer;
@@ -611,9 +613,15 @@ void BulletScene::SyncColliders() {
             if (!r->object) NoteSolidLayers(*m_bodies[r->body]);
         }
         if (r->treeLayer != layer) m_queryTrees->ChangeLayer(slot, *r, layer);
-        const bool changed = pose == PoseSync::Moved;
-        const Vector3 p = r->localPosition;
-        const Quaternion q = r->localRotation;
+        Vector3 p = r->localPosition;
+        Quaternion q = r->localRotation;
+        bool changed = false;
+        if (!posed) {
+            LocalPose(rb, *c, lossyScale, p, q);
+            changed = p != r->localPosition || q != r->localRotation;
+            r->localPosition = p;
+            r->localRotation = q;
+        }
         if (r->object) {
             if (r->body >= 0) {
                 r->object->setWorldTransform(FollowerPose(*r));

@@ -148,10 +148,9 @@ private:
     void FlyFree(float dt);
     void SyncBodies(float dt);
     void SyncColliders();
-    // Brings a collider's pose (relative to its body, or in the world) up to date with the
-    // transforms; a changed scale rebuilds it instead.
-    enum class PoseSync { Same, Moved, Rebuilt };
-    PoseSync SyncPose(int slot, ColliderRecord& record, const Collider& collider);
+    // True when neither the collider's transform nor its body's (nor which body) changed since its
+    // pose was last worked out; otherwise notes them for the pose about to be worked out.
+    bool PoseUnchanged(ColliderRecord& record, const Collider& collider, const Rigidbody* body);
     void RefreshProxy(ColliderRecord& record);
     void SyncQueryLayers();
     // Writes the object's layers and the layers they collide with into its broadphase proxy.
@@ -160,6 +159,10 @@ private:
     // lossyScale is the collider's transform's.
     void LocalPose(const ColliderRecord& record, const Collider& collider, Vector3 lossyScale, Vector3& position,
                    Quaternion& rotation) const;
+    // The same for the body the record moves with (null for none).
+    void LocalPose(const Rigidbody* body, const Collider& collider, Vector3 lossyScale, Vector3& position,
+                   Quaternion& rotation) const;
+    const Rigidbody* BodyOfRecord(const ColliderRecord& record) const;
     btTransform FollowerPose(const ColliderRecord& record) const;
     void DestroyBody(BodyRecord& body);
     template <class T>
