@@ -77,7 +77,10 @@ public:
 
     // A number that changes whenever the world pose (position, rotation or scale) may have
     // changed; equal stamps mean every world value reads back as it did. Never reused.
-    uint64_t poseStamp() const;
+    uint64_t poseStamp() const {
+        if ((m_kept & kWatched) == 0) Watch();
+        return m_stamp;
+    }
 
 private:
     friend class SceneObject;
@@ -91,9 +94,8 @@ private:
     // the kept values stay.
     template <class T>
     void Assign(T& field, const T& value) {
-        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        if (m_kept != 0 && std::memcmp(&field, &value, sizeof(T)) != 0) ForgetWorldPose();
         field = value;
-        PoseChanged();
     }
     void ForgetWorldPose();
     // Marks this transform and those above it as having world values below them that depend on
