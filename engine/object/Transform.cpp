@@ -13,20 +13,71 @@ Vector3 SafeInverseScale(Vector3 p, Vector3 s) {
     auto div = [](float v, float d) { return std::fabs(d) < 1e-12f ? 0.0f : v / d; };
     return {div(p.x, s.x), div(p.y, s.y), div(p.z, s.z)};
 }
+
+uint64_t g_lastStamp = 0;
 }  // namespace
 
-Vector3 Transform::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+Transform::Transform(SceneObject& owner) : m_owner(owner), m_stamp(++g_lastStamp) {}
 
-void Transform::SetPosition(Vector3 p) { m_localPosition = m_parent ? m_parent->InverseTransformPoint(p) : p; }
+void Transform::Watch() const {
+    for (const Transform* t = this; t && (t->m_kept & kWatched) == 0; t = t->m_parent) t->m_kept |= kWatched;
+}
 
-Quaternion Transform::rotation() const { return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation; }
+void Transform::ForgetWorldPose() {
+    m_kept = 0;
+    m_stamp = ++g_lastStamp;
+    for (Transform* c : m_children)
+        if (c->m_kept != 0) c->ForgetWorldPose();
+}
+
+Vector3 Transform::position() const {
+    if (!m_parent) return m_localPosition;
+    if ((m_kept & kPosition) == 0) {
+        m_worldPosition = m_parent->TransformPoint(m_localPosition);
+        m_parent->Watch();
+        m_kept |= kPosition;
+    }
+    return m_worldPosition;
+}
+
+void Transform::SetPosition(Vector3 p) {
+    if (m_parent) {
+        SetLocalPosition(m_parent->InverseTransformPoint(p));
+    } else if (m_kept == 0) {
+        m_localPosition = p;  // nothing kept to forget: spares the bit comparison
+    } else {
+        SetLocalPosition(p);
+    }
+}
+
+Quaternion Transform::rotation() const {
+    if (!m_parent) return m_localRotation;
+    if ((m_kept & kRotation) == 0) {
+        m_worldRotation = m_parent->rotation() * m_localRotation;
+        m_parent->Watch();
+        m_kept |= kRotation;
+    }
+    return m_worldRotation;
+}
 
 void Transform::SetRotation(Quaternion q) {
-    m_localRotation = m_parent ? (m_parent->rotation().Inverse() * q).normalized() : q;
+    if (m_parent) {
+        SetLocalRotation((m_parent->rotation().Inverse() * q).normalized());
+    } else if (m_kept == 0) {
+        m_localRotation = q;  // nothing kept to forget: spares the bit comparison
+    } else {
+        SetLocalRotation(q);
+    }
 }
 
 Vector3 Transform::lossyScale() const {
-    return m_parent ? Vector3::Scale(m_parent->lossyScale(), m_localScale) : m_localScale;
+    if (!m_parent) return m_localScale;
+    if ((m_kept & kScale) == 0) {
+        m_worldScale = Vector3::Scale(m_parent->lossyScale(), m_localScale);
+        m_parent->Watch();
+        m_kept |= kScale;
+    }
+    return m_worldScale;
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
@@ -76,6 +127,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         m_localScale = SafeInverseScale(worldScale, ps);
     }
     NoteTreeChange();
+    PoseChanged();
     m_owner.OnHierarchyChanged();
 }
 
@@ -85,6 +137,7 @@ void Transform::DetachFromParent() {
     auto& c = m_parent->m_children;
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
     m_parent = nullptr;
+    PoseChanged();
 }
 
 Transform* Transform::GetChild(int index) const {

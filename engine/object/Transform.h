@@ -1,7 +1,9 @@
 #pragma once
 // Position, rotation and scale of a SceneObject relative to its parent, and the hierarchy itself.
-// World values are computed from the parent chain when asked.
+// World values are computed from the parent chain when asked and kept until the local pose of this
+// transform or of one above it changes, or it moves to another parent.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +16,7 @@ class SceneObject;
 
 class Transform {
 public:
-    explicit Transform(SceneObject& owner) : m_owner(owner) {}
+    explicit Transform(SceneObject& owner);
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -22,13 +24,13 @@ public:
 
     // --- Local pose ---
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_localPosition = p; }
+    void SetLocalPosition(Vector3 p) { Assign(m_localPosition, p); }
     Quaternion localRotation() const { return m_localRotation; }
-    void SetLocalRotation(Quaternion q) { m_localRotation = q; }
+    void SetLocalRotation(Quaternion q) { Assign(m_localRotation, q); }
     Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { m_localRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_localScale = s; }
+    void SetLocalScale(Vector3 s) { Assign(m_localScale, s); }
 
     // --- World pose ---
     Vector3 position() const;
@@ -47,7 +49,7 @@ public:
     void SetForward(Vector3 dir);
     void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
     void Translate(Vector3 worldOffset) { SetPosition(position() + worldOffset); }
-    void Rotate(Vector3 localEulerDegrees) { m_localRotation = m_localRotation * Quaternion::Euler(localEulerDegrees); }
+    void Rotate(Vector3 localEulerDegrees) { SetLocalRotation(m_localRotation * Quaternion::Euler(localEulerDegrees)); }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -80,19 +82,50 @@ public:
     // Marks the hierarchy changed; the object layer calls this on every such change.
     void NoteTreeChange() { root()->m_treeStamp = ++s_treeClock; }
 
+    // A number that changes whenever the world pose (position, rotation or scale) may have
+    // changed; equal stamps mean every world value reads back as it did. Never reused.
+    uint64_t poseStamp() const {
+        if ((m_kept & kWatched) == 0) Watch();
+        return m_stamp;
+    }
+
 private:
     friend class SceneObject;
     friend class Scene;
     friend class World;
     void DetachFromParent();
-    uint64_t m_treeStamp = 0;  // on a root: when its hierarchy last changed
-    inline static uint64_t s_treeClock = 0;
+    void PoseChanged() {
+        if (m_kept != 0) ForgetWorldPose();
+    }
+    // Writing back the very same bits (a signed zero counts as different) changes nothing, so
+    // the kept values stay.
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (m_kept != 0 && std::memcmp(&field, &value, sizeof(T)) != 0) ForgetWorldPose();
+        field = value;
+    }
+    void ForgetWorldPose();
+    // Marks this transform and those above it as having world values below them that depend on
+    // them, so a change here reaches those values.
+    void Watch() const;
+
     SceneObject& m_owner;
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::one();
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;  // owned by the scene, listed here in sibling order
+    uint64_t m_treeStamp = 0;  // on a root: when its hierarchy last changed
+    inline static uint64_t s_treeClock = 0;
+
+    // The kept world values, valid where m_kept has their bit. A transform with any bit set has
+    // its parent's kWatched (or more) set too, so forgetting stops where nothing is kept.
+    enum : uint8_t { kPosition = 1, kRotation = 2, kScale = 4, kWatched = 8 };
+    mutable uint8_t m_kept = 0;
+    mutable Vector3 m_worldPosition;
+    mutable Quaternion m_worldRotation;
+    mutable Vector3 m_worldScale;
+    uint64_t m_stamp;
 };
 
 }  // namespace engine

@@ -313,6 +313,7 @@ void BulletScene::Build(int slot) {
     r.shape = MakeShape(*c, r.scale);
     r.body = FindBodySlot(*c);
     LocalPose(r, *c, lossyScale, r.localPosition, r.localRotation);
+    r.poseStamp = 0;  // the first sync works the pose out again and notes what it came from
     r.built = true;
     if (!r.trigger && r.body >= 0) {
         BodyRecord& b = *m_bodies[r.body];
@@ -448,8 +449,16 @@ void BulletScene::Join(BodyRecord& b) {
 
 void BulletScene::LocalPose(const ColliderRecord& r, const Collider& c, Vector3 lossyScale, Vector3& position,
                             Quaternion& rotation) const {
+    LocalPose(BodyOfRecord(r), c, lossyScale, position, rotation);
+}
+
+inline const Rigidbody* BulletScene::BodyOfRecord(const ColliderRecord& r) const {
     const BodyRecord* b = BodyAtSlot(r.body);
-    const Rigidbody* rb = b ? b->ref.Get() : nullptr;
+    return b ? b->ref.Get() : nullptr;
+}
+
+void BulletScene::LocalPose(const Rigidbody* rb, const Collider& c, Vector3 lossyScale, Vector3& position,
+                            Quaternion& rotation) const {
     if (!rb) {
         position = c.WorldCenter();
         rotation = c.WorldRotation();
@@ -566,6 +575,20 @@ void BulletScene::SyncBodies(float dt) {
     }
 }
 
+bool BulletScene::PoseUnchanged(ColliderRecord& r, const Collider& c, const Rigidbody* rb) {
+    const uint64_t stamp = c.transform().poseStamp();
+    const uint64_t bodyStamp = rb ? rb->transform().poseStamp() : 0;
+    // A pose that does not equal itself (NaN) is never taken as unchanged.
+    if (stamp == r.poseStamp && bodyStamp == r.bodyPoseStamp && rb == r.poseBody &&
+        r.localPosition == r.localPosition && r.localRotation == r.localRotation)
+        return true;
+    // The caller works the pose out now, from these transforms.
+    r.poseStamp = stamp;
+    r.bodyPoseStamp = bodyStamp;
+    r.poseBody = rb;
+    return false;
+}
+
 void BulletScene::SyncColliders() {
     for (size_t i = 0; i < m_colliders.size(); ++i) {
         ColliderRecord* r = m_colliders[i].get();
@@ -573,8 +596,12 @@ void BulletScene::SyncColliders() {
         Collider* c = r->ref.Get();
         if (!c) continue;
         int slot = static_cast<int>(i);
-        const Vector3 lossyScale = c->transform().lossyScale();
-        if (Abs(lossyScale) != r->scale) {
+        // A collider on its body's own object (a bullet, say) has a pose that costs less to work
+        // out than to vouch for; the others are worked out only when something they come from moved.
+        const Rigidbody* rb = BodyOfRecord(*r);
+        const bool posed = (!rb || &rb->gameObject() != &c->gameObject()) && PoseUnchanged(*r, *c, rb);
+        const Vector3 lossyScale = posed ? Vector3() : c->transform().lossyScale();
+        if (!posed && Abs(lossyScale) != r->scale) {
             Unbuild(slot);
             Build(slot);
             continue;
@@ -586,12 +613,15 @@ void BulletScene::SyncColliders() {
             if (!r->object) NoteSolidLayers(*m_bodies[r->body]);
         }
         if (r->treeLayer != layer) m_queryTrees->ChangeLayer(slot, *r, layer);
-        Vector3 p;
-        Quaternion q;
-        LocalPose(*r, *c, lossyScale, p, q);
-        bool changed = p != r->localPosition || q != r->localRotation;
-        r->localPosition = p;
-        r->localRotation = q;
+        Vector3 p = r->localPosition;
+        Quaternion q = r->localRotation;
+        bool changed = false;
+        if (!posed) {
+            LocalPose(rb, *c, lossyScale, p, q);
+            changed = p != r->localPosition || q != r->localRotation;
+            r->localPosition = p;
+            r->localRotation = q;
+        }
         if (r->object) {
             if (r->body >= 0) {
                 r->object->setWorldTransform(FollowerPose(*r));

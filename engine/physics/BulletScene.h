@@ -40,6 +40,11 @@ struct ColliderRecord {
     // Pose relative to the body for colliders of a body; world pose for static ones.
     Vector3 localPosition;
     Quaternion localRotation;
+    // What the pose above was last worked out from: the pose stamps of the collider's transform
+    // and of its body's, and that body. While they hold, the pose and scale read back the same.
+    uint64_t poseStamp = 0;
+    uint64_t bodyPoseStamp = 0;
+    const Rigidbody* poseBody = nullptr;
     // Its place in the query trees while built.
     btDbvtNode* leaf = nullptr;
     int treeLayer = -1;
@@ -143,6 +148,9 @@ private:
     void FlyFree(float dt);
     void SyncBodies(float dt);
     void SyncColliders();
+    // True when neither the collider's transform nor its body's (nor which body) changed since its
+    // pose was last worked out; otherwise notes them for the pose about to be worked out.
+    bool PoseUnchanged(ColliderRecord& record, const Collider& collider, const Rigidbody* body);
     void RefreshProxy(ColliderRecord& record);
     void SyncQueryLayers();
     // Writes the object's layers and the layers they collide with into its broadphase proxy.
@@ -151,6 +159,10 @@ private:
     // lossyScale is the collider's transform's.
     void LocalPose(const ColliderRecord& record, const Collider& collider, Vector3 lossyScale, Vector3& position,
                    Quaternion& rotation) const;
+    // The same for the body the record moves with (null for none).
+    void LocalPose(const Rigidbody* body, const Collider& collider, Vector3 lossyScale, Vector3& position,
+                   Quaternion& rotation) const;
+    const Rigidbody* BodyOfRecord(const ColliderRecord& record) const;
     btTransform FollowerPose(const ColliderRecord& record) const;
     void DestroyBody(BodyRecord& body);
     template <class T>

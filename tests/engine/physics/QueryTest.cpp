@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsFixture.h"
 #include "engine/log/Log.h"
 
@@ -161,6 +163,64 @@ TEST_F(PhysicsTest, QueriesFindEachColliderOfABodyAndFollowItAfterSteps) {
     EXPECT_NEAR(arm->transform().position().z, 1.0f, 1e-4f);
     EXPECT_THAT(Names(physics().OverlapSphere({0.75f, 0, 0}, 0.3f)), IsEmpty());
     EXPECT_THAT(Names(physics().OverlapSphere({0.75f, 0, 1}, 0.5f)), ElementsAre("root", "arm"));
+}
+
+TEST_F(PhysicsTest, CollidersFollowMovesMadeAboveThemInTheHierarchy) {
+    // A collider whose pose only changes through an object above it, after steps that saw it
+    // still: the next step finds it at its new place and no longer at the old one.
+    struct Scene {
+        SceneObject* top;     // holds everything
+        SceneObject* mount;   // between the top and the collider
+        Collider* collider;   // a unit box at (0, 0, 5) below mount
+    };
+    auto make = [](bool onBody) {
+        SceneObject* top = Object("top", {0, 0, 0});
+        if (onBody) {
+            auto* rb = top->AddComponent<Rigidbody>();
+            rb->SetUseGravity(false);
+            top->AddComponent<SphereCollider>()->SetRadius(0.1f);
+        }
+        SceneObject* mount = SceneObject::CreateChild("mount", top->transform());
+        SceneObject* box = SceneObject::CreateChild("box", mount->transform());
+        box->transform().SetLocalPosition({0, 0, 5});
+        return Scene{top, mount, box->AddComponent<BoxCollider>()};
+    };
+    struct Case {
+        const char* name;
+        bool onBody;
+        std::function<void(Scene&)> change;
+        Vector3 now;  // where the box's centre is after the change
+    };
+    const Case cases[] = {
+        {"the top moves", false, [](Scene& s) { s.top->transform().SetPosition({20, 0, 0}); }, {20, 0, 5}},
+        {"the top turns", false, [](Scene& s) { s.top->transform().SetRotation(Quaternion::Euler(0, 90, 0)); }, {5, 0, 0}},
+        {"the mount moves", false, [](Scene& s) { s.mount->transform().SetLocalPosition({0, 3, 0}); }, {0, 3, 5}},
+        {"the mount moves on a body", true, [](Scene& s) { s.mount->transform().SetLocalPosition({0, 3, 0}); }, {0, 3, 5}},
+        {"the mount turns on a body", true,
+         [](Scene& s) { s.mount->transform().SetLocalRotation(Quaternion::Euler(0, -90, 0)); }, {-5, 0, 0}},
+        {"the mount moves to another parent", false,
+         [](Scene& s) { s.mount->transform().SetParent(&Object("other", {0, 0, -5})->transform(), false); }, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clean();
+        Scene s = make(c.onBody);
+        Step(2);
+        ASSERT_THAT(Names(physics().OverlapSphere({0, 0, 5}, 0.1f)), ElementsAre("box"));
+        c.change(s);
+        Step();
+        EXPECT_THAT(Names(physics().OverlapSphere(c.now, 0.1f)), ElementsAre("box"));
+        EXPECT_THAT(Names(physics().OverlapSphere({0, 0, 5}, 0.1f)), IsEmpty());
+        Step();
+        EXPECT_THAT(Names(physics().OverlapSphere(c.now, 0.1f)), ElementsAre("box")) << "and stays there";
+    }
+    // A scale from above rebuilds the shape: the box grows to three units.
+    Clean();
+    Scene s = make(false);
+    Step(2);
+    s.mount->transform().SetLocalScale({3, 3, 3});
+    Step();
+    EXPECT_THAT(Names(physics().OverlapSphere({1.4f, 0, 15}, 0.05f)), ElementsAre("box"));
 }
 
 TEST_F(PhysicsTest, QueriesFindABodyFlyingFreeOfTheSimulationWhereItIs) {
