@@ -89,7 +89,15 @@ void ActorPhysics::GameComStop() {
 void ActorPhysics::SetColliderOn(bool on) {
     engine::Rigidbody* rig = m_rig.Get();
     if (!rig) return;
-    rig->gameObject().GetComponentsInChildren(m_colliders);
+    // Asked every step; which colliders the body has changes only with its tree (children joining,
+    // leaving or switched on or off, colliders added or destroyed), so they are gathered again
+    // only then.
+    const uint64_t stamp = rig->transform().treeStamp();
+    if (!(m_collidersOf == rig->GetId()) || m_collidersStamp != stamp) {
+        rig->gameObject().GetComponentsInChildren(m_colliders);
+        m_collidersOf = rig->GetId();
+        m_collidersStamp = stamp;
+    }
     for (engine::Collider* c : m_colliders) c->SetEnabled(on);
 }
 

@@ -5,6 +5,7 @@
 // visible object on it, turns it toward the requested look direction and feeds the animator's
 // direction parameters. While the actor is immune the body's collider is off for a number of
 // steps. Move and look requests last one step. The component owns the body object.
+#include <cstdint>
 #include <vector>
 
 #include "ActorPhysicsData.pb.h"
@@ -76,7 +77,11 @@ private:
     engine::Vector3 m_lookDir;
     engine::Vector3 m_moveVp;
     std::vector<AddForce> m_addForces;
-    std::vector<engine::Collider*> m_colliders;  // SetColliderOn's scratch list, refilled on every call
+    // The body's colliders as SetColliderOn last gathered them, and the body and tree stamp they
+    // were gathered from.
+    std::vector<engine::Collider*> m_colliders;
+    engine::ObjectId m_collidersOf;
+    uint64_t m_collidersStamp = 0;
     int m_virualFrame = 0;
 };
 

@@ -9,7 +9,9 @@
 #include "combat/actors/IAnimatorView.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/combat/BulletFixture.h"
 
@@ -100,6 +102,24 @@ TEST_F(ActorBodyTest, TheColliderStaysOffForTheLongestImmunityWindow) {
     Step();
     EXPECT_TRUE(ColliderOn(body));
     body->SetVirualFrame(0);
+    EXPECT_TRUE(ColliderOn(body));
+}
+
+TEST_F(ActorBodyTest, CollidersJoiningOrLeavingTheBodyAreSwitchedWithIt) {
+    // The body's colliders are gathered again only when its tree changes: one that joins while
+    // the body is immune is switched off at the next step, and one destroyed is left alone.
+    ActorPhysics* body = Actor();
+    body->SetVirualFrame(3);
+    Step();
+    engine::SceneObject* extra = engine::SceneObject::CreateChild("extra", body->ActorRig()->transform());
+    engine::BoxCollider* joined = extra->AddComponent<engine::BoxCollider>();
+    engine::SceneObject* leaving = engine::SceneObject::CreateChild("leaving", body->ActorRig()->transform());
+    leaving->AddComponent<engine::SphereCollider>();
+    Step();
+    EXPECT_FALSE(joined->enabled());
+    engine::Destroy(leaving);
+    Steps(3);
+    EXPECT_TRUE(joined->enabled());
     EXPECT_TRUE(ColliderOn(body));
 }
 
