@@ -14,6 +14,19 @@ using namespace engine::uitest;
 namespace {
 class LayoutTest : public UITest {
 public:
+    // Takes one sequence of changes through drawing passes, which always walk everything, and
+    // through layout-only passes, and compares what each leaves behind, item by item.
+    using Pass = void (*)();
+    template <class Run, class Same>
+    static void ExpectSameUnderBothPasses(const Run& run, const Same& same) {
+        const auto drawn = run(+[] { UISystem::Get().BuildDrawList(); });
+        const auto laidOut = run(+[] { UISystem::Get().Layout(); });
+        ASSERT_EQ(drawn.size(), laidOut.size());
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            SCOPED_TRACE(i);
+            same(laidOut[i], drawn[i]);
+        }
+    }
     // Offsets of a child's rectangle from its group's top-left corner: (left, top, width, height).
     static UIRect FromTopLeft(const RectTransform& group, const RectTransform& child) {
         UIRect g = group.GetWorldRect(), c = child.GetWorldRect();
@@ -147,7 +160,6 @@ TEST_F(LayoutTest, ALayoutOnlyPassPlacesEverythingAsADrawingPassDoes) {
     // A layout-only pass places what no layout group or fitter stands over while it walks, before
     // measuring: the same tree taken through the same changes must end where a drawing pass,
     // which measures everything first, puts it.
-    using Pass = void (*)();
     const auto run = [](Pass pass) {
         ResetAll();
         Canvas& canvas = MakeCanvas();
@@ -185,13 +197,9 @@ TEST_F(LayoutTest, ALayoutOnlyPassPlacesEverythingAsADrawingPassDoes) {
             rects.push_back(rt->GetWorldRect());
         return rects;
     };
-    std::vector<UIRect> drawn = run([] { UISystem::Get().BuildDrawList(); });
-    std::vector<UIRect> laidOut = run([] { UISystem::Get().Layout(); });
-    ASSERT_EQ(drawn.size(), laidOut.size());
-    for (size_t i = 0; i < drawn.size(); ++i) {
-        SCOPED_TRACE(i);
-        ExpectRect(laidOut[i], drawn[i].x, drawn[i].y, drawn[i].width, drawn[i].height, 0);
-    }
+    ExpectSameUnderBothPasses(run, [](const UIRect& laidOut, const UIRect& drawn) {
+        ExpectRect(laidOut, drawn.x, drawn.y, drawn.width, drawn.height, 0);
+    });
 }
 
 TEST_F(LayoutTest, ALayoutPassOverAnUnchangedTreeLeavesNothingBehind) {
@@ -218,7 +226,6 @@ TEST_F(LayoutTest, ALayoutPassOverAnUnchangedTreeLeavesNothingBehind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        using Pass = void (*)();
         const auto run = [&c](Pass pass) {
             ResetAll();
             Canvas& canvas = MakeCanvas();
@@ -243,12 +250,6 @@ TEST_F(LayoutTest, ALayoutPassOverAnUnchangedTreeLeavesNothingBehind) {
             for (Transform* child : panel.transform().children()) where.push_back(child->position());
             return where;
         };
-        std::vector<Vector3> drawn = run([] { UISystem::Get().BuildDrawList(); });
-        std::vector<Vector3> laidOut = run([] { UISystem::Get().Layout(); });
-        ASSERT_EQ(drawn.size(), laidOut.size());
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(laidOut[i], drawn[i]);
-        }
+        ExpectSameUnderBothPasses(run, [](Vector3 laidOut, Vector3 drawn) { EXPECT_EQ(laidOut, drawn); });
     }
 }
