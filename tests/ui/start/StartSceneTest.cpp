@@ -1,5 +1,7 @@
 // The start screen: the logo, the start button with and without a service, the returning
 // player's ways in, the manual sign-in's messages and the registration.
+#include <string>
+
 #include "data/run/GameData.h"
 #include "data/inventory/ItemConfig.h"
 #include "data/texts/TextData.h"
@@ -187,8 +189,10 @@ TEST_F(StartSceneTest, ASuccessfulManualSignInLoadsTheRecordGrantsTheTestPackOnc
     StartService();
     service->Answer("login", {200, R"({"ec":0,"type":13})"});
     OpenStart();
+    // Long enough that no temporary folder's random name can hold it by chance.
+    const std::string password = "hunter2-never-logged";
     Type("AccountInput", "tester");
-    Type("PasswordInput", "pw");
+    Type("PasswordInput", password);
     engine::LogCapture log;
     Press("LoginButton");
     Settle();
@@ -198,7 +202,7 @@ TEST_F(StartSceneTest, ASuccessfulManualSignInLoadsTheRecordGrantsTheTestPackOnc
     EXPECT_EQ(PrefileData::GetIns()->Data().level(), 30);
     EXPECT_EQ(AcountData::GetIns().Data().acountname(), "tester");
     EXPECT_TRUE(log.Contains("sign-in: succeeded"));
-    EXPECT_FALSE(log.Contains("pw"));
+    EXPECT_FALSE(log.Contains(password));
     PrefileData::GetIns()->Data().set_level(5);
     PrefileData::GetIns()->SavePrefile();
     Press("LoginButton");
