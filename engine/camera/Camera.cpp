@@ -17,11 +17,7 @@ int g_height = 720;
 
 // Equal to the last bit, NaN included, so a remembered matrix is used only where building it
 // again would give the very same one.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-static_assert(sizeof(Vector3) == 3 * sizeof(float) && sizeof(Quaternion) == 4 * sizeof(float));
+bool SameBits(const float* a, const float* b, size_t count) { return std::memcmp(a, b, count * sizeof(float)) == 0; }
 
 // Enabled cameras in the order they were enabled.
 std::vector<Ref<Camera>>& Enabled() {
@@ -82,25 +78,25 @@ Matrix4x4 Camera::cameraToWorldMatrix() const {
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
     const Transform& t = transform();
-    const Vector3 position = t.position();
-    const Quaternion rotation = t.rotation();
+    // While the pose stamp holds, the world pose reads back as it did, and so would the matrix.
+    const uint64_t stamp = t.poseStamp();
     ViewMemo& memo = m_viewMemo;
-    if (memo.valid && SameBits(memo.position, position) && SameBits(memo.rotation, rotation)) return memo.matrix;
+    if (memo.valid && memo.poseStamp == stamp) return memo.matrix;
     // The inverse of a rotation and a translation: transposed rotation, rotated back translation.
-    Quaternion inv = rotation.Inverse();
+    Quaternion inv = t.rotation().Inverse();
     Matrix4x4 m = Matrix4x4::TRS({}, inv, Vector3::one());
-    Vector3 p = inv * position;
+    Vector3 p = inv * t.position();
     m.m[12] = -p.x;
     m.m[13] = -p.y;
     m.m[14] = -p.z;
-    memo = {position, rotation, m, true};
+    memo = {stamp, m, true};
     return m;
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
     const float lens[6] = {m_orthographic ? 1.0f : 0.0f, m_orthographicSize, m_fieldOfView, viewAspect(), m_near, m_far};
     LensMemo& memo = m_lensMemo;
-    if (memo.valid && SameBits(memo.lens, lens)) return memo.matrix;
+    if (memo.valid && SameBits(memo.lens, lens, 6)) return memo.matrix;
     Matrix4x4 m;
     if (m_orthographic) {
         float h = m_orthographicSize, w = h * lens[3];

@@ -4,10 +4,10 @@
 // is shared by every camera and set by the window (or by tests); the aspect follows it.
 // Viewport points run from (0, 0) at the bottom left to (1, 1) at the top right, with z the
 // distance in front of the camera in world units; screen points are the same in pixels.
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
-#include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -69,11 +69,11 @@ public:
     void OnDisable() override;
 
 private:
-    // The last matrix built with what it was built from, compared bit for bit: labels that follow
-    // the world ask for the same matrices many times a frame.
+    // The last matrix built with what it was built from (the transform's pose stamp; the lens
+    // compared bit for bit): labels that follow the world ask for the same matrices many times a
+    // frame.
     struct ViewMemo {
-        Vector3 position;
-        Quaternion rotation;
+        uint64_t poseStamp = 0;
         Matrix4x4 matrix;
         bool valid = false;
     };
