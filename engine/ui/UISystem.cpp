@@ -125,8 +125,7 @@ void UISystem::Pass(bool list, bool skipUnchanged) {
     ListCanvases(m_passCanvases);
     for (Canvas* canvas : m_passCanvases) {
         canvas->FitScreen();
-        const Canvas::Placed now = PlacedNow(*canvas);
-        if (skipUnchanged && canvas->m_placed == now) continue;
+        if (skipUnchanged && canvas->m_placed == PlacedNow(*canvas)) continue;
         m_nodes.clear();
         m_measured.clear();
         if (list)

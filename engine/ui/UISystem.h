@@ -16,7 +16,6 @@
 
 namespace engine {
 
-class Canvas;
 class CanvasGroup;
 class ContentSizeFitter;
 class Graphic;
