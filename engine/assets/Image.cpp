@@ -124,18 +124,17 @@ std::string Image::EncodePng() const {
     header.height = static_cast<png_uint_32>(height);
     header.format = PNG_FORMAT_RGBA;
     const bool shaped = width > 0 && height > 0 && rgba.size() == static_cast<size_t>(width) * height * 4;
+    auto fail = [&](const char* why) {
+        LogError("picture " + name + " does not encode: " + why);
+        png_image_free(&header);
+        return std::string();
+    };
+    if (!shaped) return fail("its pixels do not fill its size");
+    // The first call only measures, the second writes.
     size_t size = 0;
-    if (!shaped || !png_image_write_to_memory(&header, nullptr, &size, 0, rgba.data(), 0, nullptr)) {
-        LogError("picture " + name + " does not encode: " + (shaped ? header.message : "its pixels do not fill its size"));
-        png_image_free(&header);
-        return {};
-    }
+    if (!png_image_write_to_memory(&header, nullptr, &size, 0, rgba.data(), 0, nullptr)) return fail(header.message);
     std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&header, bytes.data(), &size, 0, rgba.data(), 0, nullptr)) {
-        LogError("picture " + name + " does not encode: " + header.message);
-        png_image_free(&header);
-        return {};
-    }
+    if (!png_image_write_to_memory(&header, bytes.data(), &size, 0, rgba.data(), 0, nullptr)) return fail(header.message);
     bytes.resize(size);
     return bytes;
 }
