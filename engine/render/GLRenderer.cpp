@@ -1,12 +1,13 @@
 #include "engine/render/GLRenderer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "engine/platform/Files.h"
 #include "engine/render/GLFunctions.h"
 #include "engine/render/GLResources.h"
 #include "engine/render/GLShaders.h"
@@ -355,8 +356,12 @@ bool GLRenderer::Screenshot(const std::string& path, const RenderFrame& again) {
     for (int y = 0; y < s.height; ++y)
         std::memcpy(&shot.rgba[y * row], &pixels[(s.height - 1 - y) * row], row);
     const std::string png = shot.EncodePng();
-    // Both log why they fail.
-    if (png.empty() || !WriteFileAtomic(path, png)) return false;
+    if (png.empty()) return false;  // logged by the encoder
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file.write(png.data(), static_cast<std::streamsize>(png.size())) || !file.flush()) {
+        LogError("screenshot '" + path + "' not written: " + std::strerror(errno));
+        return false;
+    }
     Log("screenshot written to " + path);
     return true;
 }
