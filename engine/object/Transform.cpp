@@ -40,7 +40,15 @@ Vector3 Transform::position() const {
     return m_worldPosition;
 }
 
-void Transform::SetPosition(Vector3 p) { SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(p) : p); }
+void Transform::SetPosition(Vector3 p) {
+    if (m_parent) {
+        SetLocalPosition(m_parent->InverseTransformPoint(p));
+    } else if (m_kept == 0) {
+        m_localPosition = p;  // nothing kept to forget: spares the bit comparison
+    } else {
+        SetLocalPosition(p);
+    }
+}
 
 Quaternion Transform::rotation() const {
     if (!m_parent) return m_localRotation;
@@ -53,7 +61,13 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion q) {
-    SetLocalRotation(m_parent ? (m_parent->rotation().Inverse() * q).normalized() : q);
+    if (m_parent) {
+        SetLocalRotation((m_parent->rotation().Inverse() * q).normalized());
+    } else if (m_kept == 0) {
+        m_localRotation = q;  // nothing kept to forget: spares the bit comparison
+    } else {
+        SetLocalRotation(q);
+    }
 }
 
 Vector3 Transform::lossyScale() const {
