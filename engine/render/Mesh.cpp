@@ -111,6 +111,12 @@ std::shared_ptr<const Mesh> Mesh::Welded(const Mesh& mesh) {
     return std::shared_ptr<const Mesh>(new Mesh(mesh.m_name, std::move(vertices), std::move(indices)));
 }
 
+const std::shared_ptr<const Mesh>& Mesh::WithoutPicture(const std::shared_ptr<const Mesh>& self) const {
+    if (!m_weldable) return self;
+    std::call_once(m_weldOnce, [this] { m_welded = Welded(*this); });
+    return m_welded ? m_welded : self;
+}
+
 std::shared_ptr<const Mesh> Mesh::Disc(const primitives::Detail& detail, float diameter) {
     primitives::Geometry g = primitives::Disc(detail);
     for (MeshVertex& v : g.vertices) v.position = v.position * diameter;
@@ -153,7 +159,7 @@ std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type, Vector3 size) {
         auto cut = std::shared_ptr<Mesh>(new Mesh(PrimitiveName(type), std::move(g.vertices), std::move(g.indices)));
         if (curved) {
             cut->m_segments = it->segments;
-            cut->m_welded = Welded(*cut);
+            cut->m_weldable = true;
         }
         if (type == PrimitiveType::Sphere && size.x == size.y && size.x == size.z) cut->m_disc = Disc(*it, size.x);
         cut->m_coarser = std::move(mesh);

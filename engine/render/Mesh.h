@@ -4,6 +4,7 @@
 // change once made, so the backends may cache its GPU copy by pointer.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -57,9 +58,8 @@ public:
     // The mesh to draw without a picture: a curved primitive's cut with the vertices that differ
     // only in texture coordinates (along its seam and at its poles) made one, so fewer vertices are
     // shaded for the same triangles. Every other mesh answers itself.
-    const std::shared_ptr<const Mesh>& WithoutPicture(const std::shared_ptr<const Mesh>& self) const {
-        return m_welded ? m_welded : self;
-    }
+    // Welded on first use: a run that draws nothing never asks.
+    const std::shared_ptr<const Mesh>& WithoutPicture(const std::shared_ptr<const Mesh>& self) const;
 
 private:
     static std::shared_ptr<const Mesh> Disc(const primitives::Detail& detail, float diameter);
@@ -73,7 +73,9 @@ private:
     int m_segments = 0;
     std::shared_ptr<const Mesh> m_coarser;
     std::shared_ptr<const Mesh> m_disc;
-    std::shared_ptr<const Mesh> m_welded;
+    bool m_weldable = false;  // a curved primitive's cut
+    mutable std::once_flag m_weldOnce;
+    mutable std::shared_ptr<const Mesh> m_welded;
 };
 
 }  // namespace engine
