@@ -9,6 +9,8 @@ void GameCom::OnEnable() {
     if (SystemTemplate* list = GameMain::GetIns().GetSystem(m_type)) list->Add(this);
 }
 
+void GameCom::FrameUpdate(float) { SystemTemplate::NoteIdleFrame(); }
+
 void GameCom::OnDisable() {
     if (SystemTemplate* list = GameMain::GetIns().GetSystem(m_type)) list->Remove(this);
 }

@@ -54,6 +54,8 @@ void GameMain::Awake() {
     m_list.clear();
     m_list.reserve(kSystemOrder.size());
     for (GameComType t : kSystemOrder) m_list.emplace_back(t);
+    m_byType.fill(nullptr);
+    for (SystemTemplate& s : m_list) m_byType[static_cast<size_t>(s.GetGameComType())] = &s;
     m_delta = 0;
 }
 
@@ -72,9 +74,8 @@ void GameMain::SetLogicFrame(int v) {
 }
 
 SystemTemplate* GameMain::GetSystem(GameComType tp) {
-    for (SystemTemplate& s : m_list)
-        if (s.GetGameComType() == tp) return &s;
-    return nullptr;
+    const auto i = static_cast<size_t>(tp);
+    return i < m_byType.size() ? m_byType[i] : nullptr;
 }
 
 void GameMain::Update() {

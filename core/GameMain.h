@@ -101,6 +101,8 @@ private:
     std::unique_ptr<SingleActionSystem> m_singleActionSystem;
     std::unique_ptr<TimeScaleSystem> m_timeScaleSystem;
     std::vector<SystemTemplate> m_list;
+    // Each kind's list by its value: GetSystem is asked many times a step.
+    std::array<SystemTemplate*, static_cast<size_t>(GameComType::GomCount)> m_byType{};
     int m_logicFrame = 30;
     float m_fixedDelta = 1.0f / 30;
     float m_delta = 0;

@@ -23,8 +23,12 @@ public:
 
     // One logic step: every member gets FixUpdate, unless StopFrame asks to skip this step.
     void StepUpdate(float dt);
-    // Skipped while the last logic step was skipped.
+    // Skipped while the last logic step was skipped. Members whose FrameUpdate turned out to be
+    // the empty default are not called again, and a list of only such members is not walked (its
+    // gone entries are then dropped by the next step's walk, before any member runs).
     void FrameUpdate(float dt);
+    // Called by the empty default FrameUpdate, so the walk learns that a member has no frame work.
+    static void NoteIdleFrame() { s_idleFrame = true; }
 
     // Members may be dead; callers skip them with Resolve.
     const std::vector<engine::ObjectId>& GetComList() const { return m_list; }
@@ -40,15 +44,20 @@ public:
     bool StopFrame = false;
 
 private:
+    // fn(member, index) for every live member.
     template <class Fn>
     void Walk(Fn&& fn);
     void EraseAt(size_t i);
+    void MarkIdle(size_t i);
     GameComType m_type;
     // Parallel lists: a member's pointer is used only while its id still resolves, which saves a
     // cast per update on the hot path.
     std::vector<engine::ObjectId> m_list;
     std::vector<IGameCom*> m_coms;
+    std::vector<bool> m_idle;  // the member's FrameUpdate is the empty default
+    size_t m_frameWork = 0;    // members not known to be idle
     bool m_stopFrame = false;
+    inline static bool s_idleFrame = false;
 };
 
 }  // namespace game
