@@ -1,6 +1,9 @@
 #include "engine/physics/QueryTrees.h"
 
 #include <bit>
+#include <utility>
+
+#include <LinearMath/btAabbUtil2.h>
 
 #include "engine/object/Transform.h"
 #include "engine/physics/BoundsWalk.h"
@@ -33,6 +36,69 @@ btDbvtNode* InsertSlot(btDbvt& tree, const btDbvtVolume& bounds, int slot) {
     btDbvtNode* leaf = tree.insert(bounds, nullptr);
     leaf->dataAsInt = slot;
     return leaf;
+}
+
+// A segment set up for the slab test exactly as Bullet's tree ray walk sets it up, so that a
+// node passes here when it passes there.
+struct Segment {
+    btVector3 from;
+    btVector3 inverse;
+    unsigned int signs[3];
+    btScalar length;
+    Segment(const btVector3& a, const btVector3& b) : from(a) {
+        btVector3 dir = b - a;
+        dir.normalize();
+        for (int i = 0; i < 3; ++i) {
+            inverse[i] = dir[i] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / dir[i];
+            signs[i] = inverse[i] < 0.0;
+        }
+        length = dir.dot(b - a);
+    }
+    bool Crosses(const btDbvtVolume& v) const {
+        const btVector3 bounds[2] = {v.Mins(), v.Maxs()};
+        btScalar tmin = 1.f;
+        return btRayAabb2(from, inverse, signs, bounds, tmin, 0.f, length);
+    }
+    // Where the segment's line enters the box grown by the slack; minus infinity when that
+    // cannot be told (nothing is left out on its account then).
+    btScalar Entry(const btDbvtVolume& v) const {
+        const btVector3 grow(QueryTrees::kNearSlack, QueryTrees::kNearSlack, QueryTrees::kNearSlack);
+        const btVector3 bounds[2] = {v.Mins() - grow, v.Maxs() + grow};
+        btScalar tmin = 1.f;
+        if (!btRayAabb2(from, inverse, signs, bounds, tmin, -BT_LARGE_FLOAT, BT_LARGE_FLOAT)) return -BT_LARGE_FLOAT;
+        return tmin;
+    }
+};
+
+// The nearest-first walk of one tree for NearRay, from a node the segment crosses.
+void WalkNear(const btDbvtNode* root, const Segment& seg, QueryTrees::NearVisitor& visitor, btScalar& reach) {
+    struct Item {
+        const btDbvtNode* node;
+        btScalar entry;
+    };
+    // A stack on the frame holds a path of any sensible tree; a deeper subtree gets a nested walk.
+    constexpr int kStack = 64;
+    Item stack[kStack];
+    int top = 0;
+    stack[top++] = {root, seg.Entry(root->volume)};
+    while (top > 0) {
+        const Item item = stack[--top];
+        if (item.entry > reach) continue;
+        if (item.node->isleaf()) {
+            reach = visitor.Visit(item.node->dataAsInt);
+            continue;
+        }
+        Item kids[2];
+        int n = 0;
+        for (const btDbvtNode* child : item.node->childs)
+            if (seg.Crosses(child->volume)) kids[n++] = {child, seg.Entry(child->volume)};
+        // The nearer one goes on top, to be walked first.
+        if (n == 2 && kids[0].entry < kids[1].entry) std::swap(kids[0], kids[1]);
+        for (int i = 0; i < n; ++i) {
+            if (top < kStack) stack[top++] = kids[i];
+            else WalkNear(kids[i].node, seg, visitor, reach);
+        }
+    }
 }
 
 btVector3 StartPoint(const ColliderRecord& r) {
@@ -148,6 +214,14 @@ void QueryTrees::Ray(uint32_t layerMask, const btVector3& from, const btVector3&
     LeafVisitor leaves;
     leaves.visitor = &visitor;
     ForLayers(layerMask, [&](const btDbvt& tree) { btDbvt::rayTest(tree.m_root, from, to, leaves); });
+}
+
+void QueryTrees::NearRay(uint32_t layerMask, const btVector3& from, const btVector3& to, NearVisitor& visitor) {
+    const Segment seg(from, to);
+    btScalar reach = BT_LARGE_FLOAT;
+    ForLayers(layerMask, [&](const btDbvt& tree) {
+        if (tree.m_root && seg.Crosses(tree.m_root->volume)) WalkNear(tree.m_root, seg, visitor, reach);
+    });
 }
 
 void QueryTrees::Clear() {
