@@ -13,20 +13,16 @@ IGameCom* SystemTemplate::Resolve(engine::ObjectId id) {
     return GameComCast::Of(engine::ObjectDB::Resolve(id));
 }
 
-void SystemTemplate::Add(IGameCom* com) {
-    auto* c = dynamic_cast<engine::Component*>(com);
-    if (!c) return;
-    m_list.push_back(c->GetId());
-    m_coms.push_back(com);
+void SystemTemplate::Add(engine::Component& c, IGameCom& com) {
+    m_list.push_back(c.GetId());
+    m_coms.push_back(&com);
     m_idle.push_back(false);
     ++m_frameWork;
 }
 
-void SystemTemplate::Remove(IGameCom* com) {
+void SystemTemplate::Remove(const engine::Component& c) {
     // By id: a stale entry may hold the address of a freed component that a new one now reuses.
-    auto* c = dynamic_cast<engine::Component*>(com);
-    if (!c) return;
-    auto it = std::find(m_list.begin(), m_list.end(), c->GetId());
+    auto it = std::find(m_list.begin(), m_list.end(), c.GetId());
     if (it != m_list.end()) EraseAt(static_cast<size_t>(it - m_list.begin()));
 }
 

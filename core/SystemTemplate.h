@@ -8,6 +8,10 @@
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 
+namespace engine {
+class Component;
+}
+
 namespace game {
 
 class IGameCom;
@@ -17,9 +21,10 @@ public:
     explicit SystemTemplate(GameComType type) : m_type(type) {}
 
     GameComType GetGameComType() const { return m_type; }
-    void Add(IGameCom* com);
+    // A member is given as both the engine component and the gameplay component it is.
+    void Add(engine::Component& c, IGameCom& com);
     // Removes the first occurrence.
-    void Remove(IGameCom* com);
+    void Remove(const engine::Component& c);
 
     // One logic step: every member gets FixUpdate, unless StopFrame asks to skip this step.
     void StepUpdate(float dt);
