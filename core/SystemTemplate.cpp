@@ -16,7 +16,7 @@ IGameCom* SystemTemplate::Resolve(engine::ObjectId id) {
 void SystemTemplate::Add(engine::Component& c, IGameCom& com) {
     m_list.push_back(c.GetId());
     m_coms.push_back(&com);
-    m_idle.push_back(false);
+    m_idle.push_back(0);
     ++m_frameWork;
 }
 
@@ -35,7 +35,7 @@ void SystemTemplate::EraseAt(size_t i) {
 
 void SystemTemplate::MarkIdle(size_t i) {
     if (m_idle[i]) return;
-    m_idle[i] = true;
+    m_idle[i] = 1;
     --m_frameWork;
 }
 

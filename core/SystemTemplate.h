@@ -1,6 +1,7 @@
 #pragma once
 // The update list of one component kind. Walked by index with the length read anew, so members
 // may join or leave during a walk; entries whose component or entity is gone are dropped in place.
+#include <cstdint>
 #include <vector>
 
 #include "core/GameComCast.h"
@@ -59,7 +60,7 @@ private:
     // cast per update on the hot path.
     std::vector<engine::ObjectId> m_list;
     std::vector<IGameCom*> m_coms;
-    std::vector<bool> m_idle;  // the member's FrameUpdate is the empty default
+    std::vector<uint8_t> m_idle;  // 1: the member's FrameUpdate is the empty default
     size_t m_frameWork = 0;    // members not known to be idle
     bool m_stopFrame = false;
     inline static bool s_idleFrame = false;

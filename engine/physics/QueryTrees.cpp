@@ -1,7 +1,6 @@
 #include "engine/physics/QueryTrees.h"
 
 #include <bit>
-#include <utility>
 
 #include <LinearMath/btAabbUtil2.h>
 
@@ -70,33 +69,25 @@ struct Segment {
     }
 };
 
-// The nearest-first walk of one tree for NearRay, from a node the segment crosses.
+// The walk of one tree for NearRay, from a node the segment crosses. Until something is hit it
+// is Bullet's own walk; after that each node is first asked whether it begins beyond the reach.
 void WalkNear(const btDbvtNode* root, const Segment& seg, QueryTrees::NearVisitor& visitor, btScalar& reach) {
-    struct Item {
-        const btDbvtNode* node;
-        btScalar entry;
-    };
     // A stack on the frame holds a path of any sensible tree; a deeper subtree gets a nested walk.
     constexpr int kStack = 64;
-    Item stack[kStack];
+    const btDbvtNode* stack[kStack];
     int top = 0;
-    stack[top++] = {root, seg.Entry(root->volume)};
+    stack[top++] = root;
     while (top > 0) {
-        const Item item = stack[--top];
-        if (item.entry > reach) continue;
-        if (item.node->isleaf()) {
-            reach = visitor.Visit(item.node->dataAsInt);
+        const btDbvtNode* node = stack[--top];
+        if (reach < BT_LARGE_FLOAT && seg.Entry(node->volume) > reach) continue;
+        if (node->isleaf()) {
+            reach = visitor.Visit(node->dataAsInt);
             continue;
         }
-        Item kids[2];
-        int n = 0;
-        for (const btDbvtNode* child : item.node->childs)
-            if (seg.Crosses(child->volume)) kids[n++] = {child, seg.Entry(child->volume)};
-        // The nearer one goes on top, to be walked first.
-        if (n == 2 && kids[0].entry < kids[1].entry) std::swap(kids[0], kids[1]);
-        for (int i = 0; i < n; ++i) {
-            if (top < kStack) stack[top++] = kids[i];
-            else WalkNear(kids[i].node, seg, visitor, reach);
+        for (const btDbvtNode* child : node->childs) {
+            if (!seg.Crosses(child->volume)) continue;
+            if (top < kStack) stack[top++] = child;
+            else WalkNear(child, seg, visitor, reach);
         }
     }
 }

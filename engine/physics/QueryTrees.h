@@ -65,9 +65,9 @@ public:
         virtual ~NearVisitor() = default;
         virtual btScalar Visit(int slot) = 0;
     };
-    // Some of the colliders Ray would report, nearer first where the tree allows: those whose
-    // bounds, grown by kNearSlack, the segment enters beyond the reach the visitor last gave
-    // are left out (a hit on a collider lies in or within Bullet's tolerance of its bounds).
+    // Some of the colliders Ray would report: those whose bounds, grown by kNearSlack, the
+    // segment enters beyond the reach the visitor last gave are left out (a hit on a collider
+    // lies in or within Bullet's tolerance of its bounds).
     void NearRay(uint32_t layerMask, const btVector3& from, const btVector3& to, NearVisitor& visitor);
     static constexpr btScalar kNearSlack = 0.1f;
 
