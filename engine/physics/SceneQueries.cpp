@@ -101,8 +101,10 @@ struct SceneQueries::RayProbe {
 
     RayProbe(const SceneQueries& q, Vector3 o, Vector3 dir, float distance, Filter f)
         : queries(&q), filter(f), origin(o), direction(dir), maxDistance(distance) {
-        from = btTransform(btQuaternion::getIdentity(), ToBt(origin));
-        to = btTransform(btQuaternion::getIdentity(), ToBt(end()));
+        // The basis an identity rotation makes, worked out once rather than twice a ray.
+        static const btMatrix3x3 kIdentity = btTransform(btQuaternion::getIdentity()).getBasis();
+        from = btTransform(kIdentity, ToBt(origin));
+        to = btTransform(kIdentity, ToBt(end()));
     }
     Vector3 end() const { return origin + direction * maxDistance; }
     // The collider's nearest point on the segment, when it passes the filter and is met.
@@ -152,6 +154,8 @@ std::optional<RaycastHit> SceneQueries::NearestRay(Vector3 origin, Vector3 direc
             return best ? best->distance * (1 + 1e-5f) + 1e-4f : BT_LARGE_FLOAT;
         }
     };
+    // Layers that hold nothing have nothing to meet.
+    if ((filter.layerMask & m_scene.queryTrees().occupied()) == 0) return std::nullopt;
     const RayProbe probe(*this, origin, direction, maxDistance, filter);
     Candidates visit;
     visit.probe = &probe;
