@@ -124,6 +124,7 @@ void QueryTrees::Insert(int slot, ColliderRecord& r, int layer) {
     r.movingIndex = static_cast<int>(l.moving.size());
     l.moving.push_back(slot);
     l.stale = true;
+    m_moving |= Layers::MaskOf(layer);
 }
 
 void QueryTrees::Remove(ColliderRecord& r) {
@@ -138,6 +139,7 @@ void QueryTrees::Remove(ColliderRecord& r) {
         l.moving[r.movingIndex] = last;
         if (ColliderRecord* moved = const_cast<ColliderRecord*>(m_scene.ColliderAtSlot(last))) moved->movingIndex = r.movingIndex;
         l.moving.pop_back();
+        if (l.moving.empty()) m_moving &= ~Layers::MaskOf(r.treeLayer);
         r.movingIndex = -1;
     }
     r.treeLayer = -1;
@@ -156,8 +158,7 @@ void QueryTrees::Refit(ColliderRecord& r) {
 }
 
 void QueryTrees::BodiesMoved() {
-    for (Layer& l : m_layers)
-        if (!l.moving.empty()) l.stale = true;
+    for (uint32_t bits = m_moving; bits != 0; bits &= bits - 1) m_layers[std::countr_zero(bits)].stale = true;
 }
 
 void QueryTrees::Refresh(Layer& l) {
@@ -223,6 +224,7 @@ void QueryTrees::Clear() {
         l.inserted = 0;
     }
     m_occupied = 0;
+    m_moving = 0;
 }
 
 }  // namespace engine

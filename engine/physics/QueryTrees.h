@@ -89,6 +89,7 @@ private:
     const BulletScene& m_scene;
     std::array<Layer, Layers::kCount> m_layers;
     uint32_t m_occupied = 0;  // layers whose tree holds a leaf
+    uint32_t m_moving = 0;    // layers with colliders that move with a body
 };
 
 }  // namespace engine
