@@ -6,11 +6,13 @@
 namespace game {
 
 void GameCom::OnEnable() {
-    if (SystemTemplate* list = GameMain::GetIns().GetSystem(m_type)) list->Add(this);
+    if (SystemTemplate* list = GameMain::GetIns().GetSystem(m_type)) list->Add(*this, *this);
 }
 
+void GameCom::FrameUpdate(float) { SystemTemplate::NoteIdleFrame(); }
+
 void GameCom::OnDisable() {
-    if (SystemTemplate* list = GameMain::GetIns().GetSystem(m_type)) list->Remove(this);
+    if (SystemTemplate* list = GameMain::GetIns().GetSystem(m_type)) list->Remove(*this);
 }
 
 }  // namespace game

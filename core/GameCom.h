@@ -19,7 +19,8 @@ public:
     void GameComStart() override {}
     void GameComStop() override {}
     void FixUpdate(float) override {}
-    void FrameUpdate(float) override {}
+    // Empty; it tells the update list so, which then stops calling it. An override does not call it.
+    void FrameUpdate(float) override;
 
     void OnEnable() override;
     void OnDisable() override;

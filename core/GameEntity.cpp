@@ -80,7 +80,7 @@ GameEntity* GameEntity::CreatEntityByDataTrans(std::shared_ptr<const rec::Entity
     }
     // Started only once all exist, so a component may look up its siblings here but not in Init.
     for (auto& ref : created)
-        if (auto* com = dynamic_cast<IGameCom*>(ref.Get())) com->GameComStart();
+        if (auto* com = GameComCast::Of(ref.Get())) com->GameComStart();
     return entity;
 }
 
@@ -125,11 +125,13 @@ GameEntity* GameEntity::CreatEditorEntity(const std::string& pack, const std::st
     return CreatEntityByDataObj(ed, *obj);
 }
 
-IGameCom* GameEntity::GetGameCom(GameComType typ) const {
+IGameCom* GameEntity::GetGameCom(GameComType typ) const { return GameComCast::Of(GetGameComponent(typ)); }
+
+engine::Component* GameEntity::GetGameComponent(GameComType typ) const {
     for (const auto& c : gameObject().components()) {
         if (!c->IsAlive()) continue;
         IGameCom* com = GameComCast::Of(c.get());
-        if (com && com->GetGameComType() == typ) return com;
+        if (com && com->GetGameComType() == typ) return c.get();
     }
     return nullptr;
 }
@@ -141,7 +143,7 @@ void GameEntity::RemoveComs(Pred pred) {
     for (size_t i = 0; i < obj.components().size(); ++i) {
         engine::Component* c = obj.components()[i].get();
         if (!c->IsAlive()) continue;
-        auto* com = dynamic_cast<IGameCom*>(c);
+        auto* com = GameComCast::Of(c);
         if (!com || !pred(com->GetGameComType())) continue;
         com->GameComStop();
         engine::Destroy(c);

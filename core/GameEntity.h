@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameComCast.h"
 #include "core/GameComType.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -59,6 +60,13 @@ public:
 
     // Live gameplay component of a kind on this entity's own object, or null.
     IGameCom* GetGameCom(GameComType typ) const;
+    // The same component as the engine component it is.
+    engine::Component* GetGameComponent(GameComType typ) const;
+    // The same component as a T (null when it is none), through the cast table rather than a cast.
+    template <class T>
+    T* GetGameComAs(GameComType typ) const {
+        return GameComCast::As<T>(GetGameComponent(typ));
+    }
     template <class T>
     T* GetCom() const {
         return gameObject().GetComponent<T>();

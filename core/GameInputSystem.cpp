@@ -34,6 +34,10 @@ InputValue& GameInputSystem::Group(EntityGroupType group) {
 
 void GameInputSystem::SetValue(EntityGroupType group, const std::string& name, float value) { Group(group).Set(name, value); }
 
+void GameInputSystem::SetValue(EntityGroupType group, CommandType command, InputValue::Part part, float value) {
+    Group(group).Set(command, part, value);
+}
+
 float GameInputSystem::GetValue(EntityGroupType group, const std::string& name) { return Group(group).Get(name); }
 
 void GameInputSystem::CommandUpdate() {

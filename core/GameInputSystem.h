@@ -21,6 +21,8 @@ public:
     void AddInput(IInput* input);
     void RemoveInput(IInput* input);
     void SetValue(EntityGroupType group, const std::string& name, float value);
+    // The same for the value name of a command's part, without spelling the name.
+    void SetValue(EntityGroupType group, CommandType command, InputValue::Part part, float value);
     // Reading a group makes it take part in command building.
     float GetValue(EntityGroupType group, const std::string& name);
     void CommandUpdate();

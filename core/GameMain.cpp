@@ -9,7 +9,6 @@
 
 namespace game {
 namespace {
-engine::Ref<GameMain> g_ins;
 
 // The fixed order in which the kinds' lists run each step.
 constexpr std::array<GameComType, 20> kSystemOrder = {
@@ -20,19 +19,18 @@ constexpr std::array<GameComType, 20> kSystemOrder = {
     GameComType::EntityTrail,     GameComType::BulletPhysics,  GameComType::ActorPhysics,  GameComType::AnimatorView};
 }  // namespace
 
-GameMain& GameMain::GetIns() {
-    if (GameMain* g = g_ins.Get()) return *g;
+GameMain& GameMain::Create() {
     engine::SceneObject* obj = engine::SceneObject::Create("GameMain");
     engine::DontDestroyOnLoad(*obj);
     GameMain* g = obj->AddComponent<GameMain>();  // Awake runs inside, before we return
-    g_ins = g;
+    s_ins = g;
     return *g;
 }
 
-bool GameMain::Exists() { return static_cast<bool>(g_ins); }
+bool GameMain::Exists() { return static_cast<bool>(s_ins); }
 
 GameData* GameMain::ChosenRun() {
-    GameMain* g = g_ins.Get();
+    GameMain* g = s_ins.Get();
     return g ? g->ChooseGameData.get() : nullptr;
 }
 
@@ -54,6 +52,8 @@ void GameMain::Awake() {
     m_list.clear();
     m_list.reserve(kSystemOrder.size());
     for (GameComType t : kSystemOrder) m_list.emplace_back(t);
+    m_byType.fill(nullptr);
+    for (SystemTemplate& s : m_list) m_byType[static_cast<size_t>(s.GetGameComType())] = &s;
     m_delta = 0;
 }
 
@@ -72,9 +72,8 @@ void GameMain::SetLogicFrame(int v) {
 }
 
 SystemTemplate* GameMain::GetSystem(GameComType tp) {
-    for (SystemTemplate& s : m_list)
-        if (s.GetGameComType() == tp) return &s;
-    return nullptr;
+    const auto i = static_cast<size_t>(tp);
+    return i < m_byType.size() ? m_byType[i] : nullptr;
 }
 
 void GameMain::Update() {

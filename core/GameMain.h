@@ -30,7 +30,11 @@ class GameCamera;
 
 class GameMain : public engine::Component {
 public:
-    static GameMain& GetIns();
+    // Inline: gameplay code asks for the root many times a step.
+    static GameMain& GetIns() {
+        if (GameMain* g = s_ins.Get()) return *g;
+        return Create();
+    }
     // True once the root exists (code that runs during shutdown must not create it again).
     static bool Exists();
     // The chosen run (ChooseGameData); null when there is none or the root does not exist (a
@@ -92,7 +96,9 @@ public:
     void OnDestroy() override;
 
 private:
+    static GameMain& Create();
     void ReleaseRemoved();
+    inline static engine::Ref<GameMain> s_ins;
 
     std::unique_ptr<GameInputSystem> m_inputSystem;
     std::unique_ptr<CommandSystem> m_commandSystem;
@@ -101,6 +107,8 @@ private:
     std::unique_ptr<SingleActionSystem> m_singleActionSystem;
     std::unique_ptr<TimeScaleSystem> m_timeScaleSystem;
     std::vector<SystemTemplate> m_list;
+    // Each kind's list by its value: GetSystem is asked many times a step.
+    std::array<SystemTemplate*, static_cast<size_t>(GameComType::GomCount)> m_byType{};
     int m_logicFrame = 30;
     float m_fixedDelta = 1.0f / 30;
     float m_delta = 0;

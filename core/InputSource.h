@@ -2,6 +2,7 @@
 // Base of the input sources on the HUD: registered with the input system while enabled, they
 // write the values of one command (C, C + "up", C + "x", C + "y") for one faction group.
 #include <string>
+#include <string_view>
 
 #include "core/CommandType.h"
 #include "core/EntityGroupType.h"
@@ -21,7 +22,7 @@ public:
 
 protected:
     // Sets the value C + suffix of the source's group.
-    void SetValue(const std::string& suffix, float v);
+    void SetValue(std::string_view suffix, float v);
     // C, C + "up", C + "x" and C + "y" back to 0.
     void ClearValues();
 };

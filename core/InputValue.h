@@ -33,14 +33,28 @@ struct InputValue {
         return it == m_others.end() ? 0.0f : it->second;
     }
     float Get(CommandType command, Part part) const { return m_commandValues[Slot(command, part)]; }
+    // A command outside the enumeration has no places, so it is kept by name like any other.
+    void Set(CommandType command, Part part, float value) {
+        const int c = static_cast<int>(command);
+        if (c >= 0 && c < kCommandTypeCount)
+            m_commandValues[Slot(command, part)] = value;
+        else
+            Set(std::string(CommandNameView(command)) + std::string(kParts[static_cast<int>(part)]), value);
+    }
+    // The part a command's value name ends with ("", "up", "x", "y"); nothing for any other ending.
+    static std::optional<Part> PartOf(std::string_view suffix) {
+        for (int p = 0; p < kPartCount; ++p)
+            if (suffix == kParts[p]) return static_cast<Part>(p);
+        return std::nullopt;
+    }
 
 private:
+    static constexpr std::string_view kParts[kPartCount] = {"", "up", "x", "y"};
     static size_t Slot(CommandType command, Part part) {
         return static_cast<size_t>(command) * kPartCount + static_cast<size_t>(part);
     }
     // The fixed place of a command's value name; nothing for any other name.
     static std::optional<size_t> SlotOf(std::string_view name) {
-        static constexpr std::string_view kParts[kPartCount] = {"", "up", "x", "y"};
         for (int c = 0; c < kCommandTypeCount; ++c) {
             const std::string_view command = CommandNameView(static_cast<CommandType>(c));
             if (!name.starts_with(command)) continue;

@@ -13,24 +13,30 @@ IGameCom* SystemTemplate::Resolve(engine::ObjectId id) {
     return GameComCast::Of(engine::ObjectDB::Resolve(id));
 }
 
-void SystemTemplate::Add(IGameCom* com) {
-    auto* c = dynamic_cast<engine::Component*>(com);
-    if (!c) return;
-    m_list.push_back(c->GetId());
-    m_coms.push_back(com);
+void SystemTemplate::Add(engine::Component& c, IGameCom& com) {
+    m_list.push_back(c.GetId());
+    m_coms.push_back(&com);
+    m_idle.push_back(0);
+    ++m_frameWork;
 }
 
-void SystemTemplate::Remove(IGameCom* com) {
+void SystemTemplate::Remove(const engine::Component& c) {
     // By id: a stale entry may hold the address of a freed component that a new one now reuses.
-    auto* c = dynamic_cast<engine::Component*>(com);
-    if (!c) return;
-    auto it = std::find(m_list.begin(), m_list.end(), c->GetId());
+    auto it = std::find(m_list.begin(), m_list.end(), c.GetId());
     if (it != m_list.end()) EraseAt(static_cast<size_t>(it - m_list.begin()));
 }
 
 void SystemTemplate::EraseAt(size_t i) {
+    if (!m_idle[i]) --m_frameWork;
     m_list.erase(m_list.begin() + static_cast<std::ptrdiff_t>(i));
     m_coms.erase(m_coms.begin() + static_cast<std::ptrdiff_t>(i));
+    m_idle.erase(m_idle.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void SystemTemplate::MarkIdle(size_t i) {
+    if (m_idle[i]) return;
+    m_idle[i] = 1;
+    --m_frameWork;
 }
 
 template <class Fn>
@@ -41,7 +47,7 @@ void SystemTemplate::Walk(Fn&& fn) {
             EraseAt(i);
             continue;
         }
-        fn(*com);
+        fn(*com, i);
         ++i;
     }
 }
@@ -53,12 +59,18 @@ void SystemTemplate::StepUpdate(float dt) {
         return;
     }
     m_stopFrame = false;
-    Walk([dt](IGameCom& c) { c.FixUpdate(dt); });
+    Walk([dt](IGameCom& c, size_t) { c.FixUpdate(dt); });
 }
 
 void SystemTemplate::FrameUpdate(float dt) {
-    if (m_stopFrame) return;
-    Walk([dt](IGameCom& c) { c.FrameUpdate(dt); });
+    if (m_stopFrame || m_frameWork == 0) return;
+    Walk([this, dt](IGameCom& c, size_t i) {
+        if (m_idle[i]) return;
+        s_idleFrame = false;
+        c.FrameUpdate(dt);
+        // The empty default changes nothing, so the member is still at i.
+        if (s_idleFrame) MarkIdle(i);
+    });
 }
 
 }  // namespace game

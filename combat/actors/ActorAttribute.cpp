@@ -79,7 +79,7 @@ void ActorAttribute::ResetHeroAttribute() {
         for (const auto& [type, value] : src.RunAttBuffs()) t.Add(type, value);
     m_attributes = std::move(t);
     if (GameEntity* e = GetGameEntity().Get())
-        if (auto* passive = dynamic_cast<IPassiveEffect*>(e->GetGameCom(GameComType::PassiveEffect))) passive->ResetPassiveEffect();
+        if (auto* passive = e->GetGameComAs<IPassiveEffect>(GameComType::PassiveEffect)) passive->ResetPassiveEffect();
 }
 
 DamageData ActorAttribute::CalculateDamage(const AttTable& attack, float mul) const {

@@ -77,7 +77,7 @@ void ActorCommand::CommandCheck() {
 
 bool ActorCommand::ShootClipEmpty() const {
     GameEntity* e = GetGameEntity().Get();
-    auto* weapon = e ? dynamic_cast<const IWeaponClip*>(e->GetGameCom(GameComType::ActorWeapon)) : nullptr;
+    auto* weapon = e ? e->GetGameComAs<const IWeaponClip>(GameComType::ActorWeapon) : nullptr;
     int clip = 0;
     return weapon && weapon->GetCurrectClip(clip) && clip <= 0;
 }

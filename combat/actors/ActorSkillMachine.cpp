@@ -127,7 +127,7 @@ void ActorSkillMachine::UseSkill(int statekey, engine::Vector3 dir) {
     if (!CheckSkillActionPriority(*skill)) return;
     StopSkillActionByPriorityActionbody(*skill);
     if (GameEntity* e = GetGameEntity().Get())
-        if (auto* aim = dynamic_cast<IAimReceiver*>(e->GetGameCom(GameComType::ActorAming))) aim->SetDir(dir);
+        if (auto* aim = e->GetGameComAs<IAimReceiver>(GameComType::ActorAming)) aim->SetDir(dir);
     // Appended before its start, like ChangeState: a start that strips the entity empties the lists.
     StartPending(skill);
 }

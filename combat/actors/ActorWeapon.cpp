@@ -27,7 +27,7 @@ std::map<std::string, std::shared_ptr<const rec::WeaponData>>& records() {
 }
 
 IAnimatorView* AnimatorOf(const GameEntity* e) {
-    return e ? dynamic_cast<IAnimatorView*>(e->GetGameCom(GameComType::AnimatorView)) : nullptr;
+    return e ? e->GetGameComAs<IAnimatorView>(GameComType::AnimatorView) : nullptr;
 }
 }  // namespace
 

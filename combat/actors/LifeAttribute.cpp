@@ -135,7 +135,7 @@ void LifeAttribute::SetImmunityFrame(int n) {
         m_immunityFrame = n;
     }
     if (GameEntity* e = GetGameEntity().Get())
-        if (auto* body = dynamic_cast<IBodyImmunity*>(e->GetGameCom(GameComType::ActorPhysics))) body->SetVirualFrame(n);
+        if (auto* body = e->GetGameComAs<IBodyImmunity>(GameComType::ActorPhysics)) body->SetVirualFrame(n);
 }
 
 void LifeAttribute::FixUpdate(float) {
@@ -220,7 +220,7 @@ void LifeAttribute::HeroHitReaction(float oldPercent) {
     if (att && entity) {
         const float beHitAdd = att->GetAttribute(AttType::BeHitAddDamage);
         if (beHitAdd > kEpsilon)
-            if (auto* passive = dynamic_cast<IPassiveEffect*>(entity->GetGameCom(GameComType::PassiveEffect)))
+            if (auto* passive = entity->GetGameComAs<IPassiveEffect>(GameComType::PassiveEffect))
                 passive->AddTimedAttBuff(kBeHitBuffId, AttType::DamageAddRate, beHitAdd, 1, kBeHitBuffSeconds, addDamageEffect);
     }
     run.DamageScreen();
@@ -238,7 +238,7 @@ void LifeAttribute::DoHitEffect(int damageId, const AttTable& attack) {
     const float* add = attack.Find(AttType::DamageAddDamage);
     if (!add || *add <= kEpsilon) return;
     GameEntity* entity = GetGameEntity().Get();
-    auto* passive = entity ? dynamic_cast<IPassiveEffect*>(entity->GetGameCom(GameComType::PassiveEffect)) : nullptr;
+    auto* passive = entity ? entity->GetGameComAs<IPassiveEffect>(GameComType::PassiveEffect) : nullptr;
     if (!passive) return;
     auto config = AttDataConfig::GetIns();
     passive->AddTimedAttBuff(damageId, AttType::DamageIncrease, *add, kHitBuffMaxStacks, kHitBuffSeconds,

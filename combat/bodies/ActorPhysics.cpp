@@ -142,7 +142,7 @@ void ActorPhysics::Face() {
 void ActorPhysics::SetAnim() {
     if (!m_hasAnim) return;
     GameEntity* e = GetGameEntity().Get();
-    auto* anim = e ? dynamic_cast<IAnimatorView*>(e->GetGameCom(GameComType::AnimatorView)) : nullptr;
+    auto* anim = e ? e->GetGameComAs<IAnimatorView>(GameComType::AnimatorView) : nullptr;
     if (!anim) return;
     const engine::Vector3 n = transform().InverseTransformDirection(m_frameVp).normalized();
     anim->SetFloat(m_data.frontback(), n.z);

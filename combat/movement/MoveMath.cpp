@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/actors/IAiTarget.h"
+#include "core/GameComCast.h"
 #include "core/IGameCom.h"
 
 namespace game::move {
@@ -17,16 +18,16 @@ engine::Vector3 TurnTowards(engine::Vector3 current, engine::Vector3 target, flo
 }
 
 engine::Ref<engine::Component> AiOf(GameEntity* e) {
-    return e ? dynamic_cast<engine::Component*>(e->GetGameCom(GameComType::ActorAi)) : nullptr;
+    return e ? e->GetGameComponent(GameComType::ActorAi) : nullptr;
 }
 
 GameEntity* TargetOf(const engine::Ref<engine::Component>& ai) {
-    auto* source = dynamic_cast<IAiTarget*>(ai.Get());
+    auto* source = GameComCast::As<IAiTarget>(ai.Get());
     return source ? source->GetTarget().Get() : nullptr;
 }
 
 float AttackRangeOf(const engine::Ref<engine::Component>& ai) {
-    auto* source = dynamic_cast<IAiTarget*>(ai.Get());
+    auto* source = GameComCast::As<IAiTarget>(ai.Get());
     return source ? source->AttackRange() : 0;
 }
 

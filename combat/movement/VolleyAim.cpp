@@ -44,7 +44,7 @@ std::vector<engine::Vector3> VolleyAim::Points(engine::Vector3 refPos, engine::V
     return points;
 }
 
-IAiTarget* VolleyAim::Ai(GameEntity& caster) { return dynamic_cast<IAiTarget*>(caster.GetGameCom(GameComType::ActorAi)); }
+IAiTarget* VolleyAim::Ai(GameEntity& caster) { return caster.GetGameComAs<IAiTarget>(GameComType::ActorAi); }
 
 GameEntity* VolleyAim::Reference(GameEntity& caster, bool aimAtTarget) {
     if (!aimAtTarget) return &caster;

@@ -61,9 +61,11 @@ void PhysicsWorld::SetGravity(Vector3 gravity) { m_scene->SetGravity(gravity); }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
                                                 bool includeTriggers) {
-    std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layerMask, includeTriggers);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    Vector3 dir = direction.normalized();
+    float distance = QueryDistance(maxDistance);
+    if (distance <= 0 || dir.sqrMagnitude() == 0 || !Finite(origin)) return std::nullopt;
+    m_scene->PrepareQuery();
+    return SceneQueries(*m_scene).NearestRay(origin, dir, distance, {layerMask, includeTriggers});
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include <LinearMath/btAabbUtil2.h>
+
 #include "engine/object/Transform.h"
 #include "engine/physics/BoundsWalk.h"
 #include "engine/physics/BulletConvert.h"
@@ -33,6 +35,61 @@ btDbvtNode* InsertSlot(btDbvt& tree, const btDbvtVolume& bounds, int slot) {
     btDbvtNode* leaf = tree.insert(bounds, nullptr);
     leaf->dataAsInt = slot;
     return leaf;
+}
+
+// A segment set up for the slab test exactly as Bullet's tree ray walk sets it up, so that a
+// node passes here when it passes there.
+struct Segment {
+    btVector3 from;
+    btVector3 inverse;
+    unsigned int signs[3];
+    btScalar length;
+    Segment(const btVector3& a, const btVector3& b) : from(a) {
+        btVector3 dir = b - a;
+        dir.normalize();
+        for (int i = 0; i < 3; ++i) {
+            inverse[i] = dir[i] == btScalar(0.0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0) / dir[i];
+            signs[i] = inverse[i] < 0.0;
+        }
+        length = dir.dot(b - a);
+    }
+    bool Crosses(const btDbvtVolume& v) const {
+        const btVector3 bounds[2] = {v.Mins(), v.Maxs()};
+        btScalar tmin = 1.f;
+        return btRayAabb2(from, inverse, signs, bounds, tmin, 0.f, length);
+    }
+    // Where the segment's line enters the box grown by the slack; minus infinity when that
+    // cannot be told (nothing is left out on its account then).
+    btScalar Entry(const btDbvtVolume& v) const {
+        const btVector3 grow(QueryTrees::kNearSlack, QueryTrees::kNearSlack, QueryTrees::kNearSlack);
+        const btVector3 bounds[2] = {v.Mins() - grow, v.Maxs() + grow};
+        btScalar tmin = 1.f;
+        if (!btRayAabb2(from, inverse, signs, bounds, tmin, -BT_LARGE_FLOAT, BT_LARGE_FLOAT)) return -BT_LARGE_FLOAT;
+        return tmin;
+    }
+};
+
+// The walk of one tree for NearRay, from a node the segment crosses. Until something is hit it
+// is Bullet's own walk; after that each node is first asked whether it begins beyond the reach.
+void WalkNear(const btDbvtNode* root, const Segment& seg, QueryTrees::NearVisitor& visitor, btScalar& reach) {
+    // A stack on the frame holds a path of any sensible tree; a deeper subtree gets a nested walk.
+    constexpr int kStack = 64;
+    const btDbvtNode* stack[kStack];
+    int top = 0;
+    stack[top++] = root;
+    while (top > 0) {
+        const btDbvtNode* node = stack[--top];
+        if (reach < BT_LARGE_FLOAT && seg.Entry(node->volume) > reach) continue;
+        if (node->isleaf()) {
+            reach = visitor.Visit(node->dataAsInt);
+            continue;
+        }
+        for (const btDbvtNode* child : node->childs) {
+            if (!seg.Crosses(child->volume)) continue;
+            if (top < kStack) stack[top++] = child;
+            else WalkNear(child, seg, visitor, reach);
+        }
+    }
 }
 
 btVector3 StartPoint(const ColliderRecord& r) {
@@ -67,6 +124,7 @@ void QueryTrees::Insert(int slot, ColliderRecord& r, int layer) {
     r.movingIndex = static_cast<int>(l.moving.size());
     l.moving.push_back(slot);
     l.stale = true;
+    m_moving |= Layers::MaskOf(layer);
 }
 
 void QueryTrees::Remove(ColliderRecord& r) {
@@ -81,6 +139,7 @@ void QueryTrees::Remove(ColliderRecord& r) {
         l.moving[r.movingIndex] = last;
         if (ColliderRecord* moved = const_cast<ColliderRecord*>(m_scene.ColliderAtSlot(last))) moved->movingIndex = r.movingIndex;
         l.moving.pop_back();
+        if (l.moving.empty()) m_moving &= ~Layers::MaskOf(r.treeLayer);
         r.movingIndex = -1;
     }
     r.treeLayer = -1;
@@ -99,8 +158,7 @@ void QueryTrees::Refit(ColliderRecord& r) {
 }
 
 void QueryTrees::BodiesMoved() {
-    for (Layer& l : m_layers)
-        if (!l.moving.empty()) l.stale = true;
+    for (uint32_t bits = m_moving; bits != 0; bits &= bits - 1) m_layers[std::countr_zero(bits)].stale = true;
 }
 
 void QueryTrees::Refresh(Layer& l) {
@@ -150,6 +208,14 @@ void QueryTrees::Ray(uint32_t layerMask, const btVector3& from, const btVector3&
     ForLayers(layerMask, [&](const btDbvt& tree) { btDbvt::rayTest(tree.m_root, from, to, leaves); });
 }
 
+void QueryTrees::NearRay(uint32_t layerMask, const btVector3& from, const btVector3& to, NearVisitor& visitor) {
+    const Segment seg(from, to);
+    btScalar reach = BT_LARGE_FLOAT;
+    ForLayers(layerMask, [&](const btDbvt& tree) {
+        if (tree.m_root && seg.Crosses(tree.m_root->volume)) WalkNear(tree.m_root, seg, visitor, reach);
+    });
+}
+
 void QueryTrees::Clear() {
     for (Layer& l : m_layers) {
         l.tree.clear();
@@ -158,6 +224,7 @@ void QueryTrees::Clear() {
         l.inserted = 0;
     }
     m_occupied = 0;
+    m_moving = 0;
 }
 
 }  // namespace engine

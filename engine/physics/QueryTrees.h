@@ -59,6 +59,18 @@ public:
     // Every collider of the masked layers whose bounds the segment crosses.
     void Ray(uint32_t layerMask, const btVector3& from, const btVector3& to, Visitor& visitor);
 
+    // Told about candidates of a search for the nearest hit along a segment; answers how far
+    // along it (from its start) a hit can still matter.
+    struct NearVisitor {
+        virtual ~NearVisitor() = default;
+        virtual btScalar Visit(int slot) = 0;
+    };
+    // Some of the colliders Ray would report: those whose bounds, grown by kNearSlack, the
+    // segment enters beyond the reach the visitor last gave are left out (a hit on a collider
+    // lies in or within Bullet's tolerance of its bounds).
+    void NearRay(uint32_t layerMask, const btVector3& from, const btVector3& to, NearVisitor& visitor);
+    static constexpr btScalar kNearSlack = 0.1f;
+
     void Clear();
 
 private:
@@ -77,6 +89,7 @@ private:
     const BulletScene& m_scene;
     std::array<Layer, Layers::kCount> m_layers;
     uint32_t m_occupied = 0;  // layers whose tree holds a leaf
+    uint32_t m_moving = 0;    // layers with colliders that move with a body
 };
 
 }  // namespace engine

@@ -89,40 +89,78 @@ void SceneQueries::Sort(std::vector<RaycastHit>& hits) {
     });
 }
 
+// The segment of a ray query and the exact test of one candidate against it.
+struct SceneQueries::RayProbe {
+    const SceneQueries* queries = nullptr;
+    Filter filter{};
+    btTransform from;
+    btTransform to;
+    Vector3 origin;
+    Vector3 direction;
+    float maxDistance = 0;
+
+    RayProbe(const SceneQueries& q, Vector3 o, Vector3 dir, float distance, Filter f)
+        : queries(&q), filter(f), origin(o), direction(dir), maxDistance(distance) {
+        // The basis an identity rotation makes, worked out once rather than twice a ray.
+        static const btMatrix3x3 kIdentity = btTransform(btQuaternion::getIdentity()).getBasis();
+        from = btTransform(kIdentity, ToBt(origin));
+        to = btTransform(kIdentity, ToBt(end()));
+    }
+    Vector3 end() const { return origin + direction * maxDistance; }
+    // The collider's nearest point on the segment, when it passes the filter and is met.
+    std::optional<RaycastHit> Test(int slot) const {
+        if (!queries->Accept(slot, filter)) return std::nullopt;
+        const BulletScene& scene = queries->m_scene;
+        const ColliderRecord& r = *scene.ColliderAtSlot(slot);
+        RayCollector cb;
+        cb.pose = scene.WorldPoseOf(r);
+        btCollisionWorld::rayTestSingle(from, to, ObjectOf(scene, r), r.shape.get(), cb.pose, cb);
+        if (!cb.hit) return std::nullopt;
+        const float distance = cb.fraction * maxDistance;
+        return RaycastHit{r.ref, origin + direction * distance, cb.normal, distance};
+    }
+};
+
 std::vector<RaycastHit> SceneQueries::Ray(Vector3 origin, Vector3 direction, float maxDistance, Filter filter) const {
     struct Candidates : QueryTrees::Visitor {
-        const SceneQueries* queries = nullptr;
-        Filter filter{};
-        btTransform from;
-        btTransform to;
-        Vector3 origin;
-        Vector3 direction;
-        float maxDistance = 0;
+        const RayProbe* probe = nullptr;
         std::vector<RaycastHit> hits;
         void Visit(int slot) override {
-            if (!queries->Accept(slot, filter)) return;
-            const BulletScene& scene = queries->m_scene;
-            const ColliderRecord& r = *scene.ColliderAtSlot(slot);
-            RayCollector cb;
-            cb.pose = scene.WorldPoseOf(r);
-            btCollisionWorld::rayTestSingle(from, to, ObjectOf(scene, r), r.shape.get(), cb.pose, cb);
-            if (!cb.hit) return;
-            const float distance = cb.fraction * maxDistance;
-            KeepNearest(hits, {r.ref, origin + direction * distance, cb.normal, distance});
+            if (std::optional<RaycastHit> hit = probe->Test(slot)) KeepNearest(hits, *hit);
         }
     };
+    const RayProbe probe(*this, origin, direction, maxDistance, filter);
     Candidates visit;
-    visit.queries = this;
-    visit.filter = filter;
-    const Vector3 end = origin + direction * maxDistance;
-    visit.from = btTransform(btQuaternion::getIdentity(), ToBt(origin));
-    visit.to = btTransform(btQuaternion::getIdentity(), ToBt(end));
-    visit.origin = origin;
-    visit.direction = direction;
-    visit.maxDistance = maxDistance;
-    m_scene.queryTrees().Ray(filter.layerMask, ToBt(origin), ToBt(end), visit);
+    visit.probe = &probe;
+    m_scene.queryTrees().Ray(filter.layerMask, ToBt(origin), ToBt(probe.end()), visit);
     Sort(visit.hits);
     return std::move(visit.hits);
+}
+
+std::optional<RaycastHit> SceneQueries::NearestRay(Vector3 origin, Vector3 direction, float maxDistance,
+                                                   Filter filter) const {
+    // Ray's order: by distance, then collider id.
+    struct Candidates : QueryTrees::NearVisitor {
+        const RayProbe* probe = nullptr;
+        std::optional<RaycastHit> best;
+        btScalar Visit(int slot) override {
+            if (std::optional<RaycastHit> hit = probe->Test(slot)) {
+                if (!best || hit->distance < best->distance ||
+                    (hit->distance == best->distance && hit->collider->colliderId() < best->collider->colliderId()))
+                    best = std::move(hit);
+            }
+            // Anything entering its grown bounds later than this can only be farther. The small
+            // share covers the tree's arithmetic along a long ray.
+            return best ? best->distance * (1 + 1e-5f) + 1e-4f : BT_LARGE_FLOAT;
+        }
+    };
+    // Layers that hold nothing have nothing to meet.
+    if ((filter.layerMask & m_scene.queryTrees().occupied()) == 0) return std::nullopt;
+    const RayProbe probe(*this, origin, direction, maxDistance, filter);
+    Candidates visit;
+    visit.probe = &probe;
+    m_scene.queryTrees().NearRay(filter.layerMask, ToBt(origin), ToBt(probe.end()), visit);
+    return std::move(visit.best);
 }
 
 

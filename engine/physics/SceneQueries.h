@@ -6,6 +6,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -31,6 +32,8 @@ public:
 
     // direction must be unit length; maxDistance > 0.
     std::vector<RaycastHit> Ray(Vector3 origin, Vector3 direction, float maxDistance, Filter filter) const;
+    // The first hit Ray would list, without trying the colliders that lie beyond it.
+    std::optional<RaycastHit> NearestRay(Vector3 origin, Vector3 direction, float maxDistance, Filter filter) const;
     // Colliders touching the shape at the start (distance 0), then those the sweep meets.
     // maxDistance 0 makes it an overlap.
     std::vector<RaycastHit> Cast(const btConvexShape& shape, Vector3 origin, Quaternion rotation, Vector3 direction,
@@ -44,6 +47,7 @@ private:
     // The collider is live, on a masked layer, and not a trigger unless triggers are asked for.
     bool Accept(int slot, Filter filter) const;
     static void Sort(std::vector<RaycastHit>& hits);
+    struct RayProbe;
     // Calls found(record, point) for every collider of the filter touching the probe.
     template <class Found>
     void ForTouching(const Solid& probe, Filter filter, Found& found) const;

@@ -108,6 +108,44 @@ TEST_F(GameMainTest, GetSystemOfCountKindIsNull) {
     EXPECT_FLOAT_EQ(Root().FixedDelta(), 0.033333335f);
 }
 
+// Steps only; its frame update is the empty default.
+class StepOnly : public GameCom {
+public:
+    StepOnly() : GameCom(GameComType::ActorSkill) {}
+    void FixUpdate(float) override { ++steps; }
+    int steps = 0;
+};
+
+StepOnly* MakeStepOnly() {
+    GameEntity* e = GameEntity::CreatEmptyGameEntity("quiet");
+    auto* c = e->gameObject().AddComponent<StepOnly>();
+    c->SetGameEntity(e);
+    return c;
+}
+
+TEST_F(GameMainTest, FrameUpdatesReachMembersWithFrameWorkAmongIdleOnes) {
+    SystemTemplate& list = *Root().GetSystem(GameComType::ActorSkill);
+    StepOnly* quiet = MakeStepOnly();
+    StepOnly* gone = MakeStepOnly();
+    Frame(1.0f / 30 + 0.0001f);
+    Frame(1.0f / 30);
+    // A member with frame work joins a list whose members are all known to have none.
+    StepCounter* late = MakeCounter();
+    for (int i = 0; i < 3; ++i) Frame(1.0f / 30);
+    EXPECT_EQ(late->frames, 3);
+    EXPECT_EQ(late->steps, 3);
+    EXPECT_EQ(quiet->steps, 5);
+    // One that leaves takes its frame work with it; a member whose entity is gone is dropped by
+    // a step's walk, though the frames no longer walk the list.
+    engine::Destroy(&late->gameObject());
+    engine::Destroy(static_cast<engine::Component*>(gone->GetGameEntity().Get()));
+    Frame(1.0f / 30);
+    Frame(1.0f / 30);
+    EXPECT_EQ(list.Count(), 1u);
+    EXPECT_EQ(quiet->steps, 7);
+    EXPECT_EQ(gone->steps, 5);
+}
+
 // Sets StopFrame on another kind's list in its own step.
 class Stopper : public GameCom {
 public:

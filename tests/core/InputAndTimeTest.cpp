@@ -52,6 +52,25 @@ TEST(CommandsTest, ValuesAreReadBackByTheirNamesAndDirectionsReachTheirCommand) 
     EXPECT_FALSE(commands.HasCommand(P, CommandType::Move, CommandState::Open)) << "other names command nothing";
 }
 
+TEST(CommandsTest, PartsSetByCommandAreTheirNamedValues) {
+    CommandSystem commands;
+    GameInputSystem input(commands);
+    using Part = InputValue::Part;
+    const char* parts[] = {"", "up", "x", "y"};
+    float v = 1;
+    for (int c = 0; c < kCommandTypeCount; ++c)
+        for (int p = 0; p < InputValue::kPartCount; ++p)
+            input.SetValue(P, static_cast<CommandType>(c), static_cast<Part>(p), v++);
+    v = 1;
+    for (int c = 0; c < kCommandTypeCount; ++c)
+        for (const char* part : parts)
+            EXPECT_EQ(input.GetValue(P, CommandName(static_cast<CommandType>(c)) + part), v++) << c << part;
+    // A command outside the enumeration has no places of its own: kept by name, nothing else moves.
+    input.SetValue(P, static_cast<CommandType>(kCommandTypeCount), Part::X, 9);
+    EXPECT_EQ(input.GetValue(P, "x"), 9);
+    EXPECT_EQ(input.GetValue(P, "Skill_2y"), 16);
+}
+
 TEST(CommandsTest, SecondOpenAfterCloseLeavesOnlyOpen) {
     PlayerCommand c;
     c.SetCommand(CommandType::Move, CommandState::Close, {});

@@ -6,6 +6,7 @@
 #include "combat/actors/ActionState.h"
 #include "combat/actors/ActorAttribute.h"
 #include "combat/actors/IWeaponClip.h"
+#include "core/GameComCast.h"
 #include "core/GameEntity.h"
 #include "core/IGameCom.h"
 
@@ -16,14 +17,14 @@ void ClipStateTrigger::Init(const rec::TriggerBaseData& tbd, StateBase& state) {
     m_isActionEnd = tbd.clipstatetriggerdata().isactionend();
     m_act = dynamic_cast<ActionState*>(&state);
     if (GameEntity* e = state.GetGameEntity().Get()) {
-        m_weapon = dynamic_cast<engine::Component*>(e->GetGameCom(GameComType::ActorWeapon));
+        m_weapon = e->GetGameComponent(GameComType::ActorWeapon);
         m_att = e->GetCom<ActorAttribute>();
     }
 }
 
 bool ClipStateTrigger::IsTrigger() {
     if (m_isActionEnd && m_act && m_act->GetCurrectFrame() < m_act->FrameCount()) return false;
-    auto* weapon = dynamic_cast<IWeaponClip*>(m_weapon.Get());
+    auto* weapon = GameComCast::As<IWeaponClip>(m_weapon.Get());
     int clip = 0;
     if (!weapon || !weapon->GetCurrectClip(clip)) return false;
     switch (m_clipState) {

@@ -3,6 +3,7 @@
 #include "TriggerBaseData.pb.h"
 #include "combat/actors/IAiTarget.h"
 #include "combat/actors/StateBase.h"
+#include "core/GameComCast.h"
 #include "core/GameEntity.h"
 #include "core/IGameCom.h"
 
@@ -11,12 +12,12 @@ namespace game {
 void TargetStateTrigger::Init(const rec::TriggerBaseData& tbd, StateBase& state) {
     m_type = tbd.targetstatetriggerdata().targetstatetype();
     if (m_type != rec::TargetStateTriggerData::NullEnimy) return;
-    if (GameEntity* e = state.GetGameEntity().Get()) m_ai = dynamic_cast<engine::Component*>(e->GetGameCom(GameComType::ActorAi));
+    if (GameEntity* e = state.GetGameEntity().Get()) m_ai = e->GetGameComponent(GameComType::ActorAi);
 }
 
 bool TargetStateTrigger::IsTrigger() {
     if (m_type != rec::TargetStateTriggerData::NullEnimy) return false;
-    auto* ai = dynamic_cast<IAiTarget*>(m_ai.Get());
+    auto* ai = GameComCast::As<IAiTarget>(m_ai.Get());
     return ai && !ai->GetTarget();
 }
 

@@ -17,7 +17,7 @@ void TimeTrigger::Init(const rec::TriggerBaseData& tbd, StateBase& state) {
         case rec::TimeTriggerData::AiAttackDelay: {
             float delay = 0;
             if (GameEntity* e = state.GetGameEntity().Get())
-                if (auto* ai = dynamic_cast<IAiTarget*>(e->GetGameCom(GameComType::ActorAi))) delay = ai->AttackDelay();
+                if (auto* ai = e->GetGameComAs<IAiTarget>(GameComType::ActorAi)) delay = ai->AttackDelay();
             m_endTime = start + delay;
             break;
         }

@@ -7,7 +7,7 @@ namespace game {
 
 void ToTargetTrigger::Init(const rec::TriggerBaseData&, StateBase& state) {
     m_entity = state.GetGameEntity();
-    if (GameEntity* e = m_entity.Get()) m_ai = dynamic_cast<engine::Component*>(e->GetGameCom(GameComType::ActorAi));
+    if (GameEntity* e = m_entity.Get()) m_ai = e->GetGameComponent(GameComType::ActorAi);
 }
 
 bool ToTargetTrigger::IsTrigger() {

@@ -26,12 +26,13 @@ private:
 }  // namespace game
 
 #include "combat/actors/IAiTarget.h"
+#include "core/GameComCast.h"
 #include "core/GameEntity.h"
 
 template <class RangeOf>
 bool game::ToTargetTrigger::TargetWithin(const engine::Ref<GameEntity>& entity, const engine::Ref<engine::Component>& ai,
                                          RangeOf rangeOf) {
-    auto* a = dynamic_cast<IAiTarget*>(ai.Get());
+    auto* a = GameComCast::As<IAiTarget>(ai.Get());
     if (!a) return false;
     GameEntity* target = a->GetTarget().Get();
     GameEntity* self = entity.Get();

@@ -8,7 +8,7 @@ namespace game {
 
 void WarningTrigger::Init(const rec::TriggerBaseData&, StateBase& state) {
     m_entity = state.GetGameEntity();
-    if (GameEntity* e = m_entity.Get()) m_ai = dynamic_cast<engine::Component*>(e->GetGameCom(GameComType::ActorAi));
+    if (GameEntity* e = m_entity.Get()) m_ai = e->GetGameComponent(GameComType::ActorAi);
 }
 
 bool WarningTrigger::IsTrigger() {

@@ -146,6 +146,52 @@ TEST_F(PhysicsTest, RaycastFindsClosestAndAllFilteredByMaskAndTriggers) {
     EXPECT_FALSE(physics().Raycast({0, 0, 0}, Vector3::forward(), 0));
 }
 
+TEST_F(PhysicsTest, RaycastIsTheFirstHitOfRaycastAllInAClutteredScene) {
+    // Rows of boxes and balls, some rotated, a trigger among them, two boxes in one place (equal
+    // distances: the older collider wins), and one body that has moved since it was built.
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 4; ++j) {
+            const Vector3 at{i * 1.7f - 4, j * 1.3f - 2, 3 + (i + j) % 3 * 1.1f};
+            if ((i + j) % 2) Sphere("ball", at, 0.3f + j * 0.1f, i == 2 && j == 1);
+            else Box("box", at, {0.8f, 0.5f + i * 0.1f, 0.6f})->transform().SetRotation(Quaternion::Euler(0, 20.0f * j, 10.0f * i));
+        }
+    Box("twinA", {2.5f, -1.5f, 1.5f}, {0.4f, 0.4f, 0.4f});
+    Box("twinB", {2.5f, -1.5f, 1.5f}, {0.4f, 0.4f, 0.4f});
+    SceneObject* mover = Object("mover", {2, 1, 9});
+    mover->AddComponent<SphereCollider>();
+    mover->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    Step();
+    mover->transform().SetPosition({-1, 0.5f, 6});
+    Step();
+    int hits = 0;
+    for (bool triggers : {true, false})
+        for (int a = -8; a <= 8; ++a)
+            for (int b = -6; b <= 6; ++b) {
+                const Vector3 dir{a * 0.08f, b * 0.07f, 1};
+                const std::vector<RaycastHit> all = physics().RaycastAll({0.1f, 0.05f, -1}, dir, 30, Layers::kAllLayers, triggers);
+                const std::optional<RaycastHit> first = physics().Raycast({0.1f, 0.05f, -1}, dir, 30, Layers::kAllLayers, triggers);
+                ASSERT_EQ(first.has_value(), !all.empty()) << a << " " << b;
+                if (!first) continue;
+                ++hits;
+                EXPECT_EQ(first->collider, all.front().collider) << a << " " << b;
+                EXPECT_EQ(first->distance, all.front().distance) << a << " " << b;
+                EXPECT_EQ(first->point, all.front().point) << a << " " << b;
+                EXPECT_EQ(first->normal, all.front().normal) << a << " " << b;
+            }
+    EXPECT_GT(hits, 100);
+    const std::optional<RaycastHit> twin = physics().Raycast({2.5f, -1.5f, -1}, Vector3::forward(), 30);
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(twin->collider->gameObject().name(), "twinA");
+    // A plank turned across the ray: its bounds begin well before the ball, but the ray meets
+    // it only behind the ball.
+    Box("plank", {0, 5, 8}, {6, 0.2f, 0.2f})->transform().SetRotation(Quaternion::Euler(0, 45, 0));
+    Sphere("inside", {-1.5f, 5, 7.5f}, 0.3f);
+    const std::optional<RaycastHit> behind = physics().Raycast({-1.5f, 5, -1}, Vector3::forward(), 30);
+    ASSERT_TRUE(behind);
+    EXPECT_EQ(behind->collider->gameObject().name(), "inside");
+    EXPECT_THAT(Names(physics().RaycastAll({-1.5f, 5, -1}, Vector3::forward(), 30)), ElementsAre("inside", "plank"));
+}
+
 TEST_F(PhysicsTest, QueriesFindEachColliderOfABodyAndFollowItAfterSteps) {
     SceneObject* root = Object("root", {0, 0, 0});
     auto* rb = root->AddComponent<Rigidbody>();
