@@ -91,12 +91,20 @@ std::optional<SightLine> LineTo(engine::Vector3 hero, engine::Vector3 target) {
     return SightLine{from, d / distance, distance};
 }
 
-// Whether a shot from the hero at chest height would reach a point without striking the scenery.
-bool InSight(engine::Vector3 hero, engine::Vector3 target) {
-    static const uint32_t scenery = engine::Layers::MaskOf(engine::Layers::NameToLayer("Default"));
-    const std::optional<SightLine> line = LineTo(hero, target);
-    return !line || !engine::PhysicsWorld::Get().Raycast(line->from, line->direction, line->distance, scenery, false);
-}
+// Sight lines from the hero's chest, drawn as the choice asks for them: whether a shot from there
+// would reach a point without striking the scenery. Notes whether it drew any.
+struct SightLines {
+    engine::Vector3 hero;
+    bool drawn = false;
+
+    bool operator()(engine::Vector3 target) {
+        static const uint32_t scenery = engine::Layers::MaskOf(engine::Layers::NameToLayer("Default"));
+        const std::optional<SightLine> line = LineTo(hero, target);
+        if (!line) return true;
+        drawn = true;
+        return !engine::PhysicsWorld::Get().Raycast(line->from, line->direction, line->distance, scenery, false);
+    }
+};
 
 // Living monsters that can be shot; whether each is in sight is left to the sight lines.
 void LivingMonsters(const GameEntity& hero, std::vector<AutoSteer::Monster>& out) {
@@ -110,17 +118,18 @@ void LivingMonsters(const GameEntity& hero, std::vector<AutoSteer::Monster>& out
     });
 }
 
-// Sight lines from the hero, drawn as the choice asks for them. A physics query first builds the
-// colliders added since the last step, and every monster's line used to be drawn here, before
-// the choice; so when one would have been, a query that can hit nothing (it looks in no layer)
-// still does that here, at the same point of the frame, whichever lines the choice then asks for.
-std::function<bool(engine::Vector3)> SightLines(engine::Vector3 hero, const std::vector<AutoSteer::Monster>& monsters) {
+// A physics query first builds the colliders added since the last step, and every monster's sight
+// line used to be drawn before the choice. A line the choice draws does that at the same point of
+// the frame (nothing in between moves or adds a thing); when the choice drew none where one would
+// have been, a query that can hit nothing (it looks in no layer) still does it, before the frame
+// goes on.
+void BuildAsALineWould(const SightLines& lines, const std::vector<AutoSteer::Monster>& monsters) {
+    if (lines.drawn) return;
     for (const AutoSteer::Monster& m : monsters)
-        if (const std::optional<SightLine> line = LineTo(hero, m.position)) {
+        if (const std::optional<SightLine> line = LineTo(lines.hero, m.position)) {
             engine::PhysicsWorld::Get().Raycast(line->from, line->direction, line->distance, 0, false);
-            break;
+            return;
         }
-    return [hero](engine::Vector3 p) { return InSight(hero, p); };
 }
 
 // The first path corner that is not where the hero already stands; the goal itself without a path.
@@ -283,7 +292,8 @@ void AutoPlayer::Steer() {
     AutoSteer::Situation& s = m_situation;
     s.hero = hero->transform().position();
     LivingMonsters(*hero, s.monsters);
-    s.sight = SightLines(s.hero, s.monsters);
+    SightLines lines{s.hero};
+    s.sight = std::ref(lines);
     LootOnGround(s.loot);
     MonsterShots(s.hazards);
     s.endPoint = EndPoint();
@@ -293,7 +303,10 @@ void AutoPlayer::Steer() {
     s.aimRange = aim > 0 ? aim : kDefaultAimRange;
     const engine::Camera* cam = engine::Camera::main();
     const float heading = cam ? cam->transform().eulerAngles().y : 0.0f;
-    m_keys = MoveKeys::For(m_stuck.Direction(s.hero, AutoSteer::Choose(s, Walkable, NextCorner)), heading);
+    const engine::Vector2 wanted = AutoSteer::Choose(s, Walkable, NextCorner);
+    s.sight = nullptr;  // the lines answer for this frame's place only
+    BuildAsALineWould(lines, s.monsters);
+    m_keys = MoveKeys::For(m_stuck.Direction(s.hero, wanted), heading);
     m_keys.Apply();
 }
 
