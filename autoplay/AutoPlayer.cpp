@@ -70,8 +70,8 @@ constexpr float kCornerReached = 0.3f;
 
 // Calls visit with every member of a system that is a T, in the system's order.
 template <class T, class Visit>
-void ForEachMember(GameComType type, Visit&& visit) {
-    if (SystemTemplate* system = GameMain::GetIns().GetSystem(type))
+void ForEachMember(GameMain& root, GameComType type, Visit&& visit) {
+    if (SystemTemplate* system = root.GetSystem(type))
         for (engine::ObjectId id : system->GetComList())
             if (T* com = SystemTemplate::ResolveAs<T>(id)) visit(*com);
 }
@@ -107,11 +107,11 @@ struct SightLines {
 };
 
 // Living monsters that can be shot; whether each is in sight is left to the sight lines.
-void LivingMonsters(const GameEntity& hero, std::vector<AutoSteer::Monster>& out) {
+void LivingMonsters(GameMain& root, const GameEntity& hero, std::vector<AutoSteer::Monster>& out) {
     const EntityGroup* own = hero.GetCom<EntityGroup>();
     const GameEntity* aimed = own ? own->Target().Get() : nullptr;
     out.clear();
-    ForEachMember<EntityGroup>(GameComType::EntityGroup, [&](const EntityGroup& group) {
+    ForEachMember<EntityGroup>(root, GameComType::EntityGroup, [&](const EntityGroup& group) {
         const GameEntity* e = group.GetGameEntity().Get();
         if (group.Group == EntityGroupType::Monster && AttackLayerMask::CanAminCheck(e) && e->gameObject().activeInHierarchy())
             out.push_back({e->transform().position(), true, e == aimed});
@@ -141,25 +141,25 @@ engine::Vector3 NextCorner(engine::Vector3 from, engine::Vector3 to) {
     return to;
 }
 
-void LootOnGround(std::vector<engine::Vector3>& out) {
+void LootOnGround(GameMain& root, std::vector<engine::Vector3>& out) {
     out.clear();
-    ForEachMember<GameCom>(GameComType::LootTrigger, [&](const GameCom& loot) {
+    ForEachMember<GameCom>(root, GameComType::LootTrigger, [&](const GameCom& loot) {
         if (const GameEntity* e = loot.GetGameEntity().Get()) out.push_back(e->transform().position());
     });
 }
 
 // Bullets fired by monsters, in flight or lying burning on the floor.
-void MonsterShots(std::vector<engine::Vector3>& out) {
+void MonsterShots(GameMain& root, std::vector<engine::Vector3>& out) {
     out.clear();
-    ForEachMember<DamageAttribute>(GameComType::DamageAttribute, [&](const DamageAttribute& bullet) {
-        if (const GameEntity* e = bullet.GetGameEntity().Get(); e && bullet.ActtackGroup == EntityGroupType::Monster)
-            out.push_back(e->transform().position());
+    ForEachMember<DamageAttribute>(root, GameComType::DamageAttribute, [&](const DamageAttribute& bullet) {
+        if (bullet.ActtackGroup != EntityGroupType::Monster) return;  // the hero's own, most of them
+        if (const GameEntity* e = bullet.GetGameEntity().Get()) out.push_back(e->transform().position());
     });
 }
 
-std::optional<engine::Vector3> EndPoint() {
+std::optional<engine::Vector3> EndPoint(GameMain& root) {
     std::optional<engine::Vector3> out;
-    ForEachMember<GameLevel>(GameComType::GameLevel, [&](GameLevel& level) {
+    ForEachMember<GameLevel>(root, GameComType::GameLevel, [&](GameLevel& level) {
         if (out) return;
         // Asked every frame; the walk state is a final class, so its type is enough.
         StateBase* state = level.CurrectState();
@@ -177,8 +177,8 @@ bool Walkable(engine::Vector3, engine::Vector3 to) {
     return dx * dx + dz * dz <= kWalkableSlack * kWalkableSlack;
 }
 
-double SimulatedSeconds(long steps) {
-    return static_cast<double>(steps) * static_cast<double>(GameMain::GetIns().FixedDelta());
+double SimulatedSeconds(const GameMain& root, long steps) {
+    return static_cast<double>(steps) * static_cast<double>(root.FixedDelta());
 }
 
 // The process's resident memory now and at its peak, in MB; 0 where the system does not tell.
@@ -270,7 +270,7 @@ void AutoPlayer::Observe() {
         m_startStep = root.LogicStepCount();
         m_wallStart = std::chrono::steady_clock::now();
     }
-    if (m_startStep) m_summary.playSeconds = SimulatedSeconds(root.LogicStepCount() - *m_startStep);
+    if (m_startStep) m_summary.playSeconds = SimulatedSeconds(root, root.LogicStepCount() - *m_startStep);
     m_summary.kills = CombatRun::Get().KillAnyMonsterNum();
     m_summary.mapsCleared = run->Data().levelindex();
     m_summary.loot = run->Data().loots_size();
@@ -283,7 +283,8 @@ void AutoPlayer::Observe() {
 }
 
 void AutoPlayer::Steer() {
-    const GameEntity* hero = GameMain::GetIns().Player.Get();
+    GameMain& root = GameMain::GetIns();
+    const GameEntity* hero = root.Player.Get();
     if (!AttackLayerMask::CanAminCheck(hero)) {
         if (!(m_keys == MoveKeys{})) (m_keys = MoveKeys{}).Apply();
         return;
@@ -291,12 +292,12 @@ void AutoPlayer::Steer() {
     // The situation's lists keep their room from frame to frame.
     AutoSteer::Situation& s = m_situation;
     s.hero = hero->transform().position();
-    LivingMonsters(*hero, s.monsters);
+    LivingMonsters(root, *hero, s.monsters);
     SightLines lines{s.hero};
     s.sight = std::ref(lines);
-    LootOnGround(s.loot);
-    MonsterShots(s.hazards);
-    s.endPoint = EndPoint();
+    LootOnGround(root, s.loot);
+    MonsterShots(root, s.hazards);
+    s.endPoint = EndPoint(root);
     s.seconds = static_cast<float>(m_summary.playSeconds);
     const ActorAttribute* att = hero->GetCom<ActorAttribute>();
     const float aim = att ? att->GetAttribute(AttType::AimingRange) : 0;
