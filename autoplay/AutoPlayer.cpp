@@ -70,8 +70,8 @@ constexpr float kCornerReached = 0.3f;
 
 // Calls visit with every member of a system that is a T, in the system's order.
 template <class T, class Visit>
-void ForEachMember(GameComType type, Visit&& visit) {
-    if (SystemTemplate* system = GameMain::GetIns().GetSystem(type))
+void ForEachMember(GameMain& root, GameComType type, Visit&& visit) {
+    if (SystemTemplate* system = root.GetSystem(type))
         for (engine::ObjectId id : system->GetComList())
             if (T* com = SystemTemplate::ResolveAs<T>(id)) visit(*com);
 }
@@ -91,36 +91,45 @@ std::optional<SightLine> LineTo(engine::Vector3 hero, engine::Vector3 target) {
     return SightLine{from, d / distance, distance};
 }
 
-// Whether a shot from the hero at chest height would reach a point without striking the scenery.
-bool InSight(engine::Vector3 hero, engine::Vector3 target) {
-    static const uint32_t scenery = engine::Layers::MaskOf(engine::Layers::NameToLayer("Default"));
-    const std::optional<SightLine> line = LineTo(hero, target);
-    return !line || !engine::PhysicsWorld::Get().Raycast(line->from, line->direction, line->distance, scenery, false);
-}
+// Sight lines from the hero's chest, drawn as the choice asks for them: whether a shot from there
+// would reach a point without striking the scenery. Notes whether it drew any.
+struct SightLines {
+    engine::Vector3 hero;
+    bool drawn = false;
+
+    bool operator()(engine::Vector3 target) {
+        static const uint32_t scenery = engine::Layers::MaskOf(engine::Layers::NameToLayer("Default"));
+        const std::optional<SightLine> line = LineTo(hero, target);
+        if (!line) return true;
+        drawn = true;
+        return !engine::PhysicsWorld::Get().Raycast(line->from, line->direction, line->distance, scenery, false);
+    }
+};
 
 // Living monsters that can be shot; whether each is in sight is left to the sight lines.
-void LivingMonsters(const GameEntity& hero, std::vector<AutoSteer::Monster>& out) {
+void LivingMonsters(GameMain& root, const GameEntity& hero, std::vector<AutoSteer::Monster>& out) {
     const EntityGroup* own = hero.GetCom<EntityGroup>();
     const GameEntity* aimed = own ? own->Target().Get() : nullptr;
     out.clear();
-    ForEachMember<EntityGroup>(GameComType::EntityGroup, [&](const EntityGroup& group) {
+    ForEachMember<EntityGroup>(root, GameComType::EntityGroup, [&](const EntityGroup& group) {
         const GameEntity* e = group.GetGameEntity().Get();
         if (group.Group == EntityGroupType::Monster && AttackLayerMask::CanAminCheck(e) && e->gameObject().activeInHierarchy())
             out.push_back({e->transform().position(), true, e == aimed});
     });
 }
 
-// Sight lines from the hero, drawn as the choice asks for them. A physics query first builds the
-// colliders added since the last step, and every monster's line used to be drawn here, before
-// the choice; so when one would have been, a query that can hit nothing (it looks in no layer)
-// still does that here, at the same point of the frame, whichever lines the choice then asks for.
-std::function<bool(engine::Vector3)> SightLines(engine::Vector3 hero, const std::vector<AutoSteer::Monster>& monsters) {
+// A physics query first builds the colliders added since the last step, and every monster's sight
+// line used to be drawn before the choice. A line the choice draws does that at the same point of
+// the frame (nothing in between moves or adds a thing); when the choice drew none where one would
+// have been, a query that can hit nothing (it looks in no layer) still does it, before the frame
+// goes on.
+void BuildAsALineWould(const SightLines& lines, const std::vector<AutoSteer::Monster>& monsters) {
+    if (lines.drawn) return;
     for (const AutoSteer::Monster& m : monsters)
-        if (const std::optional<SightLine> line = LineTo(hero, m.position)) {
+        if (const std::optional<SightLine> line = LineTo(lines.hero, m.position)) {
             engine::PhysicsWorld::Get().Raycast(line->from, line->direction, line->distance, 0, false);
-            break;
+            return;
         }
-    return [hero](engine::Vector3 p) { return InSight(hero, p); };
 }
 
 // The first path corner that is not where the hero already stands; the goal itself without a path.
@@ -132,25 +141,25 @@ engine::Vector3 NextCorner(engine::Vector3 from, engine::Vector3 to) {
     return to;
 }
 
-void LootOnGround(std::vector<engine::Vector3>& out) {
+void LootOnGround(GameMain& root, std::vector<engine::Vector3>& out) {
     out.clear();
-    ForEachMember<GameCom>(GameComType::LootTrigger, [&](const GameCom& loot) {
+    ForEachMember<GameCom>(root, GameComType::LootTrigger, [&](const GameCom& loot) {
         if (const GameEntity* e = loot.GetGameEntity().Get()) out.push_back(e->transform().position());
     });
 }
 
 // Bullets fired by monsters, in flight or lying burning on the floor.
-void MonsterShots(std::vector<engine::Vector3>& out) {
+void MonsterShots(GameMain& root, std::vector<engine::Vector3>& out) {
     out.clear();
-    ForEachMember<DamageAttribute>(GameComType::DamageAttribute, [&](const DamageAttribute& bullet) {
-        if (const GameEntity* e = bullet.GetGameEntity().Get(); e && bullet.ActtackGroup == EntityGroupType::Monster)
-            out.push_back(e->transform().position());
+    ForEachMember<DamageAttribute>(root, GameComType::DamageAttribute, [&](const DamageAttribute& bullet) {
+        if (bullet.ActtackGroup != EntityGroupType::Monster) return;  // the hero's own, most of them
+        if (const GameEntity* e = bullet.GetGameEntity().Get()) out.push_back(e->transform().position());
     });
 }
 
-std::optional<engine::Vector3> EndPoint() {
+std::optional<engine::Vector3> EndPoint(GameMain& root) {
     std::optional<engine::Vector3> out;
-    ForEachMember<GameLevel>(GameComType::GameLevel, [&](GameLevel& level) {
+    ForEachMember<GameLevel>(root, GameComType::GameLevel, [&](GameLevel& level) {
         if (out) return;
         // Asked every frame; the walk state is a final class, so its type is enough.
         StateBase* state = level.CurrectState();
@@ -168,8 +177,8 @@ bool Walkable(engine::Vector3, engine::Vector3 to) {
     return dx * dx + dz * dz <= kWalkableSlack * kWalkableSlack;
 }
 
-double SimulatedSeconds(long steps) {
-    return static_cast<double>(steps) * static_cast<double>(GameMain::GetIns().FixedDelta());
+double SimulatedSeconds(const GameMain& root, long steps) {
+    return static_cast<double>(steps) * static_cast<double>(root.FixedDelta());
 }
 
 // The process's resident memory now and at its peak, in MB; 0 where the system does not tell.
@@ -261,7 +270,7 @@ void AutoPlayer::Observe() {
         m_startStep = root.LogicStepCount();
         m_wallStart = std::chrono::steady_clock::now();
     }
-    if (m_startStep) m_summary.playSeconds = SimulatedSeconds(root.LogicStepCount() - *m_startStep);
+    if (m_startStep) m_summary.playSeconds = SimulatedSeconds(root, root.LogicStepCount() - *m_startStep);
     m_summary.kills = CombatRun::Get().KillAnyMonsterNum();
     m_summary.mapsCleared = run->Data().levelindex();
     m_summary.loot = run->Data().loots_size();
@@ -274,7 +283,8 @@ void AutoPlayer::Observe() {
 }
 
 void AutoPlayer::Steer() {
-    const GameEntity* hero = GameMain::GetIns().Player.Get();
+    GameMain& root = GameMain::GetIns();
+    const GameEntity* hero = root.Player.Get();
     if (!AttackLayerMask::CanAminCheck(hero)) {
         if (!(m_keys == MoveKeys{})) (m_keys = MoveKeys{}).Apply();
         return;
@@ -282,18 +292,22 @@ void AutoPlayer::Steer() {
     // The situation's lists keep their room from frame to frame.
     AutoSteer::Situation& s = m_situation;
     s.hero = hero->transform().position();
-    LivingMonsters(*hero, s.monsters);
-    s.sight = SightLines(s.hero, s.monsters);
-    LootOnGround(s.loot);
-    MonsterShots(s.hazards);
-    s.endPoint = EndPoint();
+    LivingMonsters(root, *hero, s.monsters);
+    SightLines lines{s.hero};
+    s.sight = std::ref(lines);
+    LootOnGround(root, s.loot);
+    MonsterShots(root, s.hazards);
+    s.endPoint = EndPoint(root);
     s.seconds = static_cast<float>(m_summary.playSeconds);
     const ActorAttribute* att = hero->GetCom<ActorAttribute>();
     const float aim = att ? att->GetAttribute(AttType::AimingRange) : 0;
     s.aimRange = aim > 0 ? aim : kDefaultAimRange;
     const engine::Camera* cam = engine::Camera::main();
     const float heading = cam ? cam->transform().eulerAngles().y : 0.0f;
-    m_keys = MoveKeys::For(m_stuck.Direction(s.hero, AutoSteer::Choose(s, Walkable, NextCorner)), heading);
+    const engine::Vector2 wanted = AutoSteer::Choose(s, Walkable, NextCorner);
+    s.sight = nullptr;  // the lines answer for this frame's place only
+    BuildAsALineWould(lines, s.monsters);
+    m_keys = MoveKeys::For(m_stuck.Direction(s.hero, wanted), heading);
     m_keys.Apply();
 }
 

@@ -1,6 +1,9 @@
 #include "autoplay/LobbyPlayer.h"
 
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "autoplay/ScreenButtons.h"
@@ -39,14 +42,14 @@ struct Errand {
 
 // The result popups the errands' taps open, closed whenever one shows, and the compose screen a
 // lesson leaves behind it.
-constexpr const char* kPopupCloses[] = {"RewardCloseButton",     "ShowRewardConfirmButton", "TalentLevelUpCloseButton",
-                                        "UnLockCloseButton",     "GetJumpCloseButton",      "QualityUpFailureCloseButton",
-                                        "QualityUpConfirmButton", "ComposeCloseButton",     "ItemDesCloseButton",
-                                        "ChestCloseButton"};
+constexpr std::string_view kPopupCloses[] = {"RewardCloseButton",     "ShowRewardConfirmButton", "TalentLevelUpCloseButton",
+                                             "UnLockCloseButton",     "GetJumpCloseButton",      "QualityUpFailureCloseButton",
+                                             "QualityUpConfirmButton", "ComposeCloseButton",     "ItemDesCloseButton",
+                                             "ChestCloseButton"};
 
 // The screens a lesson opens through its hand and then leaves to the player to close.
-constexpr const char* kLessonCloses[] = {"EquipInfoCloseButton",     "TalentInfoCloseButton", "ComposeCloseButton",
-                                         "TalentLevelUpCloseButton", "RewardCloseButton",     "ShowRewardConfirmButton"};
+constexpr std::string_view kLessonCloses[] = {"EquipInfoCloseButton",     "TalentInfoCloseButton", "ComposeCloseButton",
+                                              "TalentLevelUpCloseButton", "RewardCloseButton",     "ShowRewardConfirmButton"};
 
 const std::vector<Errand>& Errands() {
     static const std::vector<Errand> errands = {
@@ -115,9 +118,22 @@ std::optional<std::string> Find(const Tap& tap) {
     return std::nullopt;
 }
 
+void Pressed(std::string_view name, const char* what) {
+    engine::Log("autoplay: pressed " + std::string(name) + " in the lobby (" + what + ")");
+}
+
 bool Press(const std::string& name, const char* what) {
     if (!ScreenButtons::Click(name)) return false;
-    engine::Log("autoplay: pressed " + name + " in the lobby (" + what + ")");
+    Pressed(name, what);
+    return true;
+}
+
+// Presses the first of names that shows, as Press on each in turn would, with one look over the
+// screens.
+bool PressFirst(std::span<const std::string_view> names, const char* what) {
+    const std::optional<size_t> pressed = ScreenButtons::ClickFirst(names);
+    if (!pressed) return false;
+    Pressed(names[*pressed], what);
     return true;
 }
 
@@ -141,15 +157,10 @@ bool LobbyPlayer::Step() {
     // (it asks for the lobby's own page back); the closes are tapped then, and only then.
     if (TuTorialConfig::GetIns().isTutorial) {
         if (++m_unpointed < kLessonPatience) return true;
-        for (const char* close : kLessonCloses)
-            if (Press(close, "a lesson's screen closed")) {
-                m_unpointed = 0;
-                return true;
-            }
+        if (PressFirst(kLessonCloses, "a lesson's screen closed")) m_unpointed = 0;
         return true;
     }
-    for (const char* close : kPopupCloses)
-        if (Press(close, "a result closed")) return true;
+    if (PressFirst(kPopupCloses, "a result closed")) return true;
     while (!Done() && !Worth(Errands()[m_errand].when)) NextErrand();
     if (Done()) return false;
     StepTap();

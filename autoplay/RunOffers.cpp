@@ -1,5 +1,9 @@
 #include "autoplay/RunOffers.h"
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+
 #include "autoplay/ScreenButtons.h"
 #include "engine/object/SceneObject.h"
 #include "ui/framework/UIManager.h"
@@ -9,21 +13,33 @@ namespace {
 
 constexpr const char* kBuffPanel = "lotterybuff";  // the buff wheel's panel inside the lottery screen
 
-engine::SceneObject* OpenScreen(UIType type) {
+// The screens of these types that are open, each the first live one of its type from the bottom
+// of the stack, from one look down it.
+template <size_t N>
+std::array<engine::SceneObject*, N> OpenScreens(const std::array<UIType, N>& types) {
+    std::array<engine::SceneObject*, N> open{};
     const UIManager* ui = UIManager::Ins.Get();
-    if (!ui) return nullptr;
+    if (!ui) return open;
     for (const UIRes& res : ui->stack())
-        if (res.uitype == type && res.uiobj) return res.uiobj.Get();
-    return nullptr;
+        for (size_t i = 0; i < N; ++i)
+            if (!open[i] && res.uitype == types[i]) open[i] = res.uiobj.Get();
+    return open;
 }
 
+engine::SceneObject* OpenScreen(UIType type) { return OpenScreens<1>({type})[0]; }
+
 // The buff wheel once it is on screen: its own screen, or the panel the prize wheel slid in.
-engine::SceneObject* OpenBuffWheel() {
-    for (UIType type : {UIType::UILottery, UIType::UILotteryBuff})
-        if (engine::SceneObject* screen = OpenScreen(type))
+engine::SceneObject* BuffWheelOf(engine::SceneObject* prizeScreen, engine::SceneObject* buffScreen) {
+    for (engine::SceneObject* screen : {prizeScreen, buffScreen})
+        if (screen)
             if (engine::Transform* panel = screen->transform().Find(kBuffPanel); panel && panel->gameObject().activeInHierarchy())
                 return &panel->gameObject();
     return nullptr;
+}
+
+engine::SceneObject* OpenBuffWheel() {
+    const auto [prize, buff] = OpenScreens<2>({UIType::UILottery, UIType::UILotteryBuff});
+    return BuffWheelOf(prize, buff);
 }
 
 // Counts a newly opened offer: one that is open now and was not the one seen last time.
@@ -35,9 +51,11 @@ void Count(engine::SceneObject* now, engine::Ref<engine::SceneObject>& last, int
 }  // namespace
 
 void RunOffers::Note(RunSummary& summary) {
-    Count(OpenScreen(UIType::UIHermit), m_hermit, summary.hermits);
-    Count(OpenScreen(UIType::UILottery), m_prize, summary.prizeWheels);
-    Count(OpenBuffWheel(), m_buff, summary.buffWheels);
+    // Asked every frame, so the stack is looked down once for all three.
+    const auto [hermit, prize, buff] = OpenScreens<3>({UIType::UIHermit, UIType::UILottery, UIType::UILotteryBuff});
+    Count(hermit, m_hermit, summary.hermits);
+    Count(prize, m_prize, summary.prizeWheels);
+    Count(BuffWheelOf(prize, buff), m_buff, summary.buffWheels);
 }
 
 std::string RunOffers::Press() {

@@ -1,5 +1,6 @@
 #include "autoplay/ScreenButtons.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,23 +20,34 @@ constexpr int kMousePointer = -1;  // the id the window gives the mouse
 // The raycast targets named as each of the names asked for, in walk order, one list per name.
 using Found = std::vector<std::vector<engine::SceneObject*>>;
 
+// A bit per name length (names of 63 characters or more share the last), so that an object whose
+// name is as long as none of those asked for is passed over with one test.
+uint64_t LengthBit(size_t length) { return uint64_t{1} << (length < 63 ? length : 63); }
+
+struct Asked {
+    std::span<const std::string_view> names;
+    uint64_t lengths = 0;
+};
+
 // Below an object active in the hierarchy, a child is active there when it is active itself, so
 // the walk never climbs back up to ask.
-void CollectActive(engine::SceneObject& obj, std::span<const std::string_view> names, Found& out) {
-    const std::string& own = obj.name();
-    for (size_t i = 0; i < names.size(); ++i)
-        if (own == names[i])
-            if (const engine::Graphic* g = obj.GetComponent<engine::Graphic>(); g && g->raycastTarget() && g->enabled())
-                out[i].push_back(&obj);
+void CollectActive(engine::SceneObject& obj, const Asked& asked, Found& out) {
+    if (const std::string& own = obj.name(); asked.lengths & LengthBit(own.size()))
+        for (size_t i = 0; i < asked.names.size(); ++i)
+            if (own == asked.names[i])
+                if (const engine::Graphic* g = obj.GetComponent<engine::Graphic>(); g && g->raycastTarget() && g->enabled())
+                    out[i].push_back(&obj);
     for (engine::Transform* child : obj.transform().children())
-        if (engine::SceneObject& c = child->gameObject(); c.activeSelf() && c.IsAlive()) CollectActive(c, names, out);
+        if (engine::SceneObject& c = child->gameObject(); c.activeSelf() && c.IsAlive()) CollectActive(c, asked, out);
 }
 
 // One walk of the canvases answers every name asked for.
 Found Collect(std::span<const std::string_view> names) {
+    Asked asked{names};
+    for (std::string_view name : names) asked.lengths |= LengthBit(name.size());
     Found found(names.size());
     for (engine::Canvas* canvas : engine::UISystem::Get().Canvases())
-        if (engine::SceneObject& obj = canvas->gameObject(); obj.activeInHierarchy()) CollectActive(obj, names, found);
+        if (engine::SceneObject& obj = canvas->gameObject(); obj.activeInHierarchy()) CollectActive(obj, asked, found);
     return found;
 }
 

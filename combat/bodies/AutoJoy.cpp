@@ -1,5 +1,7 @@
 #include "combat/bodies/AutoJoy.h"
 
+#include <bit>
+
 #include "PrefabData.pb.h"
 #include "combat/actors/ActorAttribute.h"
 #include "combat/hud/ActorFootHud.h"
@@ -27,6 +29,7 @@ void AutoJoy::Awake() {
     ActorFootHud* hud = ring->GetComponent<ActorFootHud>();
     if (!hud) hud = ring->AddComponent<ActorFootHud>();
     m_hud = hud;
+    m_ringLook.reset();
     ring->SetActive(false);
 }
 
@@ -67,9 +70,18 @@ engine::Vector3 AutoJoy::TargetDirection() {
     if (hud) {
         hud->gameObject().SetActive(true);
         hud->transform().SetPosition(player->transform().position());
-        hud->SetAnimRound(range, dir.sqrMagnitude() > 0.0001f);
+        ShowRing(*hud, range, dir.sqrMagnitude() > 0.0001f);
     }
     return dir;
+}
+
+// The ring is this source's own and nothing else sizes or tints it, so the same look twice in a
+// row (every frame between two logic steps, and while the hero stands and aims) leaves it as it is.
+void AutoJoy::ShowRing(ActorFootHud& hud, float range, bool hasTarget) {
+    const RingLook look{std::bit_cast<uint32_t>(range), hasTarget};
+    if (m_ringLook == look) return;
+    m_ringLook = look;
+    hud.SetAnimRound(range, hasTarget);
 }
 
 void AutoJoy::InputUpdate() {

@@ -1,6 +1,8 @@
 #pragma once
 // The input source without a device: holds a command toward the player's automatic target while
 // there is one and releases it when there is none, and shows the aim ring under the hero.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/InputSource.h"
@@ -35,13 +37,22 @@ public:
     void OnDestroy() override;
 
 private:
+    // What the aim ring was last told: the range's bits and whether a target is held.
+    struct RingLook {
+        uint32_t range = 0;
+        bool hasTarget = false;
+        bool operator==(const RingLook&) const = default;
+    };
+
     engine::Vector3 TargetDirection();
+    void ShowRing(ActorFootHud& hud, float range, bool hasTarget);
 
     int m_presstate = 0;
     engine::Vector3 m_dir;
     int m_commandstate = 0;  // 0 idle, 1 holding, 2 released this frame
     engine::Ref<EntityGroup> m_player;
     engine::Ref<ActorFootHud> m_hud;
+    std::optional<RingLook> m_ringLook;  // none until the ring is first told
 };
 
 }  // namespace game

@@ -9,7 +9,14 @@
 #include "combat/actors/EnergyAttribute.h"
 #include "combat/actors/EntityGroup.h"
 #include "combat/actors/LifeAttribute.h"
+#include "engine/assets/AssetBundles.h"
 #include "engine/log/Log.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneObject.h"
+#include "engine/object/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderPrefabParts.h"
 #include "tests/combat/CombatFixture.h"
 
 namespace game::test {
@@ -194,6 +201,43 @@ TEST_F(DeathTest, AutoAimHoldsTowardItsTargetAndReleasesInTheFrameItDies) {
     Root().GetGameInputSystem().CommandUpdate();
     EXPECT_TRUE(has(CommandState::Open));
     (void)hero;
+}
+
+TEST_F(DeathTest, AimRingTurnsRedWhileTheAutoAimHoldsATargetAndGreenOtherwise) {
+    // The ring template, its mesh and material come from the shipped content.
+    engine::AssetBundles::SetStreamingAssetsPath(GAME_STREAMING_ASSETS);
+    engine::RegisterRenderPrefabParts();
+    MakeActor("hero", EntityGroupType::Player, 16, "defaultAtts { key: 2012 value: 10 }");
+    // The hud is built before it is shown, as the run's hud is: the ring comes with the source's wake.
+    engine::SceneObject* hud = engine::SceneObject::Create("hud");
+    hud->SetActive(false);
+    hud->AddComponent<AutoJoy>()->amingRound = "aimring";
+    hud->SetActive(true);
+    engine::SceneObject* ring = engine::World::Get().CurrentScene().Find("aimring");
+    ASSERT_NE(ring, nullptr);
+    engine::MeshRenderer* renderer = ring->GetComponentInChildren<engine::MeshRenderer>(true);
+    ASSERT_NE(renderer, nullptr);
+    const engine::Material& mat = *renderer->material();
+    const engine::Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    // Frame after frame the ring shows what the aim holds, however long it has held it.
+    auto frames = [&](int n, engine::Color want) {
+        for (int i = 0; i < n; ++i) {
+            Root().GetGameInputSystem().CommandUpdate();
+            EXPECT_TRUE(ring->activeSelf());
+            EXPECT_EQ(ring->transform().localScale(), (engine::Vector3{10, 10, 10}));
+            EXPECT_EQ(mat.GetColor("_TintColor"), want);
+            EXPECT_EQ(mat.color().r, want.r);
+            Root().FrameUpdate();
+        }
+    };
+    frames(2, green);
+    GameEntity* m = MakeMonster({0, 0, 4});
+    frames(3, red);
+    Kill(*m);
+    frames(3, green);
+    MakeMonster({0, 0, -3});
+    frames(2, red);
+    engine::AssetBundles::Reset();
 }
 
 }  // namespace
