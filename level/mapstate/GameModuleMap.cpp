@@ -14,7 +14,7 @@
 #include "data/record/GameModeConfig.h"
 #include "engine/assets/PrefabInstantiator.h"
 #include "engine/log/Log.h"
-#include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavMeshBuildCache.h"
 #include "engine/object/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "level/floor/FloorGeometry.h"
@@ -67,6 +67,12 @@ std::shared_ptr<const engine::Image> Tiling(std::shared_ptr<const engine::Image>
     copy->repeat = true;
     copies.emplace_back(image, copy);
     return copy;
+}
+
+// The chapters' maps repeat a few layouts; a repeat shares the mesh built first.
+engine::NavMeshBuildCache& BuiltNavMeshes() {
+    static engine::NavMeshBuildCache cache;
+    return cache;
 }
 
 void DestroyTree(engine::Ref<engine::SceneObject>& obj) {
@@ -226,8 +232,8 @@ void GameModuleMap::UpdateNavMesh() {
     MapNavSources::Roots roots{&SceneTrans->transform(), &ModuleTrans->transform(), &ColliderTrans->transform()};
     MapNavSources::GetNavMesh(m_Sources, roots, ModuleMapData->startpos().y(), true, true, MapNavSettings::kWalkableArea);
     MapNavSources::AddFloorHoles(m_Sources, m_floorGrid, MapRootTrans->transform());
-    m_NavMesh = engine::NavMeshBuilder::Build(m_Sources, MapNavSettings::kBoundsCenter, MapNavSettings::kBoundsSize,
-                                              MapNavSettings::Agent());
+    m_NavMesh = BuiltNavMeshes().Build(m_Sources, MapNavSettings::kBoundsCenter, MapNavSettings::kBoundsSize,
+                                       MapNavSettings::Agent());
     const engine::Transform& root = MapRootTrans->transform();
     m_navIns = engine::NavMesh::AddNavMeshData(m_NavMesh, root.position(), root.rotation());
 }
