@@ -1,6 +1,7 @@
 #include "level/mapstate/GameModuleMap.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 
@@ -67,6 +68,35 @@ std::shared_ptr<const engine::Image> Tiling(std::shared_ptr<const engine::Image>
     copy->repeat = true;
     copies.emplace_back(image, copy);
     return copy;
+}
+
+// The outline atlas of a floor item's pictures in a layout, composed once per pictures and layout
+// and shared: the maps of a chapter share their floor item, and the outline layout depends only on
+// the pictures' sizes.
+std::shared_ptr<const engine::Image> Atlas(const FloorData::FloorTextures& textures, const engine::AtlasLayout& layout) {
+    struct Composed {
+        std::array<std::weak_ptr<const engine::Image>, 4> pictures;
+        engine::AtlasLayout layout;
+        std::shared_ptr<const engine::Image> atlas;
+        bool Holds(const FloorData::FloorTextures& t, const engine::AtlasLayout& l) const {
+            for (size_t i = 0; i < t.size(); ++i)
+                if (pictures[i].expired() || pictures[i].lock() != t[i]) return false;
+            auto same = [](const engine::AtlasSlot& a, const engine::AtlasSlot& b) {
+                return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+            };
+            return layout.width == l.width && layout.height == l.height &&
+                   std::equal(layout.slots.begin(), layout.slots.end(), l.slots.begin(), l.slots.end(), same);
+        }
+    };
+    static std::vector<Composed> composed;
+    std::erase_if(composed, [](const Composed& c) {
+        return std::any_of(c.pictures.begin(), c.pictures.end(), [](const auto& p) { return p.expired(); });
+    });
+    for (const Composed& c : composed)
+        if (c.Holds(textures, layout)) return c.atlas;
+    std::shared_ptr<const engine::Image> atlas = engine::TextureAtlas::Compose(textures, layout);
+    composed.push_back({{textures[0], textures[1], textures[2], textures[3]}, layout, atlas});
+    return atlas;
 }
 
 // The chapters' maps repeat a few layouts; a repeat shares the mesh built first.
@@ -189,7 +219,7 @@ void GameModuleMap::LoadFloor() {
     }
     if (geometry.outline) {
         engine::MeshRenderer& r = RendererOf(*copy(FloorGeometry::kOutlineMeshName));
-        r.material()->SetMainTexture(engine::TextureAtlas::Compose(textures, *geometry.atlas));
+        r.material()->SetMainTexture(Atlas(textures, *geometry.atlas));
         r.SetMesh(FloorMesh::ToMesh(*geometry.outline, FloorGeometry::kOutlineMeshName));
     }
 }
