@@ -247,6 +247,31 @@ TEST_F(NavTest, SampleFromAboveAWallFindsTheNearestOfManyPolygons) {
     }
 }
 
+// Every point of a mesh of many polygons, found by a wide sample, is found again from just above
+// it by the smallest sample: a small box still reaches the polygon under it wherever it lies, at
+// every edge of the mesh's bounds and between the walls.
+TEST_F(NavTest, EverySurfacePointIsFoundAgainFromJustAboveIt) {
+    std::vector<NavMeshBuildSource> sources = {Floor()};
+    for (float x : {-6.0f, -1.5f, 3.0f, 7.5f})
+        sources.push_back(NavMeshBuildSource::Box({x, 1, x * 0.5f}, {1, 2, 6}, Quaternion::Euler(0, x * 10, 0),
+                                                  NavArea::kNotWalkable));
+    auto data = Build(sources);
+    ASSERT_GT(data->polygonCount(), 8);
+    int found = 0;
+    for (float x = -10.5f; x <= 10.5f; x += 0.75f)
+        for (float z = -10.5f; z <= 10.5f; z += 0.75f) {
+            const std::optional<Vector3> surface = data->SamplePosition({x, 0.3f, z}, 1.5f);
+            if (!surface) continue;
+            ++found;
+            SCOPED_TRACE(::testing::Message() << "at " << surface->x << ", " << surface->z);
+            const std::optional<Vector3> again = data->SamplePosition(*surface + Vector3{0, 0.05f, 0}, 0.1f);
+            ASSERT_TRUE(again);
+            EXPECT_NEAR(std::hypot(again->x - surface->x, again->z - surface->z), 0, 1e-3f);
+            EXPECT_FALSE(data->FindPath(*surface, {0, 0, -9}).empty());
+        }
+    EXPECT_GT(found, 500);
+}
+
 TEST_F(NavTest, BlockingBoxFlushWithTheFloorStillBlocks) {
     // Same top height as the floor: only the volume marking keeps it off the mesh.
     NavMesh::AddNavMeshData(Build({Floor(), NavMeshBuildSource::Box({0, -0.25f, 0}, {4, 0.5f, 4}, Quaternion::identity(),
