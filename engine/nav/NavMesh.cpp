@@ -8,13 +8,22 @@
 
 namespace engine {
 namespace {
+bool HasZero(Vector3 v) { return v.x == 0 || v.y == 0 || v.z == 0; }
+
 struct Added {
     uint32_t id;
     std::shared_ptr<const NavMeshData> data;
     Vector3 position;
     Quaternion rotation;
-    Vector3 ToLocal(Vector3 world) const { return rotation.Inverse() * (world - position); }
-    Vector3 ToWorld(Vector3 local) const { return position + rotation * local; }
+    // Data added at the origin unturned (every map is) has the world's coordinates. Placing a point
+    // there anyway only adds zeros to its coordinates and multiplies them by one, which gives back
+    // every non-zero coordinate bit for bit; a zero may come back with the other sign, so a point
+    // with one still goes through the arithmetic.
+    bool placed = true;
+    Vector3 ToLocal(Vector3 world) const {
+        return placed || HasZero(world) ? rotation.Inverse() * (world - position) : world;
+    }
+    Vector3 ToWorld(Vector3 local) const { return placed || HasZero(local) ? position + rotation * local : local; }
 };
 
 struct Registry {
@@ -45,7 +54,9 @@ NavMeshInstance NavMesh::AddNavMeshData(std::shared_ptr<const NavMeshData> data,
     }
     Registry& r = registry();
     uint32_t id = r.nextId++;
-    r.added.push_back({id, std::move(data), position, rotation.normalized()});
+    const Quaternion turn = rotation.normalized();
+    const bool placed = !(position == Vector3{} && turn.x == 0 && turn.y == 0 && turn.z == 0 && turn.w == 1);
+    r.added.push_back({id, std::move(data), position, turn, placed});
     r.Forget();
     return {id};
 }

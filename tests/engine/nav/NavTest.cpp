@@ -109,6 +109,39 @@ TEST_F(NavTest, DataIsQueriedAtThePoseItWasAddedWith) {
     EXPECT_FALSE(NavMeshInstance{}.valid());
 }
 
+// A long floor (20 along x, 4 along z) added with only a turn, only an offset, both or neither:
+// samples and paths are found where the placed floor lies and nowhere else.
+TEST_F(NavTest, OnlyTurnedOrOnlyMovedDataIsQueriedWhereItWasPlaced) {
+    auto data = Build({Floor({0, -0.5f, 0}, {20, 1, 4})});
+    struct Case {
+        const char* placed;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 on, off;  // a point on the placed floor and one on the floor as built
+    };
+    const Case cases[] = {
+        {"neither", {}, Quaternion::identity(), {7, 0.2f, 1}, {0, 0.2f, 7}},
+        {"turned", {}, Quaternion::Euler(0, 90, 0), {1, 0.2f, 7}, {7, 0.2f, 1}},
+        {"moved", {0, 0, 30}, Quaternion::identity(), {7, 0.2f, 31}, {7, 0.2f, 1}},
+        {"both", {30, 0, 0}, Quaternion::Euler(0, 90, 0), {31, 0.2f, -7}, {7, 0.2f, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.placed);
+        NavMesh::RemoveAll();
+        NavMesh::AddNavMeshData(data, c.position, c.rotation);
+        const std::optional<Vector3> on = NavMesh::SamplePosition(c.on, 0.5f);
+        ASSERT_TRUE(on);
+        EXPECT_NEAR(on->x, c.on.x, 1e-3f);
+        EXPECT_NEAR(on->z, c.on.z, 1e-3f);
+        EXPECT_NEAR(on->y, 0, 0.1f);
+        EXPECT_FALSE(NavMesh::SamplePosition(c.off, 0.5f));
+        const std::vector<Vector3> path = NavMesh::FindPath(c.on, c.on * 0.5f + c.position * 0.5f);
+        ASSERT_FALSE(path.empty());
+        EXPECT_NEAR(path.front().x, c.on.x, 1e-3f);
+        EXPECT_NEAR(path.front().z, c.on.z, 1e-3f);
+    }
+}
+
 // Bit for bit, as a repeated question must be answered.
 void ExpectSameBits(Vector3 a, Vector3 b) {
     EXPECT_EQ(std::bit_cast<uint32_t>(a.x), std::bit_cast<uint32_t>(b.x));
