@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/nav/PolyClosest.h"
 #include "engine/nav/PolyListing.h"
 #include "engine/nav/QueryMemo.h"
 
@@ -59,6 +60,7 @@ private:
     const dtMeshTile* m_tile = nullptr;
     std::vector<std::array<float, 4>> m_groundBoxes;
     PolyListing m_listing;  // the polygons a box touches, as Detour lists them
+    PolyClosest m_closest;  // their closest points, as Detour works them out
     // Path ends already snapped to the mesh, by the exact bits of the point: a walk's goal (a map's
     // end point, a monster standing its ground) is asked again every frame. The mesh never changes,
     // so neither do the answers. Kept by the const queries, so main thread only, as NavMesh is.

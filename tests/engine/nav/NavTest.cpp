@@ -398,6 +398,33 @@ TEST_F(NavTest, SurfacesFollowTheSourceShapeTurnAndSlope) {
     EXPECT_FALSE(NavMesh::SamplePosition({21, 0, 25.5f}, 0.5f));  // where the unturned one would be
 }
 
+// Over a slope a sample keeps its ground position and takes the surface's height there; beside it
+// the sample comes straight in to the walkable edge (kept the agent radius from the drop).
+TEST_F(NavTest, SamplesOverASlopeTakeItsHeightAndBesideItComeToItsEdge) {
+    NavMeshBuildSource slope = Quad({0, 0, 0}, 10);
+    slope.rotation = Quaternion::Euler(15, 0, 0);
+    NavMesh::AddNavMeshData(Build({slope}));
+    const Vector3 down = slope.rotation * Vector3{0, 0, 1};  // the slope's direction along z
+    auto heightAt = [&](float z) { return down.y * z / down.z; };
+    for (float x : {-3.0f, 0.0f, 2.5f})
+        for (float z : {-3.5f, 0.0f, 3.0f}) {
+            SCOPED_TRACE(::testing::Message() << "over " << x << ", " << z);
+            const std::optional<Vector3> p = NavMesh::SamplePosition({x, heightAt(z) + 0.4f, z}, 1);
+            ASSERT_TRUE(p);
+            EXPECT_NEAR(p->x, x, 1e-3f);
+            EXPECT_NEAR(p->z, z, 1e-3f);
+            EXPECT_NEAR(p->y, heightAt(z), 0.2f);
+        }
+    for (float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        const std::optional<Vector3> p = NavMesh::SamplePosition({7 * side, heightAt(1), 1}, 3);
+        ASSERT_TRUE(p);
+        EXPECT_NEAR(p->x, 4.5f * side, 0.3f);
+        EXPECT_NEAR(p->z, 1, 0.3f);
+        EXPECT_NEAR(p->y, heightAt(1), 0.2f);
+    }
+}
+
 TEST_F(NavTest, BadSourcesAreSkippedWithALogLine) {
     NavMeshBuildSource broken = Quad({0, 0, 0}, 10);
     broken.indices = {0, 1, 7};
