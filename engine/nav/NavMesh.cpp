@@ -74,37 +74,35 @@ bool NavMesh::Contains(NavMeshInstance instance) {
 
 std::optional<Vector3> NavMesh::SamplePosition(Vector3 point, float radius) {
     Registry& r = registry();
-    const QueryMemo<4, std::optional<Vector3>, 256>::Asked asked{point.x, point.y, point.z, radius};
-    if (const std::optional<Vector3>* known = r.samples.Find(asked)) return *known;
-    std::optional<Vector3> best;
-    float bestSq = 0;
-    for (const Added& a : r.added) {
-        std::optional<Vector3> local = a.data->SamplePosition(a.ToLocal(point), radius);
-        if (!local) continue;
-        Vector3 world = a.ToWorld(*local);
-        float d = (world - point).sqrMagnitude();
-        if (!best || d < bestSq) {
-            best = world;
-            bestSq = d;
+    return r.samples.Ask({point.x, point.y, point.z, radius}, [&] {
+        std::optional<Vector3> best;
+        float bestSq = 0;
+        for (const Added& a : r.added) {
+            std::optional<Vector3> local = a.data->SamplePosition(a.ToLocal(point), radius);
+            if (!local) continue;
+            Vector3 world = a.ToWorld(*local);
+            float d = (world - point).sqrMagnitude();
+            if (!best || d < bestSq) {
+                best = world;
+                bestSq = d;
+            }
         }
-    }
-    r.samples.Keep(asked, best);
-    return best;
+        return best;
+    });
 }
 
 std::vector<Vector3> NavMesh::FindPath(Vector3 from, Vector3 to) {
     Registry& r = registry();
-    const QueryMemo<6, std::vector<Vector3>, 64>::Asked asked{from.x, from.y, from.z, to.x, to.y, to.z};
-    if (const std::vector<Vector3>* known = r.paths.Find(asked)) return *known;
-    std::vector<Vector3> corners;
-    for (const Added& a : r.added) {
-        corners = a.data->FindPath(a.ToLocal(from), a.ToLocal(to));
-        if (corners.empty()) continue;
-        for (Vector3& c : corners) c = a.ToWorld(c);
-        break;
-    }
-    r.paths.Keep(asked, corners);
-    return corners;
+    return r.paths.Ask({from.x, from.y, from.z, to.x, to.y, to.z}, [&] {
+        std::vector<Vector3> corners;
+        for (const Added& a : r.added) {
+            corners = a.data->FindPath(a.ToLocal(from), a.ToLocal(to));
+            if (corners.empty()) continue;
+            for (Vector3& c : corners) c = a.ToWorld(c);
+            break;
+        }
+        return corners;
+    });
 }
 
 void NavMesh::RemoveAll() {
