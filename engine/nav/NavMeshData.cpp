@@ -90,6 +90,7 @@ const dtQueryFilter& AnyArea() {
     static const dtQueryFilter filter;
     return filter;
 }
+
 // Lists the polygons a box (centre +- extents) touches, as Detour's queryPolygons does with the
 // any-area filter: from the listing made for the mesh when it has one.
 void QueryPolygons(const dtNavMeshQuery& query, const PolyListing& listing, const dtMeshTile* tile,
@@ -106,7 +107,8 @@ void QueryPolygons(const dtNavMeshQuery& query, const PolyListing& listing, cons
 dtStatus ClosestOnPoly(const dtNavMeshQuery& query, const PolyClosest& tables, const NearbyPolys& near, int i,
                        const float* p, float* closest, bool* over) {
     const int poly = near.polys[i];
-    if (poly < 0 || !tables.Has(poly) || !dtVisfinite(p)) return query.closestPointOnPoly(near.refs[i], p, closest, over);
+    if (poly < 0 || !tables.Has(poly) || !dtVisfinite(p))
+        return query.closestPointOnPoly(near.refs[i], p, closest, over);
     tables.Closest(poly, p, closest, over);
     return DT_SUCCESS;
 }

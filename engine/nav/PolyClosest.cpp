@@ -11,7 +11,8 @@ PolyClosest PolyClosest::Of(const dtNavMesh& mesh) {
     PolyClosest out;
     const dtMeshTile* tile = mesh.getMaxTiles() == 1 ? mesh.getTile(0) : nullptr;
     if (!tile || !tile->header || !tile->detailMeshes) return out;
-    constexpr int kAnyOuterEdge = DT_DETAIL_EDGE_BOUNDARY | (DT_DETAIL_EDGE_BOUNDARY << 2) | (DT_DETAIL_EDGE_BOUNDARY << 4);
+    constexpr int kAnyOuterEdge =
+        DT_DETAIL_EDGE_BOUNDARY | (DT_DETAIL_EDGE_BOUNDARY << 2) | (DT_DETAIL_EDGE_BOUNDARY << 4);
     out.m_polys.resize(static_cast<size_t>(tile->header->polyCount));
     for (int ip = 0; ip < tile->header->polyCount; ++ip) {
         const dtPoly& poly = tile->polys[ip];

@@ -102,7 +102,9 @@ TEST(NavMeshBuildCacheTest, AnyChangedNumberIsAnotherInput) {
 // A full cache lets go of the mesh used longest ago; using a mesh keeps it.
 TEST(NavMeshBuildCacheTest, AFullCacheDropsTheLeastRecentlyUsed) {
     NavMeshBuildCache cache(2);
-    auto layout = [](float x) { return std::vector<NavMeshBuildSource>{NavMeshBuildSource::Box({x, -0.5f, 0}, {8, 1, 8})}; };
+    auto layout = [](float x) {
+        return std::vector<NavMeshBuildSource>{NavMeshBuildSource::Box({x, -0.5f, 0}, {8, 1, 8})};
+    };
     const auto a = cache.Build(layout(0), kBoundsCenter, kBoundsSize);
     const auto b = cache.Build(layout(20), kBoundsCenter, kBoundsSize);
     EXPECT_EQ(cache.Build(layout(0), kBoundsCenter, kBoundsSize), a);  // a is now the most recent

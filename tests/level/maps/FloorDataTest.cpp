@@ -25,7 +25,9 @@ std::string Png(uint8_t shade) {
 
 class FloorDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { Mount({{"fd_side.png", Png(10)}, {"fd_out.png", Png(20)}, {"fd_line.png", Png(30)}, {"fd_in.png", Png(40)}}); }
+    void SetUp() override {
+        Mount({{"fd_side.png", Png(10)}, {"fd_out.png", Png(20)}, {"fd_line.png", Png(30)}, {"fd_in.png", Png(40)}});
+    }
     void TearDown() override { engine::AssetBundles::Reset(); }
     void Mount(const testzip::Entries& pictures) {
         testzip::WriteZip(dir / engine::AssetBundles::kResBundle, pictures);

@@ -99,7 +99,8 @@ TEST_F(MapBuildTest, ARepeatedMapSharesItsAtlasAndNavigationMesh) {
     auto first = BuildShipped(1);
     auto again = BuildShipped(1);
     auto outline = [](const GameModuleMap& map) {
-        return map.FloorTrans->transform().Find("outline")->gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial()->mainTexture();
+        const engine::Transform* t = map.FloorTrans->transform().Find("outline");
+        return t->gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial()->mainTexture();
     };
     ASSERT_TRUE(outline(*first));
     EXPECT_EQ(outline(*again), outline(*first));
