@@ -36,6 +36,9 @@ public:
     // end cannot be reached). Empty when either point is off the mesh.
     std::vector<Vector3> FindPath(Vector3 from, Vector3 to) const;
 
+    // The Detour mesh itself (null when empty), for checking answers against Detour's own.
+    const dtNavMesh* detourMesh() const { return m_mesh.get(); }
+
 private:
     friend class NavMeshBuilder;
     // Takes ownership of Detour data made by dtCreateNavMeshData; false (data freed) on failure.
