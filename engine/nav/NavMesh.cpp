@@ -8,13 +8,22 @@
 
 namespace engine {
 namespace {
+bool HasZero(Vector3 v) { return v.x == 0 || v.y == 0 || v.z == 0; }
+
 struct Added {
     uint32_t id;
     std::shared_ptr<const NavMeshData> data;
     Vector3 position;
     Quaternion rotation;
-    Vector3 ToLocal(Vector3 world) const { return rotation.Inverse() * (world - position); }
-    Vector3 ToWorld(Vector3 local) const { return position + rotation * local; }
+    // Data added at the origin unturned (every map is) has the world's coordinates. Placing a point
+    // there anyway only adds zeros to its coordinates and multiplies them by one, which gives back
+    // every non-zero coordinate bit for bit; a zero may come back with the other sign, so a point
+    // with one still goes through the arithmetic.
+    bool placed = true;
+    Vector3 ToLocal(Vector3 world) const {
+        return placed || HasZero(world) ? rotation.Inverse() * (world - position) : world;
+    }
+    Vector3 ToWorld(Vector3 local) const { return placed || HasZero(local) ? position + rotation * local : local; }
 };
 
 struct Registry {
@@ -45,7 +54,9 @@ NavMeshInstance NavMesh::AddNavMeshData(std::shared_ptr<const NavMeshData> data,
     }
     Registry& r = registry();
     uint32_t id = r.nextId++;
-    r.added.push_back({id, std::move(data), position, rotation.normalized()});
+    const Quaternion turn = rotation.normalized();
+    const bool placed = !(position == Vector3{} && turn.x == 0 && turn.y == 0 && turn.z == 0 && turn.w == 1);
+    r.added.push_back({id, std::move(data), position, turn, placed});
     r.Forget();
     return {id};
 }
@@ -63,37 +74,35 @@ bool NavMesh::Contains(NavMeshInstance instance) {
 
 std::optional<Vector3> NavMesh::SamplePosition(Vector3 point, float radius) {
     Registry& r = registry();
-    const QueryMemo<4, std::optional<Vector3>, 256>::Asked asked{point.x, point.y, point.z, radius};
-    if (const std::optional<Vector3>* known = r.samples.Find(asked)) return *known;
-    std::optional<Vector3> best;
-    float bestSq = 0;
-    for (const Added& a : r.added) {
-        std::optional<Vector3> local = a.data->SamplePosition(a.ToLocal(point), radius);
-        if (!local) continue;
-        Vector3 world = a.ToWorld(*local);
-        float d = (world - point).sqrMagnitude();
-        if (!best || d < bestSq) {
-            best = world;
-            bestSq = d;
+    return r.samples.Ask({point.x, point.y, point.z, radius}, [&] {
+        std::optional<Vector3> best;
+        float bestSq = 0;
+        for (const Added& a : r.added) {
+            std::optional<Vector3> local = a.data->SamplePosition(a.ToLocal(point), radius);
+            if (!local) continue;
+            Vector3 world = a.ToWorld(*local);
+            float d = (world - point).sqrMagnitude();
+            if (!best || d < bestSq) {
+                best = world;
+                bestSq = d;
+            }
         }
-    }
-    r.samples.Keep(asked, best);
-    return best;
+        return best;
+    });
 }
 
 std::vector<Vector3> NavMesh::FindPath(Vector3 from, Vector3 to) {
     Registry& r = registry();
-    const QueryMemo<6, std::vector<Vector3>, 64>::Asked asked{from.x, from.y, from.z, to.x, to.y, to.z};
-    if (const std::vector<Vector3>* known = r.paths.Find(asked)) return *known;
-    std::vector<Vector3> corners;
-    for (const Added& a : r.added) {
-        corners = a.data->FindPath(a.ToLocal(from), a.ToLocal(to));
-        if (corners.empty()) continue;
-        for (Vector3& c : corners) c = a.ToWorld(c);
-        break;
-    }
-    r.paths.Keep(asked, corners);
-    return corners;
+    return r.paths.Ask({from.x, from.y, from.z, to.x, to.y, to.z}, [&] {
+        std::vector<Vector3> corners;
+        for (const Added& a : r.added) {
+            corners = a.data->FindPath(a.ToLocal(from), a.ToLocal(to));
+            if (corners.empty()) continue;
+            for (Vector3& c : corners) c = a.ToWorld(c);
+            break;
+        }
+        return corners;
+    });
 }
 
 void NavMesh::RemoveAll() {

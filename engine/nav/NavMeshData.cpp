@@ -1,6 +1,7 @@
 #include "engine/nav/NavMeshData.h"
 
 #include <DetourAlloc.h>
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
@@ -55,17 +56,23 @@ public:
     NearbyPolys(const float* centre, const dtMeshTile* boxedTile, const std::vector<std::array<float, 4>>& boxes)
         : m_centre(centre), m_boxedTile(boxedTile), m_boxes(boxes) {}
     void process(const dtMeshTile* tile, dtPoly** polys, dtPolyRef* refs, int count) override {
-        if (size + count > kMaxQueryPolys) overflow = true;
-        for (int i = 0; i < count && size < kMaxQueryPolys; ++i, ++size) {
-            this->refs[size] = refs[i];
-            boxSq[size] = GroundDistanceSq(
-                tile == m_boxedTile ? m_boxes[static_cast<size_t>(polys[i] - tile->polys)] : GroundBox(*tile, *polys[i]),
-                m_centre);
-            climb[size] = tile->header->walkableClimb;
-            if (first < 0 || boxSq[size] < boxSq[first]) first = size;
+        for (int i = 0; i < count; ++i) Add(*tile, static_cast<int>(polys[i] - tile->polys), refs[i]);
+    }
+    void Add(const dtMeshTile& tile, int poly, dtPolyRef ref) {
+        if (size == kMaxQueryPolys) {
+            overflow = true;
+            return;
         }
+        refs[size] = ref;
+        polys[size] = &tile == m_boxedTile ? poly : -1;
+        boxSq[size] = GroundDistanceSq(
+            &tile == m_boxedTile ? m_boxes[static_cast<size_t>(poly)] : GroundBox(tile, tile.polys[poly]), m_centre);
+        climb[size] = tile.header->walkableClimb;
+        if (first < 0 || boxSq[size] < boxSq[first]) first = size;
+        ++size;
     }
     dtPolyRef refs[kMaxQueryPolys];
+    int polys[kMaxQueryPolys];  // the index in the boxed tile; -1 for a polygon of another
     float boxSq[kMaxQueryPolys];
     float climb[kMaxQueryPolys];
     int size = 0;
@@ -83,6 +90,29 @@ const dtQueryFilter& AnyArea() {
     static const dtQueryFilter filter;
     return filter;
 }
+
+// Lists the polygons a box (centre +- extents) touches, as Detour's queryPolygons does with the
+// any-area filter: from the listing made for the mesh when it has one.
+void QueryPolygons(const dtNavMeshQuery& query, const PolyListing& listing, const dtMeshTile* tile,
+                   const float* centre, const float* extents, NearbyPolys& near) {
+    if (!listing.usable() || !tile) {
+        query.queryPolygons(centre, extents, &AnyArea(), &near);
+        return;
+    }
+    listing.ForEachTouched(centre, extents, [&](int poly, uint32_t ref) { near.Add(*tile, poly, ref); });
+}
+
+// Detour's closestPointOnPoly for the i-th listed polygon: from the tables for a polygon of their
+// tile, else from Detour.
+dtStatus ClosestOnPoly(const dtNavMeshQuery& query, const PolyClosest& tables, const NearbyPolys& near, int i,
+                       const float* p, float* closest, bool* over) {
+    const int poly = near.polys[i];
+    if (poly < 0 || !tables.Has(poly) || !dtVisfinite(p))
+        return query.closestPointOnPoly(near.refs[i], p, closest, over);
+    tables.Closest(poly, p, closest, over);
+    return DT_SUCCESS;
+}
+
 // The polygon nearest to p by Detour's measure among those a box round it touches, the first
 // listed of the least measure: the polygon (0 for none), its measure, and whether every polygon
 // touched was listed. Its point nearest to p goes to nearest when there is one.
@@ -91,18 +121,19 @@ struct NearestListed {
     float measure = FLT_MAX;
     bool complete = true;
 };
-NearestListed NearestIn(const dtNavMeshQuery& query, const dtMeshTile* boxedTile,
+NearestListed NearestIn(const dtNavMeshQuery& query, const PolyListing& listing, const PolyClosest& tables,
+                        const dtMeshTile* boxedTile,
                         const std::vector<std::array<float, 4>>& boxes, const float* p, const float* extents,
                         float* nearest) {
     NearbyPolys near(p, boxedTile, boxes);
-    query.queryPolygons(p, extents, &AnyArea(), &near);
+    QueryPolygons(query, listing, boxedTile, p, extents, near);
     NearestListed out;
     out.complete = !near.overflow;
     // Detour's measure: the distance to the closest point, or for a point over the polygon only
     // its height beyond what an agent climbs.
     auto distanceOf = [&](int i, float* closest) {
         bool over = false;
-        query.closestPointOnPoly(near.refs[i], p, closest, &over);
+        ClosestOnPoly(query, tables, near, i, p, closest, &over);
         const float diff[3] = {p[0] - closest[0], p[1] - closest[1], p[2] - closest[2]};
         if (over) {
             const float d = std::fabs(diff[1]) - near.climb[i];
@@ -137,15 +168,16 @@ NearestListed NearestIn(const dtNavMeshQuery& query, const dtMeshTile* boxedTile
 // box round its surface is outside), so its measure is more than the box's half-size less the
 // climb (the mesh is one tile, with one climb), squared; a polygon found nearer than that is the
 // first nearest of the whole box too (the polygons of both are listed in the same order).
-dtPolyRef NearestPoly(const dtNavMeshQuery& query, const dtMeshTile* boxedTile,
+dtPolyRef NearestPoly(const dtNavMeshQuery& query, const PolyListing& listing, const PolyClosest& tables,
+                      const dtMeshTile* boxedTile,
                       const std::vector<std::array<float, 4>>& boxes, const float* p, const float* extents, float* nearest) {
     const float beyond = boxedTile ? kNearSnap - boxedTile->header->walkableClimb : 0;
     if (beyond > 0 && std::min({extents[0], extents[1], extents[2]}) > kNearSnap) {
         const float small[3] = {kNearSnap, kNearSnap, kNearSnap};
-        const NearestListed near = NearestIn(query, boxedTile, boxes, p, small, nearest);
+        const NearestListed near = NearestIn(query, listing, tables, boxedTile, boxes, p, small, nearest);
         if (near.ref && near.complete && near.measure < beyond * beyond * (1 - 1e-3f)) return near.ref;
     }
-    const NearestListed all = NearestIn(query, boxedTile, boxes, p, extents, nearest);
+    const NearestListed all = NearestIn(query, listing, tables, boxedTile, boxes, p, extents, nearest);
     if (all.complete) return all.ref;
     dtPolyRef ref = 0;
     query.findNearestPoly(p, extents, &AnyArea(), &ref, nearest);
@@ -181,6 +213,8 @@ bool NavMeshData::Adopt(unsigned char* data, int size, int polygons, float agent
     m_polygons = polygons;
     m_snapped.Forget();
     m_tile = static_cast<const dtNavMesh&>(*m_mesh).getTile(0);  // built as a single tile
+    m_listing = PolyListing::Of(*m_mesh, AnyArea());
+    m_closest = PolyClosest::Of(*m_mesh);
     m_groundBoxes.clear();
     if (m_tile && m_tile->header)
         for (int i = 0; i < m_tile->header->polyCount; ++i) m_groundBoxes.push_back(GroundBox(*m_tile, m_tile->polys[i]));
@@ -204,7 +238,7 @@ std::optional<Vector3> NavMeshData::NearestWithin(Vector3 point, float r) const 
     const float center[3] = {point.x, point.y, point.z};
     const float extents[3] = {r, r, r};
     NearbyPolys near(center, m_tile, m_groundBoxes);
-    m_query->queryPolygons(center, extents, &AnyArea(), &near);
+    QueryPolygons(*m_query, m_listing, m_tile, center, extents, near);
     // The answer is the nearest polygon's closest point, the last listed among equals. Working out
     // a closest point is the costly part, so the polygon whose box is nearest is asked first, and
     // then only those whose box is not already farther than that (the slack covers rounding): the
@@ -217,7 +251,7 @@ std::optional<Vector3> NavMeshData::NearestWithin(Vector3 point, float r) const 
     auto closestOf = [&](int i) {
         Closest c;
         float closest[3];
-        if (dtStatusFailed(m_query->closestPointOnPoly(near.refs[i], center, closest, nullptr))) return c;
+        if (dtStatusFailed(ClosestOnPoly(*m_query, m_closest, near, i, center, closest, nullptr))) return c;
         c = {true, FromFloats(closest), 0};
         c.d = (c.p - point).sqrMagnitude();
         return c;
@@ -249,7 +283,7 @@ uint64_t NavMeshData::Snap(const float* p, float* nearest) const {
         return known->polygon;
     }
     const float extents[3] = {m_snapExtents.x, m_snapExtents.y, m_snapExtents.z};
-    const dtPolyRef polygon = NearestPoly(*m_query, m_tile, m_groundBoxes, p, extents, nearest);
+    const dtPolyRef polygon = NearestPoly(*m_query, m_listing, m_closest, m_tile, m_groundBoxes, p, extents, nearest);
     m_snapped.Keep(asked, polygon ? Snapped{polygon, FromFloats(nearest)} : Snapped{});
     return polygon;
 }

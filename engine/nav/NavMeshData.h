@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/nav/PolyClosest.h"
+#include "engine/nav/PolyListing.h"
 #include "engine/nav/QueryMemo.h"
 
 class dtNavMesh;
@@ -34,6 +36,9 @@ public:
     // end cannot be reached). Empty when either point is off the mesh.
     std::vector<Vector3> FindPath(Vector3 from, Vector3 to) const;
 
+    // The Detour mesh itself (null when empty), for checking answers against Detour's own.
+    const dtNavMesh* detourMesh() const { return m_mesh.get(); }
+
 private:
     friend class NavMeshBuilder;
     // Takes ownership of Detour data made by dtCreateNavMeshData; false (data freed) on failure.
@@ -57,6 +62,8 @@ private:
     // mesh's one tile: worked out once, read for every polygon a query touches.
     const dtMeshTile* m_tile = nullptr;
     std::vector<std::array<float, 4>> m_groundBoxes;
+    PolyListing m_listing;  // the polygons a box touches, as Detour lists them
+    PolyClosest m_closest;  // their closest points, as Detour works them out
     // Path ends already snapped to the mesh, by the exact bits of the point: a walk's goal (a map's
     // end point, a monster standing its ground) is asked again every frame. The mesh never changes,
     // so neither do the answers. Kept by the const queries, so main thread only, as NavMesh is.

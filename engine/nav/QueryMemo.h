@@ -28,6 +28,19 @@ public:
         s.used = true;
         s.answer = std::move(answer);
     }
+    // The answer kept for exactly this question, else work()'s, kept in its place: one look-up
+    // for both. work must not ask this memo.
+    template <class Work>
+    const Answer& Ask(const Asked& asked, Work&& work) {
+        const Key key = KeyOf(asked);
+        Slot& s = m_slots[SlotOf(key)];
+        if (!s.used || s.key != key) {
+            s.answer = work();
+            s.key = key;
+            s.used = true;
+        }
+        return s.answer;
+    }
     void Forget() {
         for (Slot& s : m_slots) s = Slot{};
     }

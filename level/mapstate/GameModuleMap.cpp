@@ -1,6 +1,7 @@
 #include "level/mapstate/GameModuleMap.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 
@@ -14,7 +15,7 @@
 #include "data/record/GameModeConfig.h"
 #include "engine/assets/PrefabInstantiator.h"
 #include "engine/log/Log.h"
-#include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavMeshBuildCache.h"
 #include "engine/object/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "level/floor/FloorGeometry.h"
@@ -67,6 +68,41 @@ std::shared_ptr<const engine::Image> Tiling(std::shared_ptr<const engine::Image>
     copy->repeat = true;
     copies.emplace_back(image, copy);
     return copy;
+}
+
+// The outline atlas of a floor item's pictures in a layout, composed once per pictures and layout
+// and shared: the maps of a chapter share their floor item, and the outline layout depends only on
+// the pictures' sizes.
+std::shared_ptr<const engine::Image> Atlas(const FloorData::FloorTextures& textures, const engine::AtlasLayout& layout) {
+    struct Composed {
+        std::array<std::weak_ptr<const engine::Image>, 4> pictures;
+        engine::AtlasLayout layout;
+        std::shared_ptr<const engine::Image> atlas;
+        bool Holds(const FloorData::FloorTextures& t, const engine::AtlasLayout& l) const {
+            for (size_t i = 0; i < t.size(); ++i)
+                if (pictures[i].expired() || pictures[i].lock() != t[i]) return false;
+            auto same = [](const engine::AtlasSlot& a, const engine::AtlasSlot& b) {
+                return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+            };
+            return layout.width == l.width && layout.height == l.height &&
+                   std::equal(layout.slots.begin(), layout.slots.end(), l.slots.begin(), l.slots.end(), same);
+        }
+    };
+    static std::vector<Composed> composed;
+    std::erase_if(composed, [](const Composed& c) {
+        return std::any_of(c.pictures.begin(), c.pictures.end(), [](const auto& p) { return p.expired(); });
+    });
+    for (const Composed& c : composed)
+        if (c.Holds(textures, layout)) return c.atlas;
+    std::shared_ptr<const engine::Image> atlas = engine::TextureAtlas::Compose(textures, layout);
+    composed.push_back({{textures[0], textures[1], textures[2], textures[3]}, layout, atlas});
+    return atlas;
+}
+
+// The chapters' maps repeat a few layouts; a repeat shares the mesh built first.
+engine::NavMeshBuildCache& BuiltNavMeshes() {
+    static engine::NavMeshBuildCache cache;
+    return cache;
 }
 
 void DestroyTree(engine::Ref<engine::SceneObject>& obj) {
@@ -183,7 +219,7 @@ void GameModuleMap::LoadFloor() {
     }
     if (geometry.outline) {
         engine::MeshRenderer& r = RendererOf(*copy(FloorGeometry::kOutlineMeshName));
-        r.material()->SetMainTexture(engine::TextureAtlas::Compose(textures, *geometry.atlas));
+        r.material()->SetMainTexture(Atlas(textures, *geometry.atlas));
         r.SetMesh(FloorMesh::ToMesh(*geometry.outline, FloorGeometry::kOutlineMeshName));
     }
 }
@@ -226,8 +262,8 @@ void GameModuleMap::UpdateNavMesh() {
     MapNavSources::Roots roots{&SceneTrans->transform(), &ModuleTrans->transform(), &ColliderTrans->transform()};
     MapNavSources::GetNavMesh(m_Sources, roots, ModuleMapData->startpos().y(), true, true, MapNavSettings::kWalkableArea);
     MapNavSources::AddFloorHoles(m_Sources, m_floorGrid, MapRootTrans->transform());
-    m_NavMesh = engine::NavMeshBuilder::Build(m_Sources, MapNavSettings::kBoundsCenter, MapNavSettings::kBoundsSize,
-                                              MapNavSettings::Agent());
+    m_NavMesh = BuiltNavMeshes().Build(m_Sources, MapNavSettings::kBoundsCenter, MapNavSettings::kBoundsSize,
+                                       MapNavSettings::Agent());
     const engine::Transform& root = MapRootTrans->transform();
     m_navIns = engine::NavMesh::AddNavMeshData(m_NavMesh, root.position(), root.rotation());
 }

@@ -59,6 +59,8 @@ public:
     engine::Vector3 GetActorLoadPos() const;
     // The handle of the navigation data this map added; invalid once the map ended.
     engine::NavMeshInstance NavInstance() const { return m_navIns; }
+    // The navigation data built for this map (shared with maps built from the same sources).
+    const std::shared_ptr<const engine::NavMeshData>& NavData() const { return m_NavMesh; }
     const MonsterLoader* Loader() const { return m_monsterLoader.get(); }
     const std::vector<engine::Ref<GameEntity>>& Traps() const { return m_traps; }
     const std::vector<engine::NavMeshBuildSource>& Sources() const { return m_Sources; }

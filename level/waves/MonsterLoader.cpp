@@ -156,11 +156,12 @@ void MonsterLoader::ClearMonster() {
 }
 
 void MonsterLoader::SetLastMonsterText() {
-    ILastMonster* counter = m_lastmonstext.Get();
+    ILastMonster* counter = m_lastmonstextObject.Get() ? m_lastmonstext : nullptr;
     if (!counter) {
         counter = m_services.lastMonsterCounter ? m_services.lastMonsterCounter() : nullptr;
         if (!counter) return;
-        m_lastmonstext = engine::Ref<ILastMonster>(counter);
+        m_lastmonstext = counter;
+        m_lastmonstextObject = engine::Ref<engine::Object>(dynamic_cast<engine::Object*>(counter));
     }
     counter->SetText(GetMonsterCountByType(MonsterCountType::LastAll), GetMonsterCountByType(MonsterCountType::All));
 }

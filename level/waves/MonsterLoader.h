@@ -79,7 +79,10 @@ private:
     std::vector<std::unique_ptr<MLoader>> m_loaders;
     std::vector<engine::Ref<engine::SceneObject>> m_loadMonsters;
     int m_loadGroup = 0;
-    engine::Ref<ILastMonster> m_lastmonstext;
+    // The HUD counter, and its object's handle: the handle tells whether it is still there each
+    // step without casting across to the counter's interface again.
+    ILastMonster* m_lastmonstext = nullptr;
+    engine::Ref<engine::Object> m_lastmonstextObject;
     float m_checkDelay = 0;
 };
 

@@ -109,6 +109,39 @@ TEST_F(NavTest, DataIsQueriedAtThePoseItWasAddedWith) {
     EXPECT_FALSE(NavMeshInstance{}.valid());
 }
 
+// A long floor (20 along x, 4 along z) added with only a turn, only an offset, both or neither:
+// samples and paths are found where the placed floor lies and nowhere else.
+TEST_F(NavTest, OnlyTurnedOrOnlyMovedDataIsQueriedWhereItWasPlaced) {
+    auto data = Build({Floor({0, -0.5f, 0}, {20, 1, 4})});
+    struct Case {
+        const char* placed;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 on, off;  // a point on the placed floor and one on the floor as built
+    };
+    const Case cases[] = {
+        {"neither", {}, Quaternion::identity(), {7, 0.2f, 1}, {0, 0.2f, 7}},
+        {"turned", {}, Quaternion::Euler(0, 90, 0), {1, 0.2f, 7}, {7, 0.2f, 1}},
+        {"moved", {0, 0, 30}, Quaternion::identity(), {7, 0.2f, 31}, {7, 0.2f, 1}},
+        {"both", {30, 0, 0}, Quaternion::Euler(0, 90, 0), {31, 0.2f, -7}, {7, 0.2f, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.placed);
+        NavMesh::RemoveAll();
+        NavMesh::AddNavMeshData(data, c.position, c.rotation);
+        const std::optional<Vector3> on = NavMesh::SamplePosition(c.on, 0.5f);
+        ASSERT_TRUE(on);
+        EXPECT_NEAR(on->x, c.on.x, 1e-3f);
+        EXPECT_NEAR(on->z, c.on.z, 1e-3f);
+        EXPECT_NEAR(on->y, 0, 0.1f);
+        EXPECT_FALSE(NavMesh::SamplePosition(c.off, 0.5f));
+        const std::vector<Vector3> path = NavMesh::FindPath(c.on, c.on * 0.5f + c.position * 0.5f);
+        ASSERT_FALSE(path.empty());
+        EXPECT_NEAR(path.front().x, c.on.x, 1e-3f);
+        EXPECT_NEAR(path.front().z, c.on.z, 1e-3f);
+    }
+}
+
 // Bit for bit, as a repeated question must be answered.
 void ExpectSameBits(Vector3 a, Vector3 b) {
     EXPECT_EQ(std::bit_cast<uint32_t>(a.x), std::bit_cast<uint32_t>(b.x));
@@ -247,6 +280,31 @@ TEST_F(NavTest, SampleFromAboveAWallFindsTheNearestOfManyPolygons) {
     }
 }
 
+// Every point of a mesh of many polygons, found by a wide sample, is found again from just above
+// it by the smallest sample: a small box still reaches the polygon under it wherever it lies, at
+// every edge of the mesh's bounds and between the walls.
+TEST_F(NavTest, EverySurfacePointIsFoundAgainFromJustAboveIt) {
+    std::vector<NavMeshBuildSource> sources = {Floor()};
+    for (float x : {-6.0f, -1.5f, 3.0f, 7.5f})
+        sources.push_back(NavMeshBuildSource::Box({x, 1, x * 0.5f}, {1, 2, 6}, Quaternion::Euler(0, x * 10, 0),
+                                                  NavArea::kNotWalkable));
+    auto data = Build(sources);
+    ASSERT_GT(data->polygonCount(), 8);
+    int found = 0;
+    for (float x = -10.5f; x <= 10.5f; x += 0.75f)
+        for (float z = -10.5f; z <= 10.5f; z += 0.75f) {
+            const std::optional<Vector3> surface = data->SamplePosition({x, 0.3f, z}, 1.5f);
+            if (!surface) continue;
+            ++found;
+            SCOPED_TRACE(::testing::Message() << "at " << surface->x << ", " << surface->z);
+            const std::optional<Vector3> again = data->SamplePosition(*surface + Vector3{0, 0.05f, 0}, 0.1f);
+            ASSERT_TRUE(again);
+            EXPECT_NEAR(std::hypot(again->x - surface->x, again->z - surface->z), 0, 1e-3f);
+            EXPECT_FALSE(data->FindPath(*surface, {0, 0, -9}).empty());
+        }
+    EXPECT_GT(found, 500);
+}
+
 TEST_F(NavTest, BlockingBoxFlushWithTheFloorStillBlocks) {
     // Same top height as the floor: only the volume marking keeps it off the mesh.
     NavMesh::AddNavMeshData(Build({Floor(), NavMeshBuildSource::Box({0, -0.25f, 0}, {4, 0.5f, 4}, Quaternion::identity(),
@@ -338,6 +396,33 @@ TEST_F(NavTest, SurfacesFollowTheSourceShapeTurnAndSlope) {
     EXPECT_FALSE(NavMesh::SamplePosition({0, 0, -20}, 1.5f));
     EXPECT_TRUE(NavMesh::SamplePosition({23, 0, 23}, 0.3f));     // on the turned strip
     EXPECT_FALSE(NavMesh::SamplePosition({21, 0, 25.5f}, 0.5f));  // where the unturned one would be
+}
+
+// Over a slope a sample keeps its ground position and takes the surface's height there; beside it
+// the sample comes straight in to the walkable edge (kept the agent radius from the drop).
+TEST_F(NavTest, SamplesOverASlopeTakeItsHeightAndBesideItComeToItsEdge) {
+    NavMeshBuildSource slope = Quad({0, 0, 0}, 10);
+    slope.rotation = Quaternion::Euler(15, 0, 0);
+    NavMesh::AddNavMeshData(Build({slope}));
+    const Vector3 down = slope.rotation * Vector3{0, 0, 1};  // the slope's direction along z
+    auto heightAt = [&](float z) { return down.y * z / down.z; };
+    for (float x : {-3.0f, 0.0f, 2.5f})
+        for (float z : {-3.5f, 0.0f, 3.0f}) {
+            SCOPED_TRACE(::testing::Message() << "over " << x << ", " << z);
+            const std::optional<Vector3> p = NavMesh::SamplePosition({x, heightAt(z) + 0.4f, z}, 1);
+            ASSERT_TRUE(p);
+            EXPECT_NEAR(p->x, x, 1e-3f);
+            EXPECT_NEAR(p->z, z, 1e-3f);
+            EXPECT_NEAR(p->y, heightAt(z), 0.2f);
+        }
+    for (float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        const std::optional<Vector3> p = NavMesh::SamplePosition({7 * side, heightAt(1), 1}, 3);
+        ASSERT_TRUE(p);
+        EXPECT_NEAR(p->x, 4.5f * side, 0.3f);
+        EXPECT_NEAR(p->z, 1, 0.3f);
+        EXPECT_NEAR(p->y, heightAt(1), 0.2f);
+    }
 }
 
 TEST_F(NavTest, BadSourcesAreSkippedWithALogLine) {

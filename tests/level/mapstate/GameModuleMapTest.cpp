@@ -93,6 +93,26 @@ TEST_F(MapBuildTest, AShippedMapBuildsItsTreePlacementsFloorAndNavigation) {
     for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
+// The chapters repeat layouts: a map built again from the same records shares the first one's
+// outline atlas and navigation mesh, and still adds and removes the mesh as its own.
+TEST_F(MapBuildTest, ARepeatedMapSharesItsAtlasAndNavigationMesh) {
+    auto first = BuildShipped(1);
+    auto again = BuildShipped(1);
+    auto outline = [](const GameModuleMap& map) {
+        const engine::Transform* t = map.FloorTrans->transform().Find("outline");
+        return t->gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial()->mainTexture();
+    };
+    ASSERT_TRUE(outline(*first));
+    EXPECT_EQ(outline(*again), outline(*first));
+    ASSERT_TRUE(first->NavData() && !first->NavData()->empty());
+    EXPECT_EQ(again->NavData(), first->NavData());
+    EXPECT_NE(again->NavInstance(), first->NavInstance());
+    first->StateEnd();
+    EXPECT_FALSE(first->NavInstance().valid());
+    EXPECT_TRUE(engine::NavMesh::Contains(again->NavInstance()));
+    EXPECT_TRUE(engine::NavMesh::SamplePosition(CellCentre(again->ModuleMapData->startpos()), 0.5f));
+}
+
 TEST_F(MapBuildTest, EveryShippedMapOfEveryChapterBuilds) {
     engine::LogCapture log;
     for (int mode = 0; mode < 2; ++mode)

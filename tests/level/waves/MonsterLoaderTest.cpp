@@ -180,6 +180,13 @@ TEST_F(MonsterLoaderTest, CountsAndCounterWithOneKilledAndOneEntryUnfired) {
     Steps(1);
     EXPECT_EQ(counter->last, 5);
     EXPECT_EQ(counter->all, 6);
+    // A HUD made anew takes over the counting from the one that is gone.
+    engine::Destroy(&counter->gameObject());
+    counter = engine::SceneObject::Create("hud")->AddComponent<FakeCounter>();
+    Steps(1);
+    EXPECT_EQ(counter->calls, 1);
+    EXPECT_EQ(counter->last, 5);
+    EXPECT_EQ(counter->all, 6);
     EXPECT_EQ(l.GetMonsterCountByType(MonsterCountType::All), 6);
     EXPECT_EQ(l.GetMonsterCountByType(MonsterCountType::KilledAll), 1);
     EXPECT_EQ(l.GetMonsterCountByType(MonsterCountType::LastAll), 5);
