@@ -287,28 +287,45 @@ void AutoPlayer::Steer() {
     const GameEntity* hero = root.Player.Get();
     if (!AttackLayerMask::CanAminCheck(hero)) {
         if (!(m_keys == MoveKeys{})) (m_keys = MoveKeys{}).Apply();
+        m_choiceHero = nullptr;
         return;
     }
-    // The situation's lists keep their room from frame to frame.
+    // The game acts on the keys in its logic steps, which come every other frame: a frame right
+    // after a step runs none, so it keeps the way chosen for that step instead of choosing anew.
+    const long steps = root.LogicStepCount();
+    const bool justStepped = m_seenSteps && *m_seenSteps != steps;
+    m_seenSteps = steps;
     AutoSteer::Situation& s = m_situation;
     s.hero = hero->transform().position();
-    LivingMonsters(root, *hero, s.monsters);
+    if (!justStepped || m_choiceHero != hero) {
+        m_choice = Choose(root, *hero);
+        m_choiceHero = hero;
+    } else {
+        BuildAsALineWould(SightLines{s.hero}, s.monsters);
+    }
+    const engine::Camera* cam = engine::Camera::main();
+    const float heading = cam ? cam->transform().eulerAngles().y : 0.0f;
+    m_keys = MoveKeys::For(m_stuck.Direction(s.hero, m_choice), heading);
+    m_keys.Apply();
+}
+
+engine::Vector2 AutoPlayer::Choose(GameMain& root, const GameEntity& hero) {
+    // The situation's lists keep their room from step to step.
+    AutoSteer::Situation& s = m_situation;
+    LivingMonsters(root, hero, s.monsters);
     SightLines lines{s.hero};
     s.sight = std::ref(lines);
     LootOnGround(root, s.loot);
     MonsterShots(root, s.hazards);
     s.endPoint = EndPoint(root);
     s.seconds = static_cast<float>(m_summary.playSeconds);
-    const ActorAttribute* att = hero->GetCom<ActorAttribute>();
+    const ActorAttribute* att = hero.GetCom<ActorAttribute>();
     const float aim = att ? att->GetAttribute(AttType::AimingRange) : 0;
     s.aimRange = aim > 0 ? aim : kDefaultAimRange;
-    const engine::Camera* cam = engine::Camera::main();
-    const float heading = cam ? cam->transform().eulerAngles().y : 0.0f;
     const engine::Vector2 wanted = AutoSteer::Choose(s, Walkable, NextCorner);
-    s.sight = nullptr;  // the lines answer for this frame's place only
+    s.sight = nullptr;  // the lines answer for this place only
     BuildAsALineWould(lines, s.monsters);
-    m_keys = MoveKeys::For(m_stuck.Direction(s.hero, wanted), heading);
-    m_keys.Apply();
+    return wanted;
 }
 
 void AutoPlayer::PressButtons() {

@@ -25,6 +25,9 @@
 
 namespace game {
 
+class GameEntity;
+class GameMain;
+
 class AutoPlayer {
 public:
     // Frames between two looks for buttons: screens open with a short animation, and a person
@@ -53,6 +56,8 @@ private:
     void EndRun(RunSummary::Outcome outcome, long frame);
     void AfterRun(long frame, bool pressNow);
     void Steer();
+    // This step's way to go, from what the hero sees now.
+    engine::Vector2 Choose(GameMain& root, const GameEntity& hero);
     void PressButtons();
     void UseEnergySkill();
     // Closes the lobby's energy shop, opened when a start found too little energy, and ends the game.
@@ -66,6 +71,9 @@ private:
     LobbyPlayer m_lobby;  // between runs, what the runs brought is spent before the next start
     StuckGuard m_stuck;
     AutoSteer::Situation m_situation;  // what Steer saw last
+    engine::Vector2 m_choice;                  // the way chosen at the last look
+    const GameEntity* m_choiceHero = nullptr;  // the hero it was chosen for
+    std::optional<long> m_seenSteps;           // the logic step count at the last look
     RunOffers m_offers;
     std::optional<long> m_endFrame;   // when the run in hand reached its end screen
     std::optional<long> m_quitFrame;  // when the last run was back in the lobby
