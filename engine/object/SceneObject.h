@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/object/CastCache.h"
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
@@ -70,7 +71,7 @@ public:
         Component* owner = nullptr;
         for (const auto& c : m_components)
             if (c->IsAlive())
-                if (T* t = dynamic_cast<T*>(c.get())) {
+                if (T* t = CachedCast<T>(c.get())) {
                     found = t;
                     owner = c.get();
                     break;
@@ -83,7 +84,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : m_components)
             if (c->IsAlive())
-                if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (T* t = CachedCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // Depth first over this object and its descendants; inactive ones only when asked.
@@ -137,7 +138,7 @@ private:
     void CollectBelow(std::vector<T*>& out, bool includeInactive) {
         for (const auto& c : m_components)
             if (c->IsAlive())
-                if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (T* t = CachedCast<T>(c.get())) out.push_back(t);
         for (Transform* child : m_transform.children()) {
             SceneObject& o = child->gameObject();
             if (includeInactive || (o.m_activeSelf && o.IsAlive())) o.CollectBelow<T>(out, includeInactive);
