@@ -9,7 +9,9 @@
 //
 // Same result as dynamic_cast<To*>(p) in every case, also while the object is being built or torn
 // down (its dynamic type is then the class whose constructor or destructor runs). The table is
-// small, per thread, per pair of types, and a clash only costs one ordinary cast.
+// small, one per pair of types, and a clash only costs one ordinary cast. Like the object table
+// behind every Ref, it is for the main thread: a table per thread would cost every thread the
+// memory of all the tables.
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -29,7 +31,7 @@ public:
             const std::type_info* type = &typeid(*p);
             Byte* whole = static_cast<Byte*>(dynamic_cast<Void*>(p));
             std::ptrdiff_t at = reinterpret_cast<Byte*>(p) - whole;
-            Slot& s = t_slots[Index(type, at)];
+            Slot& s = s_slots[Index(type, at)];
             if (s.type == type && s.at == at) return s.offset == kNone ? nullptr : At(whole, s.offset);
             To* found = dynamic_cast<To*>(p);
             s = {type, at, found ? reinterpret_cast<Byte*>(const_cast<std::remove_cv_t<To>*>(found)) - whole : kNone};
@@ -54,7 +56,7 @@ private:
     }
     static To* At(Byte* whole, std::ptrdiff_t offset) { return static_cast<To*>(static_cast<Void*>(whole + offset)); }
 
-    inline static thread_local Slot t_slots[kSlots] = {};
+    inline static Slot s_slots[kSlots] = {};
 };
 
 template <class To, class From>
