@@ -7,8 +7,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return m_owner->transform(); }
-
 bool Component::isActiveAndEnabled() const {
     return IsAlive() && m_enabled && m_owner && m_owner->activeInHierarchy();
 }

@@ -18,7 +18,8 @@ public:
     ~Component() override;
 
     SceneObject& gameObject() const { return *m_owner; }
-    Transform& transform() const;
+    // Inline: kept beside the owner, since components ask for it all the time.
+    Transform& transform() const { return *m_transform; }
 
     bool enabled() const { return m_enabled; }
     // Enabling an enabled component (or disabling a disabled one) does nothing.
@@ -52,6 +53,7 @@ private:
     friend class SceneObject;
     friend class World;
     SceneObject* m_owner = nullptr;
+    Transform* m_transform = nullptr;  // the owner's
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/object/CastCache.h"
+
 namespace engine {
 
 class Component;
@@ -21,7 +23,7 @@ public:
     template <class T>
     static void Register(std::string name) {
         Add(std::move(name), Entry{[](SceneObject& obj) -> Component* { return AddTo<T>(obj); },
-                                   [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }});
+                                   [](const Component& c) { return CachedCast<const T>(&c) != nullptr; }});
     }
     static void Add(std::string name, Entry entry);
     // Null when no class has that name.

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 using Slot = ObjectDB::Slot;
 struct Table {
-    std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stays null
+    std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stays null (Resolve relies on it)
     std::vector<uint32_t> free;
     std::size_t live = 0;
 };

@@ -40,9 +40,10 @@ class ObjectDB {
 public:
     static ObjectId Register(Object* obj);
     static void Invalidate(ObjectId id);
-    // Inline: every Ref dereference comes through here.
+    // Inline: every Ref dereference comes through here. The null id needs no test of its own:
+    // slot 0 exists once anything is registered and never holds an object.
     static Object* Resolve(ObjectId id) {
-        if (id.slot == 0 || id.slot >= s_slotCount) return nullptr;
+        if (id.slot >= s_slotCount) return nullptr;
         const Slot& s = s_slots[id.slot];
         return s.generation == id.generation ? s.object : nullptr;
     }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "engine/object/CastCache.h"
 #include "engine/object/Object.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ public:
         if constexpr (std::is_base_of_v<Object, T>)
             return static_cast<T*>(obj);
         else
-            return dynamic_cast<T*>(obj);
+            return CachedCast<T>(obj);
     }
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const {
@@ -54,7 +55,7 @@ private:
         if constexpr (std::is_base_of_v<Object, T>)
             return target->GetId();
         else {
-            const Object* obj = dynamic_cast<const Object*>(target);
+            const Object* obj = CachedCast<const Object>(target);
             return obj ? obj->GetId() : ObjectId{};
         }
     }
@@ -65,7 +66,7 @@ private:
 template <class T, class U>
 Ref<T> RefCast(const Ref<U>& from) {
     U* p = from.Get();
-    return Ref<T>(dynamic_cast<T*>(p));
+    return Ref<T>(CachedCast<T>(p));
 }
 
 }  // namespace engine

@@ -29,9 +29,12 @@ SceneObject* SceneObject::CreateChild(std::string name, Transform& parent) {
 }
 
 bool SceneObject::activeInHierarchy() const {
-    if (!m_activeSelf || !IsAlive()) return false;
-    const Transform* p = m_transform.parent();
-    return p ? p->gameObject().activeInHierarchy() : true;
+    for (const SceneObject* o = this;;) {
+        if (!o->m_activeSelf || !o->IsAlive()) return false;
+        const Transform* p = o->m_transform.parent();
+        if (!p) return true;
+        o = &p->gameObject();
+    }
 }
 
 void SceneObject::SetActive(bool active) {
@@ -50,19 +53,15 @@ Component* SceneObject::AddComponentByName(std::string_view className) {
     return e->create(*this);
 }
 
-void SceneObject::Remember(const std::type_info* kind, void* found, Component* component) const {
-    for (Lookup& l : m_lookups)
-        if (l.kind == kind) {
-            l = {kind, found, component};
-            return;
-        }
-    m_lookups.push_back({kind, found, component});
+void SceneObject::Remember(const std::type_info* kind, void* found) const {
+    m_lookups.push_back({kind, found});  // GetComponent looked first: the kind is not listed
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> c, uint8_t hooks) {
     ForgetLookups();  // an earlier "none" or a later-listed answer may be wrong now
     m_transform.NoteTreeChange();
     c->m_owner = this;
+    c->m_transform = &m_transform;
     c->m_hooks = hooks;
     Component& ref = *c;
     m_components.push_back(std::move(c));

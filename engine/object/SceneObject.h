@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/object/CastCache.h"
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
@@ -65,17 +66,15 @@ public:
         // class tree costs far more than a look at the answers of the last questions.
         const std::type_info* kind = &typeid(T);
         for (const Lookup& l : m_lookups)
-            if (l.kind == kind && (!l.component || l.component->IsAlive())) return static_cast<T*>(l.found);
+            if (l.kind == kind) return static_cast<T*>(l.found);
         T* found = nullptr;
-        Component* owner = nullptr;
         for (const auto& c : m_components)
             if (c->IsAlive())
-                if (T* t = dynamic_cast<T*>(c.get())) {
+                if (T* t = CachedCast<T>(c.get())) {
                     found = t;
-                    owner = c.get();
                     break;
                 }
-        Remember(kind, found, owner);
+        Remember(kind, found);
         return found;
     }
     template <class T>
@@ -83,7 +82,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : m_components)
             if (c->IsAlive())
-                if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (T* t = CachedCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // Depth first over this object and its descendants; inactive ones only when asked.
@@ -137,22 +136,21 @@ private:
     void CollectBelow(std::vector<T*>& out, bool includeInactive) {
         for (const auto& c : m_components)
             if (c->IsAlive())
-                if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (T* t = CachedCast<T>(c.get())) out.push_back(t);
         for (Transform* child : m_transform.children()) {
             SceneObject& o = child->gameObject();
             if (includeInactive || (o.m_activeSelf && o.IsAlive())) o.CollectBelow<T>(out, includeInactive);
         }
     }
 
-    // An answer of GetComponent: the component found for a kind (null for none) and, cast to the
-    // kind asked for, its address. Forgotten whenever a component is added or freed; one found
-    // but since destroyed is looked up again.
+    // An answer of GetComponent: for a kind, the first live component of it cast to that kind
+    // (null for none). Forgotten whenever one of the object's components is added, destroyed or
+    // freed, so an answer that is kept is still right.
     struct Lookup {
         const std::type_info* kind;
         void* found;
-        Component* component;
     };
-    void Remember(const std::type_info* kind, void* found, Component* component) const;
+    void Remember(const std::type_info* kind, void* found) const;
     void ForgetLookups() { m_lookups.clear(); }
 
     std::string m_name;

@@ -30,13 +30,10 @@ void Transform::ForgetWorldPose() {
         if (c->m_kept != 0) c->ForgetWorldPose();
 }
 
-Vector3 Transform::position() const {
-    if (!m_parent) return m_localPosition;
-    if ((m_kept & kPosition) == 0) {
-        m_worldPosition = m_parent->TransformPoint(m_localPosition);
-        m_parent->Watch();
-        m_kept |= kPosition;
-    }
+Vector3 Transform::WorkOutPosition() const {
+    m_worldPosition = m_parent->TransformPoint(m_localPosition);
+    m_parent->Watch();
+    m_kept |= kPosition;
     return m_worldPosition;
 }
 
@@ -50,13 +47,10 @@ void Transform::SetPosition(Vector3 p) {
     }
 }
 
-Quaternion Transform::rotation() const {
-    if (!m_parent) return m_localRotation;
-    if ((m_kept & kRotation) == 0) {
-        m_worldRotation = m_parent->rotation() * m_localRotation;
-        m_parent->Watch();
-        m_kept |= kRotation;
-    }
+Quaternion Transform::WorkOutRotation() const {
+    m_worldRotation = m_parent->rotation() * m_localRotation;
+    m_parent->Watch();
+    m_kept |= kRotation;
     return m_worldRotation;
 }
 

@@ -33,9 +33,17 @@ public:
     void SetLocalScale(Vector3 s) { Assign(m_localScale, s); }
 
     // --- World pose ---
-    Vector3 position() const;
+    // Inline where the answer is at hand (a top-level transform, or a value kept since the last
+    // change): game code asks for these many times a frame.
+    Vector3 position() const {
+        if (!m_parent) return m_localPosition;
+        return (m_kept & kPosition) ? m_worldPosition : WorkOutPosition();
+    }
     void SetPosition(Vector3 p);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (!m_parent) return m_localRotation;
+        return (m_kept & kRotation) ? m_worldRotation : WorkOutRotation();
+    }
     void SetRotation(Quaternion q);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
@@ -105,6 +113,9 @@ private:
         field = value;
     }
     void ForgetWorldPose();
+    // The world values of a transform with a parent, worked out from the chain and kept.
+    Vector3 WorkOutPosition() const;
+    Quaternion WorkOutRotation() const;
     // Marks this transform and those above it as having world values below them that depend on
     // them, so a change here reaches those values.
     void Watch() const;

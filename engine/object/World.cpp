@@ -44,7 +44,9 @@ void World::Listen(Component& c) {
     if (c.m_hooks & Component::HookLateUpdate) m_lateList.push_back(e);
 }
 
-void World::Walk(std::vector<Entry>& list, uint8_t hook) {
+// One walk per hook, so the hook's checks are settled when it is compiled.
+template <uint8_t hook>
+void World::Walk(std::vector<Entry>& list) {
     // Length read anew each time: hooks may enable components (appended) or destroy them (skipped).
     for (size_t i = 0; i < list.size();) {
         Entry e = list[i];
@@ -53,7 +55,7 @@ void World::Walk(std::vector<Entry>& list, uint8_t hook) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (hook == Component::HookStart) {
+        if constexpr (hook == Component::HookStart) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             if (!c->m_started) {
                 c->m_started = true;
@@ -66,7 +68,7 @@ void World::Walk(std::vector<Entry>& list, uint8_t hook) {
             if (c->m_hooks & Component::HookStart) c->Start();
             if (!c->m_active) continue;
         }
-        if (hook == Component::HookUpdate)
+        if constexpr (hook == Component::HookUpdate)
             c->Update();
         else
             c->LateUpdate();
@@ -75,11 +77,11 @@ void World::Walk(std::vector<Entry>& list, uint8_t hook) {
 }
 
 void World::RunUpdate() {
-    Walk(m_startList, Component::HookStart);
-    Walk(m_updateList, Component::HookUpdate);
+    Walk<Component::HookStart>(m_startList);
+    Walk<Component::HookUpdate>(m_updateList);
 }
 
-void World::RunLateUpdate() { Walk(m_lateList, Component::HookLateUpdate); }
+void World::RunLateUpdate() { Walk<Component::HookLateUpdate>(m_lateList); }
 
 void World::Destroy(SceneObject* obj) {
     if (!obj || !obj->IsAlive() || obj->m_destroying) return;
@@ -111,6 +113,7 @@ void World::DestroyComponent(Component& c) {
     Deactivate(c);
     if (c.m_awoken) c.OnDestroy();
     c.MarkDestroyed();
+    c.m_owner->ForgetLookups();  // answers naming it are wrong from now on
 }
 
 void World::DestroyObjectTree(SceneObject& obj) {

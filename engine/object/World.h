@@ -62,7 +62,8 @@ private:
     void Activate(Component& c);
     void Deactivate(Component& c);
     void Listen(Component& c);
-    void Walk(std::vector<Entry>& list, uint8_t hook);
+    template <uint8_t hook>
+    void Walk(std::vector<Entry>& list);
     void DestroyObjectTree(SceneObject& obj);
     void DestroyComponent(Component& c);
     void FreeScene(Scene& scene);

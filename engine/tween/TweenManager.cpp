@@ -88,7 +88,7 @@ void TweenManager::Advance(Node& node, float seconds) {
     }
     if (!node.playing || seconds <= 0) return;
     node.busy = true;
-    tween_detail::Goto(node, node.elapsed + seconds, true);
+    tween_detail::GotoLive(node, node.elapsed + seconds, true);  // alive: checked above
     node.busy = false;
     if (node.killed) return;
     if (node.pendingComplete) {

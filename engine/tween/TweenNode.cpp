@@ -226,6 +226,10 @@ void Goto(Node& n, float t, bool fire) {
         Die(n);
         return;
     }
+    GotoLive(n, t, fire);
+}
+
+void GotoLive(Node& n, float t, bool fire) {
     if (n.isSequence)
         Lock(n);
     else if (n.duration <= 0 && n.Endless())

@@ -71,6 +71,8 @@ struct Node {
 
 // Moves the node to elapsed time t. fire: callbacks and OnComplete may fire (false while rewinding).
 void Goto(Node& node, float t, bool fire);
+// The same for a node the caller has just found alive, with a live target.
+void GotoLive(Node& node, float t, bool fire);
 // Fixes the timeline of a sequence (sorted by start, final length) before its first pass.
 void Lock(Node& node);
 // Kills the node and its children without callbacks; returns false when already dead.

@@ -22,6 +22,10 @@ public:
 private:
     Vector2 m_reference{750, 1334};
     float m_match = 0;
+    // The last answer and the screen it was for: every layout pass asks, and the screen and the
+    // settings rarely change. The setters forget it.
+    mutable Vector2 m_lastScreen{0, 0};
+    mutable float m_lastFactor = 1.0f;
 };
 
 }  // namespace engine

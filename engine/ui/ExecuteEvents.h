@@ -21,7 +21,7 @@ public:
         for (const auto& c : obj->components())
             if (Takes<T>(*c)) targets.push_back(Ref<Component>(c.get()));
         for (const Ref<Component>& r : targets)
-            if (Component* c = r.Get(); c && Takes<T>(*c)) f(*dynamic_cast<T*>(c));
+            if (Component* c = r.Get(); c && Takes<T>(*c)) f(*CachedCast<T>(c));
         return !targets.empty();
     }
 
@@ -52,7 +52,7 @@ public:
 private:
     template <class T>
     static bool Takes(const Component& c) {
-        return c.isActiveAndEnabled() && dynamic_cast<const T*>(&c) != nullptr;
+        return c.isActiveAndEnabled() && CachedCast<const T>(&c) != nullptr;
     }
 };
 

@@ -33,15 +33,15 @@ const RectTransform::Parts& RectTransform::LookUpParts() const {
         if (!c->IsAlive()) continue;
         Component* p = c.get();
         if (!m_parts.graphic)
-            if (auto* g = dynamic_cast<Graphic*>(p)) m_parts.graphic = Ref<Graphic>(g);
+            if (auto* g = CachedCast<Graphic>(p)) m_parts.graphic = Ref<Graphic>(g);
         if (!m_parts.layout)
-            if (auto* l = dynamic_cast<LayoutGroup*>(p)) m_parts.layout = Ref<LayoutGroup>(l);
+            if (auto* l = CachedCast<LayoutGroup>(p)) m_parts.layout = Ref<LayoutGroup>(l);
         if (!m_parts.fitter)
-            if (auto* f = dynamic_cast<ContentSizeFitter*>(p)) m_parts.fitter = Ref<ContentSizeFitter>(f);
+            if (auto* f = CachedCast<ContentSizeFitter>(p)) m_parts.fitter = Ref<ContentSizeFitter>(f);
         if (!m_parts.group)
-            if (auto* g = dynamic_cast<CanvasGroup*>(p)) m_parts.group = Ref<CanvasGroup>(g);
+            if (auto* g = CachedCast<CanvasGroup>(p)) m_parts.group = Ref<CanvasGroup>(g);
         if (!m_parts.mask)
-            if (auto* m = dynamic_cast<RectMask2D*>(p)) m_parts.mask = Ref<RectMask2D>(m);
+            if (auto* m = CachedCast<RectMask2D>(p)) m_parts.mask = Ref<RectMask2D>(m);
     }
     return m_parts;
 }

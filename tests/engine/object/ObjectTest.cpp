@@ -106,6 +106,9 @@ TEST_F(ObjectTest, SlotReuseNeverRevivesAnOldRef) {
     EXPECT_EQ(old.Id().slot, b->GetId().slot);
     EXPECT_FALSE(old);
     EXPECT_TRUE(Ref<SceneObject>(b));
+    // Ids that name no object: the null id, slot 0 under any generation, slots past the table.
+    const ObjectId nothing[] = {{0, 0}, {0, 1}, {0, 2}, {b->GetId().slot + 100000, 1}, {b->GetId().slot, 0}};
+    for (ObjectId id : nothing) EXPECT_EQ(ObjectDB::Resolve(id), nullptr) << id.slot << "/" << id.generation;
 }
 
 TEST_F(ObjectTest, LifeCycleOrder) {
@@ -178,6 +181,47 @@ TEST_F(ObjectTest, DelayedDestroyCountsScaledTime) {
     EXPECT_FALSE(r);
 }
 
+// When it is time, in the order asked; an object gone early is forgotten, and a delayed destroy
+// asked for by a dying object's hook starts counting in that same frame.
+struct DelaysAnother : Component {
+    Ref<SceneObject> next;
+    void OnDestroy() override {
+        g_calls.push_back(gameObject().name() + ".OnDestroy");
+        if (SceneObject* n = next.Get()) Destroy(n, 1.5f / 60);
+    }
+};
+
+TEST_F(ObjectTest, DelayedDestroysRunInOrderAndTheirHooksMayAskForMore) {
+    auto make = [](const char* name) {
+        SceneObject* o = SceneObject::Create(name);
+        o->AddComponent<DelaysAnother>();
+        return o;
+    };
+    SceneObject* late = make("late");
+    SceneObject* first = make("first");
+    SceneObject* second = make("second");
+    SceneObject* gone = make("gone");
+    SceneObject* chained = make("chained");
+    second->GetComponent<DelaysAnother>()->next = Ref<SceneObject>(chained);
+    Destroy(late, 3.5f / 60);
+    Destroy(gone, 1.5f / 60);
+    Destroy(first, 1.5f / 60);
+    Destroy(second, 1.5f / 60);
+    Destroy(gone);
+    Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"gone.OnDestroy"}));
+    g_calls.clear();
+    Frame();  // 2/60: first and second are due; chained counts its first 1/60 now
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first.OnDestroy", "second.OnDestroy"}));
+    g_calls.clear();
+    Frame();  // 3/60: chained's 1.5/60 is up
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"chained.OnDestroy"}));
+    g_calls.clear();
+    Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"late.OnDestroy"}));
+    EXPECT_EQ(World::Get().CurrentScene().ObjectCount(), 0u);
+}
+
 TEST_F(ObjectTest, KeptObjectsSurviveSceneLoads) {
     SceneManager::Get().Register("one", [] { SceneObject::Create("in-one"); });
     SceneManager::Get().Register("two", [] { SceneObject::Create("in-two"); });
@@ -235,6 +279,25 @@ TEST_F(ObjectTest, GetComponentFollowsAddsDestroysAndFrees) {
     EXPECT_EQ(obj->GetComponent<Counter>(), nullptr);
     auto* again = obj->AddComponent<Counter>();
     EXPECT_EQ(obj->GetComponent<Counter>(), again);
+}
+
+// A dying component still counts in its own OnDisable and OnDestroy; an answer remembered then
+// must not outlive its death.
+struct SelfSeeker : Component {
+    SelfSeeker* seenAtDestroy = nullptr;
+    void OnDestroy() override { seenAtDestroy = gameObject().GetComponent<SelfSeeker>(); }
+};
+
+TEST_F(ObjectTest, GetComponentAskedByADyingComponentIsForgottenOnceItIsDead) {
+    SceneObject* obj = SceneObject::Create("a");
+    auto* first = obj->AddComponent<SelfSeeker>();
+    auto* second = obj->AddComponent<SelfSeeker>();
+    Destroy(first);
+    EXPECT_EQ(first->seenAtDestroy, first);
+    EXPECT_EQ(obj->GetComponent<SelfSeeker>(), second);
+    Destroy(obj);
+    EXPECT_EQ(second->seenAtDestroy, second);
+    EXPECT_EQ(obj->GetComponent<SelfSeeker>(), nullptr);
 }
 
 TEST_F(ObjectTest, ComponentsInChildrenSkipInactiveBranchesAndTheDestroyed) {

@@ -40,6 +40,32 @@ TEST_F(RectTransformTest, TheFirstEnabledScalerScalesTheCanvas) {
     EXPECT_FLOAT_EQ(canvas.scaleFactor(), 1);
 }
 
+// The scaler keeps its last answer: each change of the screen or of its settings must be seen.
+TEST_F(RectTransformTest, TheScaleFollowsEveryChangeOfScreenAndSettings) {
+    struct Step {
+        int width, height;
+        Vector2 reference;
+        float match;
+    };
+    const Step steps[] = {
+        {1500, 2000, {750, 1000}, 0},  {1500, 2000, {750, 1000}, 0},  {3000, 2000, {750, 1000}, 0},
+        {3000, 2000, {750, 1000}, 1},  {3000, 2000, {1500, 1000}, 1}, {3000, 2000, {1500, 500}, 1},
+        {3000, 2000, {1500, 500}, 0.5f}, {1500, 2000, {750, 1000}, 0},
+    };
+    Canvas& canvas = ScaledCanvas({750, 1000}, 0);
+    auto* scaler = canvas.gameObject().GetComponent<CanvasScaler>();
+    for (const Step& s : steps) {
+        SCOPED_TRACE(::testing::Message() << s.width << "x" << s.height << " ref " << s.reference.x << "x"
+                                          << s.reference.y << " match " << s.match);
+        UIScreen::SetSize(s.width, s.height);
+        scaler->SetReferenceResolution(s.reference);
+        scaler->SetMatchWidthOrHeight(s.match);
+        float w = std::log2(static_cast<float>(s.width) / s.reference.x);
+        float h = std::log2(static_cast<float>(s.height) / s.reference.y);
+        EXPECT_FLOAT_EQ(canvas.scaleFactor(), std::exp2(w + (h - w) * s.match));
+    }
+}
+
 TEST_F(RectTransformTest, AnchorsAndPivotPlaceRectanglesUnderTwoReferenceResolutions) {
     struct Case {
         Vector2 screen, reference;
