@@ -1,6 +1,7 @@
 #include "core/GameEntity.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "ComData.pb.h"
@@ -26,6 +27,18 @@ std::map<std::string, std::shared_ptr<const rec::PrefabData>>& objects() {
     return m;
 }
 const std::string kCreatFail = "actorbase creat  fail:";
+
+// The class registered under a kind's name. Registered entries never move, and every component
+// made looks its class up, so a kind's entry is remembered once found.
+const engine::ComponentRegistry::Entry* ClassOf(GameComType gct) {
+    constexpr int kKinds = static_cast<int>(GameComType::GomCount);
+    static std::array<const engine::ComponentRegistry::Entry*, kKinds> known{};
+    const int v = static_cast<int>(gct);
+    if (v < 0 || v >= kKinds) return engine::ComponentRegistry::Find(GameComTypeName(gct));
+    const engine::ComponentRegistry::Entry*& entry = known[static_cast<size_t>(v)];
+    if (!entry) entry = engine::ComponentRegistry::Find(GameComTypeName(gct));
+    return entry;
+}
 }  // namespace
 
 void GameEntity::ClearCaches() {
@@ -85,10 +98,9 @@ GameEntity* GameEntity::CreatEntityByDataTrans(std::shared_ptr<const rec::Entity
 }
 
 IGameCom* GameEntity::CreatGameCom(GameEntity& gameEntity, GameComType gct, const rec::ComData* cd) {
-    std::string name(GameComTypeName(gct));
-    const engine::ComponentRegistry::Entry* cls = engine::ComponentRegistry::Find(name);
+    const engine::ComponentRegistry::Entry* cls = ClassOf(gct);
     if (!cls) {
-        engine::LogError("组件错误" + name);
+        engine::LogError("组件错误" + std::string(GameComTypeName(gct)));
         return nullptr;
     }
     engine::SceneObject& obj = gameEntity.gameObject();
@@ -97,7 +109,7 @@ IGameCom* GameEntity::CreatGameCom(GameEntity& gameEntity, GameComType gct, cons
     engine::Component* added = cls->create(obj);
     auto* com = dynamic_cast<IGameCom*>(added);
     if (!com) {
-        engine::LogError("组件错误" + name);
+        engine::LogError("组件错误" + std::string(GameComTypeName(gct)));
         engine::Destroy(added);
         return nullptr;
     }
@@ -128,6 +140,20 @@ GameEntity* GameEntity::CreatEditorEntity(const std::string& pack, const std::st
 IGameCom* GameEntity::GetGameCom(GameComType typ) const { return GameComCast::Of(GetGameComponent(typ)); }
 
 engine::Component* GameEntity::GetGameComponent(GameComType typ) const {
+    auto it = std::find_if(m_found.begin(), m_found.end(), [typ](const Found& f) { return f.type == typ; });
+    if (it != m_found.end() && it->kindChanges == s_kindChanges)
+        if (engine::Object* obj = engine::ObjectDB::Resolve(it->id)) return static_cast<engine::Component*>(obj);
+    engine::Component* c = FindGameComponent(typ);
+    if (!c) return nullptr;
+    const Found found{typ, c->GetId(), s_kindChanges};
+    if (it != m_found.end())
+        *it = found;
+    else
+        m_found.push_back(found);
+    return c;
+}
+
+engine::Component* GameEntity::FindGameComponent(GameComType typ) const {
     for (const auto& c : gameObject().components()) {
         if (!c->IsAlive()) continue;
         IGameCom* com = GameComCast::Of(c.get());

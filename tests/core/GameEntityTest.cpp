@@ -112,6 +112,26 @@ TEST_F(GameEntityTest, RemovalKeepsWhatItShouldAndReleaseIsIdempotent) {
     EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "stop LifeAttribute"), 1);
 }
 
+TEST_F(GameEntityTest, KindLookupFindsTheFirstLiveComponentOfThatKind) {
+    GameEntity* e = GameEntity::CreatEmptyGameEntity("e");
+    engine::SceneObject& obj = e->gameObject();
+    auto* attribute = obj.AddComponent<Attribute>();
+    auto* first = obj.AddComponent<Life>();
+    EXPECT_EQ(e->GetGameComponent(GameComType::LifeAttribute), first);
+    auto* second = obj.AddComponent<Life>();
+    EXPECT_EQ(e->GetGameComponent(GameComType::LifeAttribute), first);
+    engine::Destroy(first);
+    EXPECT_EQ(e->GetGameComponent(GameComType::LifeAttribute), second);
+    // A kind change counts at once, also for a component ahead of the one found before.
+    attribute->SetGameComType(GameComType::LifeAttribute);
+    EXPECT_EQ(e->GetGameComponent(GameComType::LifeAttribute), attribute);
+    EXPECT_EQ(e->GetGameComponent(GameComType::ActorAttribute), nullptr);
+    attribute->SetGameComType(GameComType::ActorAttribute);
+    EXPECT_EQ(e->GetGameComponent(GameComType::LifeAttribute), second);
+    engine::Destroy(second);
+    EXPECT_EQ(e->GetGameComponent(GameComType::LifeAttribute), nullptr);
+}
+
 TEST_F(GameEntityTest, ConfigRecordsComeFromTheConfigBundleOnly) {
     EXPECT_EQ(ResLoader::BundlePath(ResLoader::ConfigPack), engine::AssetBundles::BundlePath("_config"));
     EXPECT_EQ(ResLoader::BundlePath(ResLoader::MonsterPack), engine::AssetBundles::BundlePath("res"));
