@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <typeinfo>
 
 #include "ComData.pb.h"
 #include "EntityData.pb.h"
@@ -28,16 +29,34 @@ std::map<std::string, std::shared_ptr<const rec::PrefabData>>& objects() {
 }
 const std::string kCreatFail = "actorbase creat  fail:";
 
+constexpr int kKinds = static_cast<int>(GameComType::GomCount);
+bool IsKind(GameComType gct) { return static_cast<int>(gct) >= 0 && static_cast<int>(gct) < kKinds; }
+
 // The class registered under a kind's name. Registered entries never move, and every component
 // made looks its class up, so a kind's entry is remembered once found.
 const engine::ComponentRegistry::Entry* ClassOf(GameComType gct) {
-    constexpr int kKinds = static_cast<int>(GameComType::GomCount);
     static std::array<const engine::ComponentRegistry::Entry*, kKinds> known{};
-    const int v = static_cast<int>(gct);
-    if (v < 0 || v >= kKinds) return engine::ComponentRegistry::Find(GameComTypeName(gct));
-    const engine::ComponentRegistry::Entry*& entry = known[static_cast<size_t>(v)];
+    if (!IsKind(gct)) return engine::ComponentRegistry::Find(GameComTypeName(gct));
+    const engine::ComponentRegistry::Entry*& entry = known[static_cast<size_t>(gct)];
     if (!entry) entry = engine::ComponentRegistry::Find(GameComTypeName(gct));
     return entry;
+}
+
+// Per kind, the maker of the class its components turned out to be gameplay components of (each
+// registered class has a maker of its own type, so registering another class under the name
+// forgets it). Such a class is never among an object's other components, whose answer the cast
+// table keeps, so a search for one asks only the gameplay components whether they are one.
+std::array<const std::type_info*, kKinds>& gameplayMakers() {
+    static std::array<const std::type_info*, kKinds> makers{};
+    return makers;
+}
+bool MakesGameplay(GameComType gct, const engine::ComponentRegistry::Entry& cls) {
+    if (!IsKind(gct)) return false;
+    const std::type_info* maker = gameplayMakers()[static_cast<size_t>(gct)];
+    return maker && *maker == cls.create.target_type();
+}
+void NoteGameplay(GameComType gct, const engine::ComponentRegistry::Entry& cls) {
+    if (IsKind(gct)) gameplayMakers()[static_cast<size_t>(gct)] = &cls.create.target_type();
 }
 }  // namespace
 
@@ -104,8 +123,11 @@ IGameCom* GameEntity::CreatGameCom(GameEntity& gameEntity, GameComType gct, cons
         return nullptr;
     }
     engine::SceneObject& obj = gameEntity.gameObject();
-    for (const auto& c : obj.components())
-        if (c->IsAlive() && cls->isInstance(*c)) return dynamic_cast<IGameCom*>(c.get());
+    const bool gameplayOnly = MakesGameplay(gct, *cls);
+    for (const auto& c : obj.components()) {
+        if (!c->IsAlive() || (gameplayOnly && !GameComCast::Of(c.get()))) continue;
+        if (cls->isInstance(*c)) return dynamic_cast<IGameCom*>(c.get());
+    }
     engine::Component* added = cls->create(obj);
     auto* com = dynamic_cast<IGameCom*>(added);
     if (!com) {
@@ -113,6 +135,7 @@ IGameCom* GameEntity::CreatGameCom(GameEntity& gameEntity, GameComType gct, cons
         engine::Destroy(added);
         return nullptr;
     }
+    NoteGameplay(gct, *cls);
     com->SetGameEntity(engine::Ref<GameEntity>(&gameEntity));
     com->Init(gameEntity, cd);
     return com;

@@ -86,6 +86,17 @@ TEST_F(GameEntityTest, ExistingKindIsReturnedWithoutInitAgain) {
     EXPECT_EQ(e->GetCom<Group>()->inits, 1);
 }
 
+TEST_F(GameEntityTest, AKindRegisteredAnewIsLookedForAsItsNewClass) {
+    ASSERT_NE(GameEntity::CreatGameCom(*GameEntity::CreatEmptyGameEntity("e"), GameComType::EntityGroup, nullptr), nullptr);
+    engine::ComponentRegistry::Register<NotAGameCom>("EntityGroup");
+    GameEntity* other = GameEntity::CreatEmptyGameEntity("other");
+    other->gameObject().AddComponent<NotAGameCom>();
+    engine::LogCapture log;
+    // The one there is found (and is no gameplay component), so nothing is made and nothing logged.
+    EXPECT_EQ(GameEntity::CreatGameCom(*other, GameComType::EntityGroup, nullptr), nullptr);
+    EXPECT_FALSE(log.Contains("组件错误EntityGroup"));
+}
+
 TEST_F(GameEntityTest, KindWithoutGameplayClassLogsAndIsLeftOut) {
     GameEntity* e = GameEntity::CreatEmptyGameEntity("e");
     engine::LogCapture log;
