@@ -1,6 +1,9 @@
 #include "core/CameraTargets.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include "engine/app/Time.h"
 #include "engine/math/Mathf.h"
@@ -12,6 +15,10 @@ namespace {
 constexpr float kMinX = 0.15f, kMaxX = 0.85f, kMinY = 0.05f, kMaxY = 0.85f;
 // How fast the rig's speed follows its target speed, per second.
 constexpr float kSpeedChange = 100.0f;
+
+bool SameBits(engine::Vector3 a, engine::Vector3 b) {
+    return std::bit_cast<std::array<uint32_t, 3>>(a) == std::bit_cast<std::array<uint32_t, 3>>(b);
+}
 }  // namespace
 
 void CameraTargets::SetTargetPos(engine::Vector3 currectpos) {
@@ -44,10 +51,13 @@ engine::Camera* CameraTargets::ViewCamera() const {
 engine::Vector3 CameraTargets::KeepOnScreen(engine::Vector3 point) const {
     engine::Camera* cam = ViewCamera();
     if (!cam) return point;
-    engine::Vector3 v = cam->WorldToViewportPoint(point);
+    return KeepOnScreen(*cam, point, cam->WorldToViewportPoint(point));
+}
+
+engine::Vector3 CameraTargets::KeepOnScreen(const engine::Camera& cam, engine::Vector3 point, engine::Vector3 v) {
     v.x = engine::Mathf::Clamp(v.x, kMinX, kMaxX);
     v.y = engine::Mathf::Clamp(v.y, kMinY, kMaxY);
-    engine::Ray ray = cam->ViewportPointToRay(v);
+    engine::Ray ray = cam.ViewportPointToRay(v);
     engine::Plane ground(engine::Vector3::up(), point);
     float enter = 0;
     if (!ground.Raycast(ray, enter)) return point;
@@ -55,6 +65,7 @@ engine::Vector3 CameraTargets::KeepOnScreen(engine::Vector3 point) const {
 }
 
 void CameraTargets::ComputeTarget() {
+    m_rigViewKnown = false;
     std::erase_if(m_targets, [](const CameraTarget& t) { return !t.target; });
     engine::SceneObject* main = m_maintarget.target.Get();
     if (!m_hasMain || !main) {
@@ -70,8 +81,17 @@ void CameraTargets::ComputeTarget() {
         if (w != 0) p += (t.target->transform().position() - p) * (t.weight / w);
     }
     if (NeedShowMainTarget) {
-        engine::Vector3 o = transform().position() + (m - p);
-        engine::Vector3 c = KeepOnScreen(o);
+        const engine::Vector3 at = transform().position();
+        engine::Vector3 o = at + (m - p);
+        engine::Vector3 c = o;
+        if (engine::Camera* cam = ViewCamera()) {
+            const engine::Vector3 v = cam->WorldToViewportPoint(o);
+            if (SameBits(o, at)) {
+                m_rigView = v;
+                m_rigViewKnown = true;
+            }
+            c = KeepOnScreen(*cam, o, v);
+        }
         p = p - (c - o);
     }
     m_tartgepos = p;
@@ -82,7 +102,7 @@ CameraTargets::PosType CameraTargets::CurrentPosType() const {
     if (!m_hasTarget) return PosType::NullTarget;
     engine::Camera* cam = ViewCamera();
     if (!cam) return PosType::InScreenRect;
-    engine::Vector3 v = cam->WorldToViewportPoint(transform().position());
+    const engine::Vector3 v = m_rigViewKnown ? m_rigView : cam->WorldToViewportPoint(transform().position());
     return screenrect.Contains(v.x, v.y) ? PosType::InScreenRect : PosType::OutScreenRect;
 }
 

@@ -53,6 +53,8 @@ private:
     void ComputeTarget();
     engine::Camera* ViewCamera() const;
     PosType CurrentPosType() const;
+    // point seen by cam at viewport point v.
+    static engine::Vector3 KeepOnScreen(const engine::Camera& cam, engine::Vector3 point, engine::Vector3 v);
 
     bool m_hasMain = false;
     CameraTarget m_maintarget;
@@ -61,6 +63,10 @@ private:
     engine::Vector3 m_currectpos;
     bool m_hasTarget = false;
     float m_moveSpeed = 0;
+    // Where the rig itself is on screen, when working out the target already asked (with only the
+    // hero to follow, the point kept on screen is the rig's own position).
+    bool m_rigViewKnown = false;
+    engine::Vector3 m_rigView;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "core/GameCom.h"
 
+#include "core/GameEntity.h"
 #include "core/GameMain.h"
 #include "core/SystemTemplate.h"
 
@@ -7,6 +8,11 @@ namespace game {
 
 void GameCom::OnEnable() {
     if (SystemTemplate* list = GameMain::GetIns().GetSystem(m_type)) list->Add(*this, *this);
+}
+
+void GameCom::SetGameComType(GameComType type) {
+    m_type = type;
+    GameEntity::NoteKindChange();
 }
 
 void GameCom::FrameUpdate(float) { SystemTemplate::NoteIdleFrame(); }

@@ -11,7 +11,7 @@ public:
     explicit GameCom(GameComType type) : m_type(type) {}
 
     GameComType GetGameComType() const override { return m_type; }
-    void SetGameComType(GameComType type) override { m_type = type; }
+    void SetGameComType(GameComType type) override;
     engine::Ref<GameEntity> GetGameEntity() const override { return m_entity; }
     void SetGameEntity(engine::Ref<GameEntity> entity) override { m_entity = entity; }
 

@@ -1,7 +1,9 @@
 #include "core/GameEntity.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <typeinfo>
 
 #include "ComData.pb.h"
 #include "EntityData.pb.h"
@@ -26,6 +28,36 @@ std::map<std::string, std::shared_ptr<const rec::PrefabData>>& objects() {
     return m;
 }
 const std::string kCreatFail = "actorbase creat  fail:";
+
+constexpr int kKinds = static_cast<int>(GameComType::GomCount);
+bool IsKind(GameComType gct) { return static_cast<int>(gct) >= 0 && static_cast<int>(gct) < kKinds; }
+
+// The class registered under a kind's name. Registered entries never move, and every component
+// made looks its class up, so a kind's entry is remembered once found.
+const engine::ComponentRegistry::Entry* ClassOf(GameComType gct) {
+    static std::array<const engine::ComponentRegistry::Entry*, kKinds> known{};
+    if (!IsKind(gct)) return engine::ComponentRegistry::Find(GameComTypeName(gct));
+    const engine::ComponentRegistry::Entry*& entry = known[static_cast<size_t>(gct)];
+    if (!entry) entry = engine::ComponentRegistry::Find(GameComTypeName(gct));
+    return entry;
+}
+
+// Per kind, the maker of the class its components turned out to be gameplay components of (each
+// registered class has a maker of its own type, so registering another class under the name
+// forgets it). Such a class is never among an object's other components, whose answer the cast
+// table keeps, so a search for one asks only the gameplay components whether they are one.
+std::array<const std::type_info*, kKinds>& gameplayMakers() {
+    static std::array<const std::type_info*, kKinds> makers{};
+    return makers;
+}
+bool MakesGameplay(GameComType gct, const engine::ComponentRegistry::Entry& cls) {
+    if (!IsKind(gct)) return false;
+    const std::type_info* maker = gameplayMakers()[static_cast<size_t>(gct)];
+    return maker && *maker == cls.create.target_type();
+}
+void NoteGameplay(GameComType gct, const engine::ComponentRegistry::Entry& cls) {
+    if (IsKind(gct)) gameplayMakers()[static_cast<size_t>(gct)] = &cls.create.target_type();
+}
 }  // namespace
 
 void GameEntity::ClearCaches() {
@@ -85,22 +117,25 @@ GameEntity* GameEntity::CreatEntityByDataTrans(std::shared_ptr<const rec::Entity
 }
 
 IGameCom* GameEntity::CreatGameCom(GameEntity& gameEntity, GameComType gct, const rec::ComData* cd) {
-    std::string name(GameComTypeName(gct));
-    const engine::ComponentRegistry::Entry* cls = engine::ComponentRegistry::Find(name);
+    const engine::ComponentRegistry::Entry* cls = ClassOf(gct);
     if (!cls) {
-        engine::LogError("组件错误" + name);
+        engine::LogError("组件错误" + std::string(GameComTypeName(gct)));
         return nullptr;
     }
     engine::SceneObject& obj = gameEntity.gameObject();
-    for (const auto& c : obj.components())
-        if (c->IsAlive() && cls->isInstance(*c)) return dynamic_cast<IGameCom*>(c.get());
+    const bool gameplayOnly = MakesGameplay(gct, *cls);
+    for (const auto& c : obj.components()) {
+        if (!c->IsAlive() || (gameplayOnly && !GameComCast::Of(c.get()))) continue;
+        if (cls->isInstance(*c)) return dynamic_cast<IGameCom*>(c.get());
+    }
     engine::Component* added = cls->create(obj);
     auto* com = dynamic_cast<IGameCom*>(added);
     if (!com) {
-        engine::LogError("组件错误" + name);
+        engine::LogError("组件错误" + std::string(GameComTypeName(gct)));
         engine::Destroy(added);
         return nullptr;
     }
+    NoteGameplay(gct, *cls);
     com->SetGameEntity(engine::Ref<GameEntity>(&gameEntity));
     com->Init(gameEntity, cd);
     return com;
@@ -128,6 +163,20 @@ GameEntity* GameEntity::CreatEditorEntity(const std::string& pack, const std::st
 IGameCom* GameEntity::GetGameCom(GameComType typ) const { return GameComCast::Of(GetGameComponent(typ)); }
 
 engine::Component* GameEntity::GetGameComponent(GameComType typ) const {
+    auto it = std::find_if(m_found.begin(), m_found.end(), [typ](const Found& f) { return f.type == typ; });
+    if (it != m_found.end() && it->kindChanges == s_kindChanges)
+        if (engine::Object* obj = engine::ObjectDB::Resolve(it->id)) return static_cast<engine::Component*>(obj);
+    engine::Component* c = FindGameComponent(typ);
+    if (!c) return nullptr;
+    const Found found{typ, c->GetId(), s_kindChanges};
+    if (it != m_found.end())
+        *it = found;
+    else
+        m_found.push_back(found);
+    return c;
+}
+
+engine::Component* GameEntity::FindGameComponent(GameComType typ) const {
     for (const auto& c : gameObject().components()) {
         if (!c->IsAlive()) continue;
         IGameCom* com = GameComCast::Of(c.get());

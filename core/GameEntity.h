@@ -2,6 +2,7 @@
 // The entity component on a gameplay scene object, and the factory that builds entities from
 // templates. Templates and object templates are cached by name for the life of the process,
 // missing ones too, so a missing file is looked up once.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,10 +59,13 @@ public:
     // Removes every gameplay component whose kind is not listed.
     void RemoveComWithout(const std::vector<GameComType>& keep);
 
-    // Live gameplay component of a kind on this entity's own object, or null.
+    // Live gameplay component of a kind on this entity's own object (the first in component
+    // order), or null.
     IGameCom* GetGameCom(GameComType typ) const;
     // The same component as the engine component it is.
     engine::Component* GetGameComponent(GameComType typ) const;
+    // Called whenever a gameplay component changes its kind: every remembered lookup is asked again.
+    static void NoteKindChange() { ++s_kindChanges; }
     // The same component as a T (null when it is none), through the cast table rather than a cast.
     template <class T>
     T* GetGameComAs(GameComType typ) const {
@@ -78,6 +82,18 @@ public:
 private:
     template <class Pred>
     void RemoveComs(Pred pred);
+    engine::Component* FindGameComponent(GameComType typ) const;
+
+    // Lookups by kind found before. Components are only ever appended to an object, so the first
+    // live one of a kind stays the first while it lives and keeps its kind; the scan is needed
+    // again only once it is gone or some component changed its kind.
+    struct Found {
+        GameComType type;
+        engine::ObjectId id;
+        uint32_t kindChanges;
+    };
+    mutable std::vector<Found> m_found;
+    inline static uint32_t s_kindChanges = 0;
 };
 
 }  // namespace game

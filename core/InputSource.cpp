@@ -22,6 +22,10 @@ void InputSource::SetValue(std::string_view suffix, float v) {
         input.SetValue(Group, CommandName(Command) + std::string(suffix), v);
 }
 
+void InputSource::SetPart(InputValue::Part part, float v) {
+    GameMain::GetIns().GetGameInputSystem().SetValue(Group, Command, part, v);
+}
+
 void InputSource::ClearValues() {
     GameInputSystem& input = GameMain::GetIns().GetGameInputSystem();
     for (int p = 0; p < InputValue::kPartCount; ++p) input.SetValue(Group, Command, static_cast<InputValue::Part>(p), 0);

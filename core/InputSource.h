@@ -7,6 +7,7 @@
 #include "core/CommandType.h"
 #include "core/EntityGroupType.h"
 #include "core/IInput.h"
+#include "core/InputValue.h"
 #include "engine/object/Component.h"
 
 namespace game {
@@ -23,6 +24,8 @@ public:
 protected:
     // Sets the value C + suffix of the source's group.
     void SetValue(std::string_view suffix, float v);
+    // The same for one of the command's own parts ("", "up", "x", "y").
+    void SetPart(InputValue::Part part, float v);
     // C, C + "up", C + "x" and C + "y" back to 0.
     void ClearValues();
 };

@@ -1,5 +1,7 @@
 #include "core/KeyBoard.h"
 
+#include <bit>
+
 #include "core/CommandName.h"
 #include "engine/camera/Camera.h"
 
@@ -19,12 +21,22 @@ void KeyBoard::FindCamera() {
 
 bool KeyBoard::Held(engine::Key a, engine::Key b) const { return engine::Keyboard::GetKey(a) || engine::Keyboard::GetKey(b); }
 
+float KeyBoard::Heading(engine::Quaternion rotation) {
+    const auto bits = std::bit_cast<std::array<uint32_t, 4>>(rotation);
+    if (!m_headingKnown || bits != m_headingRotation) {
+        m_heading = rotation.eulerAngles().y;
+        m_headingRotation = bits;
+        m_headingKnown = true;
+    }
+    return m_heading;
+}
+
 void KeyBoard::InputUpdate() {
     bool up = Held(upkey, upkey2), down = Held(downkey, downkey2);
     bool left = Held(leftkey, leftkey2), right = Held(rightkey, rightkey2);
     if (!up && !down && !left && !right) {
         if (m_pressstate == 1) {
-            SetValue("up", 1);
+            SetPart(InputValue::Part::Released, 1);
             m_pressstate = 2;
         }
         return;
@@ -36,10 +48,10 @@ void KeyBoard::InputUpdate() {
     if (right) d.x = left ? 0 : 1;
     d = d.normalized();
     engine::SceneObject* cam = m_camTrans.Get();
-    engine::Vector2 turned = TurnByHeading(d, cam ? cam->transform().eulerAngles().y : 0.0f);
-    SetValue("", 1);
-    SetValue("x", turned.x);
-    SetValue("y", turned.y);
+    engine::Vector2 turned = TurnByHeading(d, cam ? Heading(cam->transform().rotation()) : 0.0f);
+    SetPart(InputValue::Part::Held, 1);
+    SetPart(InputValue::Part::X, turned.x);
+    SetPart(InputValue::Part::Y, turned.y);
     m_pressstate = 1;
 }
 

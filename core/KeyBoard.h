@@ -1,7 +1,11 @@
 #pragma once
 // The desktop input source: four keys give a direction on the ground, turned by the camera's
 // heading so that up is away from the camera. Writes the values of one command for one group.
+#include <array>
+#include <cstdint>
+
 #include "core/InputSource.h"
+#include "engine/math/Quaternion.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneObject.h"
 #include "engine/window/Keyboard.h"
@@ -29,7 +33,12 @@ public:
 private:
     void FindCamera();
     bool Held(engine::Key a, engine::Key b) const;
+    // The camera's heading in degrees, worked out again only when its rotation changes.
+    float Heading(engine::Quaternion rotation);
     int m_pressstate = 0;  // 0 idle, 1 held, 2 released this frame
+    bool m_headingKnown = false;
+    std::array<uint32_t, 4> m_headingRotation{};
+    float m_heading = 0;
 };
 
 }  // namespace game

@@ -48,7 +48,9 @@ int ActorAttribute::GetRoundIntAttribute(AttType type) const { return engine::Ma
 
 std::shared_ptr<AttTable> ActorAttribute::GetAtackAttribute() const {
     auto t = std::make_shared<AttTable>();
-    for (int k = static_cast<int>(AttType::Attack); k <= static_cast<int>(AttType::DamageAddDamage); ++k)
+    constexpr int kFirst = static_cast<int>(AttType::Attack), kLast = static_cast<int>(AttType::DamageAddDamage);
+    t->Reserve(kLast - kFirst + 1);
+    for (int k = kFirst; k <= kLast; ++k)
         t->Set(static_cast<AttType>(k), GetAttribute(static_cast<AttType>(k)));
     float attack = t->Get(AttType::Attack);
     if (HasBaseAttribute(AttType::WeaponDamage)) attack *= GetAttribute(AttType::WeaponDamage);

@@ -45,7 +45,7 @@ void ActorCommand::ChangeCommandSkill(const CommandMap& commands, int defaltskil
     if (GameEntity* e = GetGameEntity().Get())
         if (EnergyAttribute* energy = e->GetCom<EnergyAttribute>())
             Bind(map, CommandType::Skill_2, energy->Data().energyskillid());
-    m_commandSkillIDs = std::move(map);
+    m_commandSkillIDs = std::make_shared<const CommandMap>(std::move(map));
     m_skills.clear();
     for (const auto& [type, skill] : *m_commandSkillIDs) RegisterSkill(skill);
     m_defaultSkillID = defaltskill;
@@ -60,7 +60,9 @@ void ActorCommand::CommandCheck() {
     EndSkillCheck();
     if (!m_commandSkillIDs) return;
     const PlayerCommand& cmd = GetCommand();
-    const CommandMap map = *m_commandSkillIDs;  // a started skill may install a new map
+    // A started skill may install a new map; this walk keeps the one it began with.
+    const std::shared_ptr<const CommandMap> held = m_commandSkillIDs;
+    const CommandMap& map = *held;
     for (const auto& [type, skill] : map) {
         if (!IsAlive()) return;
         if (!cmd.HasCommand(type, CommandState::Open)) continue;

@@ -2,7 +2,7 @@
 // The hero's skill machine: each logic step it starts the skills bound to the player's open
 // commands, then runs the machine step. The bindings come from the equipped weapon
 // (ChangeCommandSkill); the energy skill is bound to Skill_2 when the hero has an energy gauge.
-#include <optional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -33,7 +33,8 @@ public:
     // Starts the skills of the open commands; see the .cpp for the rules.
     void CommandCheck();
 
-    const std::optional<CommandMap>& CommandSkillIDs() const { return m_commandSkillIDs; }
+    // Null until the first ChangeCommandSkill.
+    const CommandMap* CommandSkillIDs() const { return m_commandSkillIDs.get(); }
 
 private:
     static void Bind(CommandMap& map, CommandType type, int skill);
@@ -41,7 +42,8 @@ private:
     bool ShootClipEmpty() const;
 
     rec::ActorCommandData m_actorCommandData;
-    std::optional<CommandMap> m_commandSkillIDs;  // absent until the first ChangeCommandSkill
+    // Replaced whole, never changed in place: a step's walk holds on to the map it started with.
+    std::shared_ptr<const CommandMap> m_commandSkillIDs;
 };
 
 }  // namespace game

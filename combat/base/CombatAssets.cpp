@@ -14,8 +14,10 @@ namespace game {
 namespace {
 constexpr float kZeroDirection = 0.00001f;
 
-std::map<std::string, std::shared_ptr<const rec::PrefabData>>& objects() {
-    static std::map<std::string, std::shared_ptr<const rec::PrefabData>> m;
+// By pack, then by name: a lookup (one per bullet made) then builds no key.
+using Templates = std::map<std::string, std::shared_ptr<const rec::PrefabData>, std::less<>>;
+std::map<std::string, Templates, std::less<>>& objects() {
+    static std::map<std::string, Templates, std::less<>> m;
     return m;
 }
 std::map<std::string, std::optional<engine::PhysicMaterial>>& materials() {
@@ -27,12 +29,14 @@ std::map<std::string, std::optional<engine::PhysicMaterial>>& materials() {
 std::shared_ptr<const rec::PrefabData> CombatAssets::GetObject(const std::string& pack, const std::string& group,
                                                                const std::string& resname) {
     if (resname.empty()) return nullptr;
-    const std::string key = pack + "/" + resname;
-    auto it = objects().find(key);
-    if (it == objects().end()) {
+    auto inPack = objects().find(pack);
+    if (inPack == objects().end()) inPack = objects().emplace(pack, Templates{}).first;
+    Templates& templates = inPack->second;
+    auto it = templates.find(resname);
+    if (it == templates.end()) {
         auto tpl = ResLoader::GetObject(pack, group, resname);
         if (!tpl) CombatLog::WarnOnce("object template " + resname + ".prefab (" + pack + "/" + group + ") is missing");
-        it = objects().emplace(key, std::move(tpl)).first;
+        it = templates.emplace(resname, std::move(tpl)).first;
     }
     return it->second;
 }

@@ -59,8 +59,12 @@ GameEntity* CreatBody(const BulletRecord& bullet, const std::shared_ptr<const At
     if (!obj) return nullptr;
     auto* entity = obj->AddComponent<GameEntity>();
 
-    rec::ComData damageRecord;
-    damageRecord.mutable_damageattributedata();
+    // The same empty record for every bullet: nothing keeps it past the component's Init.
+    static const rec::ComData damageRecord = [] {
+        rec::ComData r;
+        r.mutable_damageattributedata();
+        return r;
+    }();
     auto* damage = dynamic_cast<DamageAttribute*>(GameEntity::CreatGameCom(*entity, GameComType::DamageAttribute, &damageRecord));
     auto* physics = dynamic_cast<BulletPhysics*>(GameEntity::CreatGameCom(*entity, GameComType::BulletPhysics, nullptr));
     if (!damage || !physics) {

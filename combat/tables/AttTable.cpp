@@ -21,6 +21,11 @@ std::vector<AttTable::Entry>::iterator AttTable::LowerBound(AttType type) {
 }
 
 void AttTable::Set(AttType type, float value) {
+    // Tables are mostly built in type order: a type past the last one goes on the end.
+    if (m_entries.empty() || m_entries.back().first < type) {
+        m_entries.emplace_back(type, value);
+        return;
+    }
     auto it = LowerBound(type);
     if (it != m_entries.end() && it->first == type)
         it->second = value;
@@ -29,6 +34,10 @@ void AttTable::Set(AttType type, float value) {
 }
 
 void AttTable::Add(AttType type, float value) {
+    if (m_entries.empty() || m_entries.back().first < type) {
+        m_entries.emplace_back(type, value);
+        return;
+    }
     auto it = LowerBound(type);
     if (it != m_entries.end() && it->first == type)
         it->second += value;

@@ -34,6 +34,8 @@ public:
     // Sums every type of other into this table.
     void AddTable(const AttTable& other);
     void Clear() { m_entries.clear(); }
+    // Room for n types without growing.
+    void Reserve(size_t n) { m_entries.reserve(n); }
 
     size_t Size() const { return m_entries.size(); }
     bool Empty() const { return m_entries.empty(); }

@@ -74,7 +74,7 @@ TEST_F(ActorCommandTest, EnergyGaugeBindsSkill2AndWeaponRemovalKeepsOnlyIt) {
     EXPECT_EQ(*plain->CommandSkillIDs(), expected);
 
     ActorCommand* m = MakeHero(true)->GetCom<ActorCommand>();
-    EXPECT_FALSE(m->CommandSkillIDs().has_value());
+    EXPECT_EQ(m->CommandSkillIDs(), nullptr);
     // A map that also binds Skill_2 has that binding replaced by the energy skill.
     m->ChangeCommandSkill({{CommandType::Shoot, 1}, {CommandType::Skill_2, 2}}, 0);
     expected = {{CommandType::Shoot, 1}, {CommandType::Skill_2, 3}};

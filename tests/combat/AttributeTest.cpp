@@ -5,6 +5,7 @@
 
 #include "combat/actors/ActorAttribute.h"
 #include "combat/tables/AttData.h"
+#include "combat/tables/AttTable.h"
 #include "combat/tables/AttDataConfig.h"
 #include "combat/actors/TotalAttData.h"
 #include "engine/log/Log.h"
@@ -81,6 +82,22 @@ TEST_F(AttributeTest, AttackTableHoldsTheFourteenAttackTypes) {
     EXPECT_TRUE(t->Has(AttType::DamageAddDamage));
     EXPECT_FALSE(t->Has(AttType::Hp));
     EXPECT_FLOAT_EQ(t->Get(AttType::Attack), 18);
+}
+
+TEST(AttTableTest, TypesStayInOrderWhateverOrderTheyComeIn) {
+    using Entries = std::vector<AttTable::Entry>;
+    const Entries sorted = {{AttType::Attack, 1}, {AttType::DamageAddDamage, 2}, {AttType::Hp, 3}};
+    for (const Entries& order : {sorted, Entries{sorted[2], sorted[0], sorted[1]}, Entries{sorted[1], sorted[2], sorted[0]}}) {
+        AttTable set, added;
+        for (const auto& [type, value] : order) {
+            set.Set(type, value);
+            added.Add(type, value);
+        }
+        set.Set(AttType::DamageAddDamage, 5);    // an existing type is overwritten in place
+        added.Add(AttType::DamageAddDamage, 5);  // or summed
+        EXPECT_EQ(Entries(set.begin(), set.end()), (Entries{sorted[0], {AttType::DamageAddDamage, 5}, sorted[2]}));
+        EXPECT_EQ(Entries(added.begin(), added.end()), (Entries{sorted[0], {AttType::DamageAddDamage, 7}, sorted[2]}));
+    }
 }
 
 TEST_F(AttributeTest, RoundIntTiesToEven) {

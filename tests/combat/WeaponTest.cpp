@@ -142,7 +142,7 @@ TEST_F(WeaponTest, AWeaponReplacesTheOldOneAndABadNameKeepsIt) {
     EXPECT_EQ(weapons->GetCurrectWeapon(), nullptr);
     int clip = 5;
     EXPECT_FALSE(weapons->GetCurrectClip(clip));
-    ASSERT_TRUE(cmd->CommandSkillIDs().has_value());
+    ASSERT_NE(cmd->CommandSkillIDs(), nullptr);
     EXPECT_TRUE(cmd->CommandSkillIDs()->empty());
     EXPECT_EQ(cmd->DefaultSkillID(), 0);
 }

@@ -59,6 +59,27 @@ TEST_F(CameraRigTest, HeroNearTheEdgeIsPulledBackOnScreen) {
     EXPECT_NEAR(kept.y, 0, 1e-4);
 }
 
+TEST_F(CameraRigTest, RigOutsideItsScreenBoxMovesAtTheOutOfScreenSpeed) {
+    rig->movespeed = 0.5f;
+    rig->outscreenspeed = 1.0f;
+    rig->screenrect = {0.25f, 0.25f, 0.5f, 0.5f};
+    auto* boss = engine::SceneObject::Create("boss");
+    struct Case {
+        engine::Vector3 at;
+        bool withBoss;  // a second target, so the kept point is not the rig's own position
+        float speed;
+    };
+    for (Case k : {Case{{0, 0, 0}, false, 0.5f}, Case{{30, 0, 0}, false, 1.0f}, Case{{0, 0, 0}, true, 0.5f},
+                   Case{{30, 0, 0}, true, 1.0f}}) {
+        rig->SetTargetWeight(boss, k.withBoss ? 1.0f : 0.0f);
+        boss->transform().SetPosition(k.at + engine::Vector3{2, 0, 0});
+        hero->transform().SetPosition(k.at);
+        rig->SetTargetPos(k.at);
+        Frame();
+        EXPECT_FLOAT_EQ(rig->MoveSpeed(), k.speed) << k.at.x << (k.withBoss ? " with boss" : "");
+    }
+}
+
 TEST_F(CameraRigTest, RigStaysWhenTheHeroIsGone) {
     rig->SetTargetPos({1, 0, 1});
     engine::Destroy(hero);

@@ -86,6 +86,17 @@ TEST_F(GameEntityTest, ExistingKindIsReturnedWithoutInitAgain) {
     EXPECT_EQ(e->GetCom<Group>()->inits, 1);
 }
 
+TEST_F(GameEntityTest, AKindRegisteredAnewIsLookedForAsItsNewClass) {
+    ASSERT_NE(GameEntity::CreatGameCom(*GameEntity::CreatEmptyGameEntity("e"), GameComType::EntityGroup, nullptr), nullptr);
+    engine::ComponentRegistry::Register<NotAGameCom>("EntityGroup");
+    GameEntity* other = GameEntity::CreatEmptyGameEntity("other");
+    other->gameObject().AddComponent<NotAGameCom>();
+    engine::LogCapture log;
+    // The one there is found (and is no gameplay component), so nothing is made and nothing logged.
+    EXPECT_EQ(GameEntity::CreatGameCom(*other, GameComType::EntityGroup, nullptr), nullptr);
+    EXPECT_FALSE(log.Contains("组件错误EntityGroup"));
+}
+
 TEST_F(GameEntityTest, KindWithoutGameplayClassLogsAndIsLeftOut) {
     GameEntity* e = GameEntity::CreatEmptyGameEntity("e");
     engine::LogCapture log;
@@ -110,6 +121,26 @@ TEST_F(GameEntityTest, RemovalKeepsWhatItShouldAndReleaseIsIdempotent) {
     e->Release();
     EXPECT_FALSE(ref);
     EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "stop LifeAttribute"), 1);
+}
+
+TEST_F(GameEntityTest, KindLookupFindsTheFirstLiveComponentOfThatKind) {
+    GameEntity* e = GameEntity::CreatEmptyGameEntity("e");
+    engine::SceneObject& obj = e->gameObject();
+    auto* attribute = obj.AddComponent<Attribute>();
+    auto* first = obj.AddComponent<Life>();
+    EXPECT_EQ(e->GetGameComponent(GameComType::LifeAttribute), first);
+    auto* second = obj.AddComponent<Life>();
+    EXPECT_EQ(e->GetGameComponent(GameComType::LifeAttribute), first);
+    engine::Destroy(first);
+    EXPECT_EQ(e->GetGameComponent(GameComType::LifeAttribute), second);
+    // A kind change counts at once, also for a component ahead of the one found before.
+    attribute->SetGameComType(GameComType::LifeAttribute);
+    EXPECT_EQ(e->GetGameComponent(GameComType::LifeAttribute), attribute);
+    EXPECT_EQ(e->GetGameComponent(GameComType::ActorAttribute), nullptr);
+    attribute->SetGameComType(GameComType::ActorAttribute);
+    EXPECT_EQ(e->GetGameComponent(GameComType::LifeAttribute), second);
+    engine::Destroy(second);
+    EXPECT_EQ(e->GetGameComponent(GameComType::LifeAttribute), nullptr);
 }
 
 TEST_F(GameEntityTest, ConfigRecordsComeFromTheConfigBundleOnly) {
