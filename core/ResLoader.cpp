@@ -1,5 +1,7 @@
 #include "core/ResLoader.h"
 
+#include <unordered_map>
+
 #include "PrefabData.pb.h"
 #include "engine/assets/AssetBundles.h"
 #include "engine/ui/UIResources.h"
@@ -12,8 +14,12 @@ std::string BundleOf(const std::string& pack) {
     return pack == ResLoader::ConfigPack ? engine::AssetBundles::kConfigBundle : engine::AssetBundles::kResBundle;
 }
 
+std::optional<std::string> PictureBytes(const std::string& resname) {
+    return ResLoader::LoadBytes(ResLoader::IconPack, resname + ".png");
+}
+
 std::shared_ptr<const engine::Image> LoadPicture(const std::string& resname) {
-    std::optional<std::string> bytes = ResLoader::LoadBytes(ResLoader::IconPack, resname + ".png");
+    std::optional<std::string> bytes = PictureBytes(resname);
     if (!bytes) return nullptr;
     return engine::Image::DecodePng(*bytes, resname + ".png");
 }
@@ -37,6 +43,21 @@ std::shared_ptr<const rec::PrefabData> ResLoader::GetObject(const std::string& p
 
 std::shared_ptr<const engine::Image> ResLoader::GetTexture2D(const std::string&, const std::string&, const std::string& resname) {
     return LoadPicture(resname);
+}
+
+std::shared_ptr<const engine::Image> ResLoader::GetSharedTexture2D(const std::string& resname) {
+    struct Kept {
+        std::string bytes;
+        std::shared_ptr<const engine::Image> picture;
+    };
+    static std::unordered_map<std::string, Kept> kept;
+    std::optional<std::string> bytes = PictureBytes(resname);
+    if (!bytes) return nullptr;
+    auto it = kept.find(resname);
+    if (it != kept.end() && it->second.bytes == *bytes) return it->second.picture;
+    std::shared_ptr<const engine::Image> picture = engine::Image::DecodePng(*bytes, resname + ".png");
+    if (picture) kept[resname] = {std::move(*bytes), picture};
+    return picture;
 }
 
 std::shared_ptr<const engine::Image> ResLoader::GetSprite(const std::string&, const std::string& iconname) {

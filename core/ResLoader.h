@@ -95,6 +95,9 @@ public:
     static std::shared_ptr<const engine::Image> GetTexture2D(const std::string& pack, const std::string& group,
                                                              const std::string& resname);
     static std::shared_ptr<const engine::Image> GetSprite(const std::string& group, const std::string& iconname);
+    // GetTexture2D's picture, decoded once per file content and shared: for pictures many maps ask
+    // for again. The bytes are read every time, so a changed file is decoded anew.
+    static std::shared_ptr<const engine::Image> GetSharedTexture2D(const std::string& resname);
     // A record resname + ".bytes"; null when missing or when the bytes do not decode.
     template <class T>
     static std::shared_ptr<T> GetData(const std::string& pack, const std::string& group, const std::string& resname);
