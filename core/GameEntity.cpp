@@ -126,10 +126,10 @@ IGameCom* GameEntity::CreatGameCom(GameEntity& gameEntity, GameComType gct, cons
     const bool gameplayOnly = MakesGameplay(gct, *cls);
     for (const auto& c : obj.components()) {
         if (!c->IsAlive() || (gameplayOnly && !GameComCast::Of(c.get()))) continue;
-        if (cls->isInstance(*c)) return dynamic_cast<IGameCom*>(c.get());
+        if (cls->isInstance(*c)) return GameComCast::Of(c.get());
     }
     engine::Component* added = cls->create(obj);
-    auto* com = dynamic_cast<IGameCom*>(added);
+    IGameCom* com = GameComCast::Of(added);
     if (!com) {
         engine::LogError("组件错误" + std::string(GameComTypeName(gct)));
         engine::Destroy(added);
